@@ -1,0 +1,92 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/Scene.h"
+
+namespace Quillo::Engine {
+
+GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Parent() const { return (_parent && !_parent->_isSceneRoot) ? _parent : nullptr; }
+
+GameObject& GameObject::CreateChild(std::string name) { return AddChild(std::make_unique<GameObject>(std::move(name))); }
+
+GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    GameObject& ref = *child;
+    child->_parent = this;
+    _children.push_back(std::move(child));
+    ref.SetSceneRecursive(_scene);
+    if (_scene) {
+        _scene->OnStructureChanged();
+        _scene->RefreshLifecycle(ref);
+    }
+    return ref;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (_isSceneRoot) return;
+    GameObject* target = newParent;
+    if (!target) target = _scene ? &_scene->Root() : nullptr;
+    if (target == _parent || !target || !_parent) return;
+    for (const GameObject* p = target; p; p = p->_parent)
+        if (p == this) return;  // would make a cycle
+
+    const glm::vec3 position = _transform.Position();
+    const glm::quat rotation = _transform.Rotation();
+
+    auto& siblings = _parent->_children;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    siblings.erase(it);
+    _parent = target;
+    target->_children.push_back(std::move(self));
+    if (worldPositionStays) {
+        _transform.SetPosition(position);
+        _transform.SetRotation(rotation);
+    }
+    if (_scene) {
+        _scene->OnStructureChanged();
+        _scene->RefreshLifecycle(*this);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    if (_scene) _scene->RefreshLifecycle(*this);
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* object = this; object; object = object->_parent)
+        if (!object->_activeSelf) return false;
+    return true;
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+    for (const auto& child : _children) {
+        if (child->_name == name) return child.get();
+        if (GameObject* found = child->FindChild(name)) return found;
+    }
+    return nullptr;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    component->_gameObject = this;
+    Component& ref = *component;
+    _components.push_back(std::move(component));
+    if (_scene) {
+        _scene->OnStructureChanged();
+        _scene->RefreshLifecycle(ref);
+    }
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    _scene = scene;
+    for (auto& child : _children) child->SetSceneRecursive(scene);
+}
+
+}  // namespace Quillo::Engine

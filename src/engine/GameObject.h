@@ -1,0 +1,110 @@
+// A scene object: owns its transform, its components and its children, all in authored order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+namespace Quillo::Engine {
+
+class Component;
+class Scene;
+
+class GameObject : public Object {
+public:
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+
+    // The scene that holds this object, or none while it is a detached tree being built.
+    Scene* GetScene() const { return _scene; }
+    GameObject* Parent() const;
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+
+    // Adds a new child (or a built tree) at the end of the children; lifecycle follows the scene's rules.
+    GameObject& CreateChild(std::string name);
+    GameObject& AddChild(std::unique_ptr<GameObject> child);
+    // Moves this object under newParent (none: the scene root); keeps the world pose when asked.
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        AttachComponent(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components)
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* object = this; object; object = object->Parent())
+            if (auto* typed = object->GetComponent<T>()) return typed;
+        return nullptr;
+    }
+    // In hierarchy order: this object's components in order, then each child's subtree in order.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> result;
+        CollectInChildren<T>(result, includeInactive);
+        return result;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    void SetActive(bool active);
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    // Marks a root object to survive scene reloads.
+    void SetDontDestroyOnLoad(bool keep = true) { _dontDestroyOnLoad = keep; }
+    bool DontDestroyOnLoad() const { return _dontDestroyOnLoad; }
+    bool IsPendingDestroy() const { return _pendingDestroy; }
+
+    // First descendant (depth first, authored order) with this name, or none.
+    GameObject* FindChild(const std::string& name) const;
+
+private:
+    friend class Scene;
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    void SetSceneRecursive(Scene* scene);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& component : _components)
+            if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+        for (const auto& child : _children) child->CollectInChildren<T>(result, includeInactive);
+    }
+
+    std::string _name;
+    Transform _transform;
+    GameObject* _parent = nullptr;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    bool _activeSelf = true;
+    int _layer = 0;
+    bool _dontDestroyOnLoad = false;
+    bool _pendingDestroy = false;
+    bool _isSceneRoot = false;
+};
+
+}  // namespace Quillo::Engine

@@ -1,0 +1,342 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/PhysicsWorld.h"
+
+namespace Quillo::Engine {
+
+namespace {
+// Sums of frame times drift by rounding; a wait that is this close counts as over.
+constexpr double TimeTolerance = 1e-6;
+}  // namespace
+
+struct Scene::RoutineEntry {
+    Component* owner = nullptr;
+    Routine::Handle handle;
+    unsigned long long notBeforeFrame = 0;
+    double resumeAt = 0.0;
+    bool dead = false;
+};
+
+struct Scene::TimerEntry {
+    unsigned long long id = 0;
+    Component* owner = nullptr;
+    std::function<void()> callback;
+    double nextAt = 0.0;
+    float period = 0.0f;
+    bool dead = false;
+};
+
+Scene::Scene(std::uint64_t seed)
+    : _root(std::make_unique<GameObject>("<scene>")), _physics(std::make_unique<PhysicsWorld>(*this)), _random(seed) {
+    _root->_isSceneRoot = true;
+    _root->_scene = this;
+}
+
+Scene::~Scene() {
+    std::vector<GameObject*> roots;
+    for (const auto& child : _root->Children()) roots.push_back(child.get());
+    for (GameObject* root : roots) DestroyNow(*root);
+    for (auto& entry : _routines)
+        if (entry->handle) entry->handle.destroy();
+}
+
+void Scene::Load(Builder builder) {
+    _builder = std::move(builder);
+    _loaded = false;
+    if (_builder) _builder(*this);
+    _loaded = true;
+    _orderDirty = true;
+    RefreshLifecycle(*_root);
+}
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    return (parent ? *parent : *_root).CreateChild(std::move(name));
+}
+
+GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent, const glm::vec3& position,
+                               const glm::quat& rotation) {
+    std::unique_ptr<GameObject> tree = objectTemplate.Build();
+    GameObject& parentObject = parent ? *parent : *_root;
+    GameObject& object = *tree;
+    tree->_parent = &parentObject;
+    parentObject._children.push_back(std::move(tree));
+    object.SetSceneRecursive(this);
+    _orderDirty = true;
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetRotation(rotation);
+    RefreshLifecycle(object);
+    return object;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (!object.IsAlive() || object._pendingDestroy || object._isSceneRoot) return;
+    object._pendingDestroy = true;
+    _pendingDestroys.emplace_back(object);
+}
+
+void Scene::Quit() {
+    const std::vector<Component*> components = OrderedComponents();
+    for (Component* component : components)
+        if (component->_awake && !component->_destroyed) component->OnApplicationQuit();
+    _quitRequested = true;
+}
+
+GameObject* Scene::Find(const std::string& name) const { return _root->FindChild(name); }
+
+void Scene::CollectComponents(GameObject& object, std::vector<Component*>& out) {
+    for (auto& component : object._components) out.push_back(component.get());
+    for (auto& child : object._children) CollectComponents(*child, out);
+}
+
+const std::vector<Component*>& Scene::OrderedComponents() {
+    if (_orderDirty) {
+        _ordered.clear();
+        CollectComponents(*_root, _ordered);
+        _orderDirty = false;
+    }
+    return _ordered;
+}
+
+void Scene::RefreshLifecycle(Component& component) {
+    if (!_loaded || component._destroyed || component._gameObject->_scene != this) return;
+    GameObject& object = *component._gameObject;
+    if (object.ActiveInHierarchy() && !component._awake) {
+        component._awake = true;
+        component.Awake();
+    }
+    const bool active = object.ActiveInHierarchy();
+    const bool wantEnabled = active && component._enabled && component._awake && !component._destroyed;
+    if (wantEnabled && !component._enabledDelivered) {
+        component._enabledDelivered = true;
+        component.OnEnable();
+    } else if (!wantEnabled && component._enabledDelivered) {
+        component._enabledDelivered = false;
+        component.OnDisable();
+    }
+    if (!object.ActiveInHierarchy()) StopRoutines(component);
+}
+
+void Scene::RefreshLifecycle(GameObject& object) {
+    if (!_loaded) return;
+    std::vector<Component*> components;
+    CollectComponents(object, components);
+    std::vector<Ref<Component>> refs(components.begin(), components.end());
+    for (const auto& ref : refs)
+        if (Component* component = ref.Get()) RefreshLifecycle(*component);
+}
+
+void Scene::RunStarts() {
+    const auto& components = OrderedComponents();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _ordered[i];
+        if (component->_enabledDelivered && !component->_started && !component->_destroyed) {
+            component->_started = true;
+            component->Start();
+        }
+    }
+}
+
+void Scene::Tick(float frameSeconds) {
+    _time.BeginFrame(frameSeconds);
+    RunStarts();
+
+    const int steps = _time.TakeFixedSteps();
+    for (int step = 0; step < steps; ++step) {
+        _time.SetInFixedStep(true);
+        const auto& components = OrderedComponents();
+        const std::size_t count = components.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = _ordered[i];
+            if (component->_enabledDelivered && component->_started) component->FixedUpdate();
+        }
+        _physics->Step(_time.FixedDeltaTime());
+        _time.SetInFixedStep(false);
+    }
+
+    OnInputPhase.Raise();
+
+    RunStarts();
+    {
+        const std::size_t count = _ordered.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = _ordered[i];
+            if (component->_enabledDelivered && component->_started) component->Update();
+        }
+    }
+    RunRoutinesAndTimers();
+    OnAnimationPhase.Raise();
+    {
+        const auto& components = OrderedComponents();
+        const std::size_t count = components.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = _ordered[i];
+            if (component->_enabledDelivered && component->_started) component->LateUpdate();
+        }
+    }
+
+    FlushDestroys();
+    if (_reloadPending) ReloadNow();
+}
+
+void Scene::FlushDestroys() {
+    while (!_pendingDestroys.empty()) {
+        const auto pending = std::move(_pendingDestroys);
+        _pendingDestroys.clear();
+        for (const auto& ref : pending)
+            if (GameObject* object = ref.Get()) DestroyNow(*object);
+    }
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    if (!object.IsAlive()) return;
+    std::vector<Component*> components;
+    CollectComponents(object, components);
+    std::vector<GameObject*> objects;
+    const std::function<void(GameObject&)> collect = [&](GameObject& o) {
+        o._pendingDestroy = true;
+        objects.push_back(&o);
+        for (auto& child : o._children) collect(*child);
+    };
+    collect(object);
+
+    for (Component* component : components) {
+        if (component->_enabledDelivered) {
+            component->_enabledDelivered = false;
+            component->OnDisable();
+        }
+        StopRoutines(*component);
+        for (auto& timer : _timers)
+            if (timer->owner == component) timer->dead = true;
+    }
+    for (Component* component : components) {
+        if (component->_awake && !component->_destroyed) {
+            component->_destroyed = true;
+            component->OnDestroy();
+        }
+        component->_destroyed = true;
+    }
+    for (Component* component : components) component->Kill();
+    for (GameObject* o : objects) o->Kill();
+
+    GameObject* parent = object._parent;
+    if (parent) {
+        auto& siblings = parent->_children;
+        const auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
+        if (it != siblings.end()) {
+            std::unique_ptr<GameObject> doomed = std::move(*it);
+            siblings.erase(it);
+            _orderDirty = true;
+            doomed.reset();
+        }
+    }
+    _orderDirty = true;
+}
+
+void Scene::ReloadNow() {
+    _reloadPending = false;
+    std::vector<GameObject*> doomed;
+    for (const auto& child : _root->Children())
+        if (!child->_dontDestroyOnLoad) doomed.push_back(child.get());
+    for (GameObject* object : doomed) DestroyNow(*object);
+    FlushDestroys();
+    ++_reloadCount;
+    Load(_builder);
+}
+
+void Scene::StartRoutine(Component& owner, Routine routine) {
+    if (!owner._gameObject || !owner._gameObject->ActiveInHierarchy() || owner._destroyed) return;
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->owner = &owner;
+    entry->handle = routine.Release();
+    if (!entry->handle) return;
+    RoutineEntry& ref = *entry;
+    _routines.push_back(std::move(entry));
+    ResumeRoutine(ref);
+}
+
+void Scene::ResumeRoutine(RoutineEntry& entry) {
+    _runningRoutines.push_back(&entry);
+    entry.handle.resume();
+    _runningRoutines.pop_back();
+    if (entry.dead || entry.handle.done()) {
+        entry.handle.destroy();
+        entry.handle = {};
+        entry.dead = true;
+        return;
+    }
+    const auto& promise = entry.handle.promise();
+    entry.notBeforeFrame = _time.FrameCount() + 1;
+    entry.resumeAt = promise.wait == Routine::WaitKind::Seconds ? _time.Now() + promise.seconds
+                                                                : -std::numeric_limits<double>::infinity();
+}
+
+void Scene::StopRoutines(const Component& owner) {
+    for (auto& entry : _routines) {
+        if (entry->owner != &owner || entry->dead) continue;
+        entry->dead = true;
+        const bool running =
+            std::find(_runningRoutines.begin(), _runningRoutines.end(), entry.get()) != _runningRoutines.end();
+        if (!running && entry->handle) {
+            entry->handle.destroy();
+            entry->handle = {};
+        }
+    }
+}
+
+std::size_t Scene::RunningRoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_routines.begin(), _routines.end(), [](const auto& e) { return !e->dead; }));
+}
+
+TimerHandle Scene::InvokeRepeating(Component& owner, std::function<void()> callback, float firstDelay, float period) {
+    auto entry = std::make_unique<TimerEntry>();
+    entry->id = ++_lastTimerId;
+    entry->owner = &owner;
+    entry->callback = std::move(callback);
+    entry->nextAt = _time.Now() + firstDelay;
+    entry->period = period;
+    const TimerHandle handle{entry->id};
+    _timers.push_back(std::move(entry));
+    return handle;
+}
+
+void Scene::CancelInvoke(TimerHandle handle) {
+    for (auto& timer : _timers)
+        if (timer->id == handle.id) timer->dead = true;
+}
+
+void Scene::RunRoutinesAndTimers() {
+    const unsigned long long frame = _time.FrameCount();
+    const double now = _time.Now();
+    const std::size_t routineCount = _routines.size();
+    for (std::size_t i = 0; i < routineCount; ++i) {
+        RoutineEntry& entry = *_routines[i];
+        if (entry.dead || frame < entry.notBeforeFrame) continue;
+        if (now + TimeTolerance < entry.resumeAt) continue;
+        ResumeRoutine(entry);
+    }
+    std::erase_if(_routines, [](const auto& e) { return e->dead && !e->handle; });
+
+    const std::size_t timerCount = _timers.size();
+    for (std::size_t i = 0; i < timerCount; ++i) {
+        TimerEntry& timer = *_timers[i];
+        if (timer.dead || now + TimeTolerance < timer.nextAt) continue;
+        if (!timer.owner->_gameObject->ActiveInHierarchy()) continue;
+        if (timer.period > 0.0f) {
+            timer.nextAt += timer.period;
+            if (timer.nextAt + TimeTolerance <= now) timer.nextAt = now + timer.period;
+        } else {
+            timer.dead = true;
+        }
+        const auto callback = timer.callback;
+        callback();
+    }
+    std::erase_if(_timers, [](const auto& t) { return t->dead; });
+}
+
+}  // namespace Quillo::Engine

@@ -1,0 +1,124 @@
+// The scene: owns the object tree, runs the frame loop, the lifecycle, routines, timers and reloads.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Random.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+
+namespace Quillo::Engine {
+
+class PhysicsWorld;
+
+class Scene {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit Scene(std::uint64_t seed = 1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Builds the tree with the builder (no callbacks while it builds), then wakes it in hierarchy order.
+    // The same builder makes the scene again on every reload.
+    void Load(Builder builder);
+    bool IsLoaded() const { return _loaded; }
+
+    // A new root object (or a child of parent). In a loaded scene it wakes at once.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Builds the template under parent (none: the scene root) at a world pose; Awake/OnEnable run inside.
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent, const glm::vec3& position,
+                            const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    template <class T>
+    T& Instantiate(const TemplateOf<T>& objectTemplate, GameObject* parent, const glm::vec3& position,
+                   const glm::quat& rotation = glm::quat(1, 0, 0, 0)) {
+        return *Instantiate(static_cast<const ObjectTemplate&>(objectTemplate), parent, position, rotation)
+                    .template GetComponent<T>();
+    }
+    // Takes effect at the end of the frame: OnDisable and OnDestroy below the object, then removal.
+    void Destroy(GameObject& object);
+    // Reloads at the end of the frame; objects marked to survive loads stay.
+    void RequestReload() { _reloadPending = true; }
+    // Calls every component's application-quit callback and marks the scene as quitting.
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
+
+    // One frame: physics steps, Start/Update, routines and timers, animation, LateUpdate, destroys, reload.
+    void Tick(float frameSeconds);
+
+    GameObject& Root() { return *_root; }
+    const std::vector<std::unique_ptr<GameObject>>& RootObjects() const { return _root->Children(); }
+    // First object with this name anywhere in the tree, for tests and tools.
+    GameObject* Find(const std::string& name) const;
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = true) const {
+        return _root->GetComponentsInChildren<T>(includeInactive);
+    }
+
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    Random& GetRandom() { return _random; }
+    PhysicsWorld& Physics() { return *_physics; }
+    unsigned long long ReloadCount() const { return _reloadCount; }
+
+    // Routines and timers; components call these through their own helpers.
+    void StartRoutine(Component& owner, Routine routine);
+    void StopRoutines(const Component& owner);
+    TimerHandle InvokeRepeating(Component& owner, std::function<void()> callback, float firstDelay, float period);
+    void CancelInvoke(TimerHandle handle);
+    std::size_t RunningRoutineCount() const;
+
+    // Engine subsystems hook into the frame here: UI input after physics, animators after routines.
+    Event<> OnInputPhase;
+    Event<> OnAnimationPhase;
+
+    // Called by objects when their tree or activation changes.
+    void OnStructureChanged() { _orderDirty = true; }
+    void RefreshLifecycle(GameObject& object);
+    void RefreshLifecycle(Component& component);
+
+private:
+    struct RoutineEntry;
+    struct TimerEntry;
+
+    const std::vector<Component*>& OrderedComponents();
+    void RunStarts();
+    void RunRoutinesAndTimers();
+    void ResumeRoutine(RoutineEntry& entry);
+    void FlushDestroys();
+    void DestroyNow(GameObject& object);
+    void ReloadNow();
+    static void CollectComponents(GameObject& object, std::vector<Component*>& out);
+
+    std::unique_ptr<GameObject> _root;
+    std::unique_ptr<PhysicsWorld> _physics;
+    Builder _builder;
+    Time _time;
+    Random _random;
+    bool _loaded = false;
+    bool _reloadPending = false;
+    bool _quitRequested = false;
+    unsigned long long _reloadCount = 0;
+
+    std::vector<Component*> _ordered;
+    bool _orderDirty = true;
+    std::vector<Ref<GameObject>> _pendingDestroys;
+
+    std::vector<std::unique_ptr<RoutineEntry>> _routines;
+    std::vector<RoutineEntry*> _runningRoutines;
+    std::vector<std::unique_ptr<TimerEntry>> _timers;
+    unsigned long long _lastTimerId = 0;
+};
+
+}  // namespace Quillo::Engine
