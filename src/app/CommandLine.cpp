@@ -1,0 +1,84 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace Quillo::App {
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: quillo [options]\n"
+           "  (no options)        open the window and play\n"
+           "  --headless          run without a window at a fixed frame time\n"
+           "  --auto              let the automatic player take each wall's form\n"
+           "  --walls N           with --auto: play N walls, then let go so the run ends\n"
+           "  --runs K            play K runs, reloading the scene between them\n"
+           "  --seed S            seed of the shared random source\n"
+           "  --data-dir DIR      keep save data and preferences in DIR\n"
+           "  --content DIR       load the authored content from DIR\n"
+           "  --help              print this help\n"
+           "  --version           print the version\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& options = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= arguments.size()) return std::nullopt;
+            return arguments[++i];
+        };
+        const auto fail = [&](std::string message) {
+            result.error = "quillo: " + std::move(message) + " (see --help)";
+            return result;
+        };
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--auto") {
+            options.autoPlay = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
+        } else if (argument == "--has-window") {
+            options.hasWindowQuery = true;
+        } else if (argument == "--walls" || argument == "--runs") {
+            const auto text = value();
+            if (!text) return fail(argument + " needs a number");
+            const auto number = ParseNumber<int>(*text);
+            if (!number || *number < (argument == "--runs" ? 1 : 0))
+                return fail(argument + " needs a " + (argument == "--runs" ? "positive" : "non-negative") +
+                            " whole number, not '" + *text + "'");
+            if (argument == "--walls")
+                options.walls = *number;
+            else
+                options.runs = *number;
+        } else if (argument == "--seed") {
+            const auto text = value();
+            if (!text) return fail("--seed needs a number");
+            const auto number = ParseNumber<std::uint64_t>(*text);
+            if (!number) return fail("--seed needs a non-negative whole number, not '" + *text + "'");
+            options.seed = *number;
+        } else if (argument == "--data-dir" || argument == "--content") {
+            const auto text = value();
+            if (!text || text->empty()) return fail(argument + " needs a directory");
+            (argument == "--data-dir" ? options.dataDir : options.contentDir) = *text;
+        } else {
+            return fail("unknown option '" + argument + "'");
+        }
+    }
+    return result;
+}
+
+}  // namespace Quillo::App

@@ -1,0 +1,29 @@
+// The run's set of forms, announced with OnChangeForms every time a new set is given.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "forms/InternalForms.h"
+#include "session/interfaces/IDestroySessionHandler.h"
+
+namespace Quillo::Configurations {
+
+class SessionFormsSettings : public Engine::Component, public Session::Interfaces::IDestroySessionHandler {
+public:
+    const std::vector<Forms::InternalForms>& FormTypes() const { return _forms; }
+    int FormsCount() const { return _formsCount; }
+
+    // The given list becomes the set; raises OnChangeForms.
+    void Initialize(std::vector<Forms::InternalForms> formTypes);
+    void HandleDestroy() override;
+
+    Engine::Event<> OnChangeForms;
+
+private:
+    std::vector<Forms::InternalForms> _forms;
+    int _formsCount = 0;
+};
+
+}  // namespace Quillo::Configurations

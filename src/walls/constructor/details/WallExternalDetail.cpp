@@ -1,0 +1,9 @@
+#include "walls/constructor/details/WallExternalDetail.h"
+
+namespace Quillo::Walls::Constructor::Details {
+
+void WallExternalDetail::SetSkinTexture(std::shared_ptr<const Engine::Texture> texture) {
+    if (auto* renderer = DetailRenderer()) renderer->GetMaterial().SetTexture(SkinTextureName, std::move(texture));
+}
+
+}  // namespace Quillo::Walls::Constructor::Details

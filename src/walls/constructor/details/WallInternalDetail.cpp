@@ -1,0 +1,14 @@
+#include "walls/constructor/details/WallInternalDetail.h"
+
+namespace Quillo::Walls::Constructor::Details {
+
+void WallInternalDetail::SetSkinTexture(std::shared_ptr<const Engine::Texture> texture) {
+    if (auto* renderer = DetailRenderer()) renderer->GetMaterial().SetTexture(SkinTextureName, std::move(texture));
+}
+
+void WallInternalDetail::SetBorderTexture(std::shared_ptr<const Engine::Texture> texture) {
+    if (auto* renderer = DetailRenderer())
+        renderer->GetMaterial().SetTexture(BorderMaskTextureName, std::move(texture));
+}
+
+}  // namespace Quillo::Walls::Constructor::Details

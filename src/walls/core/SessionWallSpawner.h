@@ -1,0 +1,79 @@
+// Keeps a fixed number of walls standing ahead of the figure, each a spacing behind the last.
+#pragma once
+
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Ref.h"
+#include "session/interfaces/IDestroySessionHandler.h"
+#include "session/interfaces/IInitializeSessionHandler.h"
+#include "walls/Wall.h"
+
+namespace Quillo::Configurations {
+class SessionFormsSettings;
+}
+namespace Quillo::Walls::Constructor {
+class WallConstructor;
+namespace Presets {
+class WallPresetFactory;
+}
+}  // namespace Quillo::Walls::Constructor
+
+namespace Quillo::Walls::Core {
+
+class SpawnedWallContainer;
+
+class SessionWallSpawner : public Engine::Component,
+                           public Session::Interfaces::IInitializeSessionHandler,
+                           public Session::Interfaces::IDestroySessionHandler {
+public:
+    struct Settings {
+        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
+        Constructor::Presets::WallPresetFactory* wallPresetFactory = nullptr;
+        SpawnedWallContainer* spawnedWallContainer = nullptr;
+        const Engine::TemplateOf<Wall>* wallTemplate = nullptr;
+        int constantWallsCount = 5;
+        float defaultIntervalZ = 20.0f;
+    };
+    SessionWallSpawner() = default;
+    explicit SessionWallSpawner(const Settings& settings);
+
+    // Fills the container up to ConstantWallsCount while spawning is allowed.
+    void Spawn();
+    // A one-shot extra spacing that only the next spawned wall gets.
+    void OffsetDistanceForNextWall(float offset);
+
+    void HandleInitialize() override;
+    void HandleDestroy() override;
+
+    bool IsSpawn() const { return _isSpawn; }
+    void SetIsSpawn(bool isSpawn) { _isSpawn = isSpawn; }
+    float DistanceBetweenWalls() const { return _distanceBetweenWalls; }
+    void SetDistanceBetweenWalls(float distance) { _distanceBetweenWalls = distance; }
+    int ConstantWallsCount() const { return _constantWallsCount; }
+    float DefaultIntervalZ() const { return _defaultIntervalZ; }
+    std::optional<float> PendingOffset() const { return _lastOffset; }
+
+    Engine::Event<Wall&> OnWallSpawn;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
+    Engine::Ref<Constructor::Presets::WallPresetFactory> _wallPresetFactory;
+    Engine::Ref<SpawnedWallContainer> _spawnedWallContainer;
+    const Engine::TemplateOf<Wall>* _wallTemplate = nullptr;
+    int _constantWallsCount = 5;
+    float _defaultIntervalZ = 20.0f;
+    Engine::Ref<Constructor::WallConstructor> _wallConstructor;
+    std::optional<float> _lastOffset;
+    float _distanceBetweenWalls = 20.0f;
+    bool _isSpawn = true;
+    Engine::EventToken _changeFormsToken;
+};
+
+}  // namespace Quillo::Walls::Core

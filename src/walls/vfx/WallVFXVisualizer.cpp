@@ -1,0 +1,1 @@
+#include "walls/vfx/WallVFXVisualizer.h"
