@@ -1,0 +1,56 @@
+// The quillo executable's command line, run as a player or a script would.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Runs quillo with the arguments; standard error goes to standard output when asked.
+Result RunQuillo(const std::string& arguments, bool mergeErrors = false) {
+    const std::string command = std::string("'") + QUILLO_BINARY + "' " + arguments + (mergeErrors ? " 2>&1" : " 2>/dev/null");
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TEST(CommandLineTest, HelpAndVersionPrintToStandardOutput) {
+    const Result help = RunQuillo("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    const Result version = RunQuillo("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("quillo ", 0), 0u);
+}
+
+TEST(CommandLineTest, UsageErrorsPrintOneLineAndExitTwo) {
+    for (const char* arguments : {"--bogus", "--headless --walls", "--headless --walls x", "--runs 0"}) {
+        SCOPED_TRACE(arguments);
+        const Result result = RunQuillo(arguments, true);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+}
+
+TEST(CommandLineTest, HeadlessPrintsTheFiveStandingWalls) {
+    const Result result = RunQuillo("--headless");
+    ASSERT_EQ(result.exitCode, 0);
+    for (int point = 1; point <= 5; ++point) {
+        const std::string line = "wall " + std::to_string(point) + ": z=" + std::to_string(point * 20);
+        EXPECT_NE(result.out.find(line), std::string::npos) << result.out;
+    }
+}
+
+}  // namespace
