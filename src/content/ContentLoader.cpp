@@ -1,0 +1,188 @@
+#include "content/ContentLoader.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "content/ContentFile.h"
+#include "content/ContentNode.h"
+#include "content/KeyValueTableReader.h"
+
+namespace Quillo::Content {
+namespace {
+
+using Forms::InternalForms;
+
+// A run's form set holds 4 forms and the daily missions ask for 3 distinct forms; a fresh player has only the
+// start forms, so they must cover the larger of the two.
+constexpr std::size_t MinStartForms = 4;
+constexpr std::size_t MinLevels = 2;
+
+std::int32_t ReadExperience(const ContentNode& node) { return node.Int(0); }
+
+std::vector<Levels::LevelInfo> LoadLevels(const std::filesystem::path& directory) {
+    const ContentFile file(directory / "levels.json");
+    const auto root = file.Root();
+    root.ExpectOnlyMembers({"levels"});
+    const auto levelsNode = root.Member("levels");
+    std::vector<Levels::LevelInfo> levels;
+    std::map<std::int32_t, std::string> firstAt;
+    for (const auto& row : levelsNode.Elements()) {
+        row.ExpectOnlyMembers({"level", "experienceNeeded"});
+        const auto levelNode = row.Member("level");
+        const auto level = levelNode.Int(0);
+        if (const auto [it, inserted] = firstAt.emplace(level, row.Path()); !inserted)
+            levelNode.Fail("level " + std::to_string(level) + " is authored twice (first at " + it->second + ")");
+        const auto neededNode = row.Member("experienceNeeded");
+        // Level 0 is where a fresh save starts, so its need is never gathered; every other level needs some.
+        const auto needed = neededNode.Int(level == 0 ? 0 : 1);
+        if (level == 0 && needed != 0) neededNode.Fail("must be 0 for level 0, where every player starts");
+        levels.emplace_back(level, needed);
+    }
+    if (levels.size() < MinLevels)
+        levelsNode.Fail("must hold at least " + std::to_string(MinLevels) + " levels, has " +
+                        std::to_string(levels.size()));
+    return levels;
+}
+
+ExperienceContent LoadExperience(const std::filesystem::path& directory) {
+    const ContentFile file(directory / "experience.json");
+    const auto root = file.Root();
+    root.ExpectOnlyMembers({"perWall", "perNearMiss", "perBestCombo"});
+    ExperienceContent experience;
+    experience.PerWall =
+        KeyValueTableReader::ReadStepTable(root.Member("perWall"), 1, "the first wall's number", ReadExperience);
+    experience.PerNearMiss =
+        KeyValueTableReader::ReadStepTable(root.Member("perNearMiss"), 1, "the first wall's number", ReadExperience);
+    experience.PerBestCombo = KeyValueTableReader::ReadStepTable(root.Member("perBestCombo"), 0,
+                                                                 "a run with no passed wall", ReadExperience);
+    return experience;
+}
+
+// A form a player can take and be asked for: a known name, and neither None nor the switch-form wall's hole.
+InternalForms ReadPlayableForm(const ContentNode& node) {
+    const auto name = node.String();
+    const auto form = Forms::InternalFormFromString(name);
+    if (!form) node.Fail("unknown form \"" + name + "\"");
+    if (*form == InternalForms::None) node.Fail("None names no form");
+    if (*form == InternalForms::SwitchSphere)
+        node.Fail("SwitchSphere is the switch-form wall's hole, not a form a player can pick");
+    return *form;
+}
+
+FormsContent LoadForms(const std::filesystem::path& directory, const std::vector<Levels::LevelInfo>& levels) {
+    const ContentFile file(directory / "forms.json");
+    const auto root = file.Root();
+    root.ExpectOnlyMembers({"startForms", "rewardForms"});
+    std::set<std::int32_t> levelNumbers;
+    for (const auto& info : levels) levelNumbers.insert(info.Level());
+
+    FormsContent forms;
+    std::map<InternalForms, std::string> firstAt;
+    const auto readForm = [&](const ContentNode& entry) {
+        const auto formNode = entry.Member("form");
+        const auto form = ReadPlayableForm(formNode);
+        if (const auto [it, inserted] = firstAt.emplace(form, entry.Path()); !inserted)
+            formNode.Fail(std::string(Forms::ToString(form)) + " is authored twice (first at " + it->second + ")");
+        return form;
+    };
+
+    const auto startNode = root.Member("startForms");
+    for (const auto& entry : startNode.Elements()) {
+        entry.ExpectOnlyMembers({"form", "name"});
+        const auto form = readForm(entry);
+        forms.StartForms.emplace_back(form, entry.Member("name").Text());
+    }
+    if (forms.StartForms.size() < MinStartForms)
+        startNode.Fail("must hold at least " + std::to_string(MinStartForms) +
+                       " forms (a run's form set of 4, three daily missions of distinct forms), has " +
+                       std::to_string(forms.StartForms.size()));
+
+    for (const auto& entry : root.Member("rewardForms").Elements()) {
+        entry.ExpectOnlyMembers({"form", "name", "openingLevel"});
+        const auto form = readForm(entry);
+        auto name = entry.Member("name").Text();
+        const auto levelNode = entry.Member("openingLevel");
+        const auto openingLevel = levelNode.Int();
+        if (!levelNumbers.contains(openingLevel))
+            levelNode.Fail("level " + std::to_string(openingLevel) + " is not in levels.json");
+        forms.RewardForms.emplace_back(form, std::move(name), openingLevel);
+    }
+    return forms;
+}
+
+template <class Enum, std::size_t N>
+Enum ReadName(const ContentNode& node, const std::array<std::string_view, N>& names, std::string_view what) {
+    const auto name = node.String();
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == name) return static_cast<Enum>(i);
+    std::string known;
+    for (const auto& candidate : names) known += (known.empty() ? "" : ", ") + std::string(candidate);
+    node.Fail("unknown " + std::string(what) + " \"" + name + "\" (known: " + known + ")");
+}
+
+constexpr std::array<std::string_view, 3> DefinerNames{"None", "Unique", "Reward"};
+constexpr std::array<std::string_view, 2> HandlerNames{"Common", "SwitchForm"};
+
+WallPresetContent ReadPreset(const ContentNode& node, WallEventsHandlerKind role) {
+    node.ExpectOnlyMembers({"externalForm", "internalForm", "definer", "handler"});
+    WallPresetContent preset;
+    preset.WallType = role == WallEventsHandlerKind::SwitchForm ? Walls::Constructor::WallTypes::SwitchFigure
+                                                                 : Walls::Constructor::WallTypes::Common;
+
+    const auto externalNode = node.Member("externalForm");
+    const auto externalName = externalNode.String();
+    const auto external = Forms::ExternalFormFromString(externalName);
+    if (!external) externalNode.Fail("unknown frame form \"" + externalName + "\"");
+    preset.ExternalForm = *external;
+
+    const auto internalNode = node.Member("internalForm");
+    const auto internalName = internalNode.String();
+    const auto internal = Forms::InternalFormFromString(internalName);
+    if (!internal) internalNode.Fail("unknown form \"" + internalName + "\"");
+    if (role == WallEventsHandlerKind::Common && *internal == InternalForms::SwitchSphere)
+        internalNode.Fail("SwitchSphere is the switch-form wall's hole; no figure fits it on an ordinary wall");
+    preset.InternalForm = *internal;
+
+    const auto definerNode = node.Member("definer");
+    preset.Definer = ReadName<WallFormDefinerKind>(definerNode, DefinerNames, "form rule");
+    if (preset.InternalForm == InternalForms::None && preset.Definer == WallFormDefinerKind::None)
+        definerNode.Fail("must name a form rule (Unique or Reward) when internalForm is None");
+
+    const auto handlerNode = node.Member("handler");
+    preset.Handler = ReadName<WallEventsHandlerKind>(handlerNode, HandlerNames, "handler");
+    if (preset.Handler != role)
+        handlerNode.Fail("must be " + std::string(HandlerNames[static_cast<std::size_t>(role)]) + " for this preset");
+    return preset;
+}
+
+WallPresetsContent LoadPresets(const std::filesystem::path& directory) {
+    const ContentFile file(directory / "presets.json");
+    const auto root = file.Root();
+    root.ExpectOnlyMembers({"common", "switchForm", "switchFormSpawnPeriod"});
+    WallPresetsContent presets;
+    presets.Common = ReadPreset(root.Member("common"), WallEventsHandlerKind::Common);
+    presets.SwitchForm = ReadPreset(root.Member("switchForm"), WallEventsHandlerKind::SwitchForm);
+    // Wall numbers are tested for divisibility by the period, so it must be positive.
+    if (const auto period = root.OptionalMember("switchFormSpawnPeriod")) presets.SwitchFormSpawnPeriod = period->Int(1);
+    return presets;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultContentDirectory() { return QUILLO_CONTENT_DIR; }
+
+GameContent LoadContent(const std::filesystem::path& directory) {
+    GameContent content;
+    content.Directory = directory;
+    content.Levels = LoadLevels(directory);
+    content.Experience = LoadExperience(directory);
+    content.Forms = LoadForms(directory, content.Levels);
+    content.Presets = LoadPresets(directory);
+    return content;
+}
+
+}  // namespace Quillo::Content

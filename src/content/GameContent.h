@@ -1,0 +1,62 @@
+// The authored content as loaded and validated from content/*.json, in the game's own record types.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "forms/ExternalForms.h"
+#include "forms/InternalFormModel.h"
+#include "forms/InternalFormReward.h"
+#include "forms/InternalForms.h"
+#include "progression/LevelInfo.h"
+#include "session/KeyValueModel.h"
+#include "walls/constructor/WallTypes.h"
+
+namespace Quillo::Content {
+
+using IntTable = Common::KeyValueTable<std::int32_t, std::int32_t>;
+
+// experience.json: the three step tables of ExperienceRewardSettings.
+struct ExperienceContent {
+    IntTable PerWall;       // key: the passed wall's number (from 1)
+    IntTable PerNearMiss;   // key: the wall's number (from 1)
+    IntTable PerBestCombo;  // key: walls passed in the run (from 0); value paid per near miss of the best combo
+};
+
+// forms.json: the form catalogue of InternalFormData. Icons are made at start, not authored.
+struct FormsContent {
+    std::vector<Forms::InternalFormModel> StartForms;
+    std::vector<Forms::InternalFormReward> RewardForms;
+};
+
+// Which form rule a preset names for walls whose hole it does not fix.
+enum class WallFormDefinerKind : std::int32_t { None = 0, Unique = 1, Reward = 2 };
+// Which wall event handler serves a preset's walls.
+enum class WallEventsHandlerKind : std::int32_t { Common = 0, SwitchForm = 1 };
+
+// One wall preset of presets.json. The wall type follows from the preset's role.
+struct WallPresetContent {
+    Walls::Constructor::WallTypes WallType = Walls::Constructor::WallTypes::Common;
+    Forms::ExternalForms ExternalForm = Forms::ExternalForms::None;
+    Forms::InternalForms InternalForm = Forms::InternalForms::None;
+    WallFormDefinerKind Definer = WallFormDefinerKind::None;
+    WallEventsHandlerKind Handler = WallEventsHandlerKind::Common;
+};
+
+// presets.json: the two presets of WallPresetFactory and its switch-form period.
+struct WallPresetsContent {
+    WallPresetContent Common;
+    WallPresetContent SwitchForm;
+    std::int32_t SwitchFormSpawnPeriod = 70;
+};
+
+struct GameContent {
+    std::filesystem::path Directory;
+    std::vector<Levels::LevelInfo> Levels;  // levels.json, in authored order (LevelData sorts them)
+    ExperienceContent Experience;
+    FormsContent Forms;
+    WallPresetsContent Presets;
+};
+
+}  // namespace Quillo::Content

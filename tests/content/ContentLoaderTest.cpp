@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/ContentError.h"
+#include "content/ContentLoader.h"
+
+namespace fs = std::filesystem;
+using namespace Quillo::Content;
+using Quillo::Forms::InternalForms;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream stream(path);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream stream(path, std::ios::trunc);
+    stream << text;
+}
+
+// A temporary copy of the shipped content folder, removed afterwards.
+class ContentCopy {
+public:
+    ContentCopy() {
+        _directory = fs::temp_directory_path() /
+                     ("quillo-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::remove_all(_directory);
+        fs::copy(DefaultContentDirectory(), _directory, fs::copy_options::recursive);
+    }
+    ~ContentCopy() { fs::remove_all(_directory); }
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    const fs::path& Directory() const { return _directory; }
+    fs::path File(const std::string& name) const { return _directory / name; }
+
+    // Replaces the first occurrence of from by to in the file; the test fails if from is not there.
+    void Replace(const std::string& name, const std::string& from, const std::string& to) const {
+        auto text = ReadFile(File(name));
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << name << " has no \"" << from << "\"";
+        text.replace(at, from.size(), to);
+        WriteFile(File(name), text);
+    }
+
+private:
+    fs::path _directory;
+};
+
+std::string LevelsWith(const std::string& rows) { return "{\"levels\": [" + rows + "]}"; }
+
+}  // namespace
+
+TEST(ContentLoaderTest, ShippedContentLoadsCleanly) {
+    const auto content = LoadContent(DefaultContentDirectory());
+
+    ASSERT_GE(content.Levels.size(), 31u);
+    EXPECT_EQ(content.Levels.front().Level(), 0);
+    EXPECT_EQ(content.Levels.front().ExperienceNeeded(), 0);
+    for (std::size_t i = 2; i < content.Levels.size(); ++i)
+        EXPECT_GE(content.Levels[i].ExperienceNeeded(), content.Levels[i - 1].ExperienceNeeded()) << "row " << i;
+
+    // Every playable form once: all but None and SwitchSphere.
+    EXPECT_GE(content.Forms.StartForms.size(), 6u);
+    std::vector<InternalForms> forms;
+    for (const auto& model : content.Forms.StartForms) forms.push_back(model.InternalForm());
+    for (const auto& reward : content.Forms.RewardForms) forms.push_back(reward.InternalForm());
+    EXPECT_EQ(forms.size(), 31u);
+    for (int value = 1; value <= Quillo::Forms::InternalFormsMax; ++value) {
+        const auto form = static_cast<InternalForms>(value);
+        const auto count = std::count(forms.begin(), forms.end(), form);
+        EXPECT_EQ(count, form == InternalForms::SwitchSphere ? 0 : 1) << Quillo::Forms::ToString(form);
+    }
+
+    EXPECT_EQ(content.Experience.PerWall.front().Key, 1);
+    EXPECT_EQ(content.Experience.PerBestCombo.front().Key, 0);
+
+    EXPECT_EQ(content.Presets.SwitchFormSpawnPeriod, 70);
+    EXPECT_EQ(content.Presets.Common.InternalForm, InternalForms::None);
+    EXPECT_EQ(content.Presets.Common.Definer, WallFormDefinerKind::Unique);
+    EXPECT_EQ(content.Presets.Common.Handler, WallEventsHandlerKind::Common);
+    EXPECT_EQ(content.Presets.Common.WallType, Quillo::Walls::Constructor::WallTypes::Common);
+    EXPECT_EQ(content.Presets.SwitchForm.InternalForm, InternalForms::SwitchSphere);
+    EXPECT_EQ(content.Presets.SwitchForm.Handler, WallEventsHandlerKind::SwitchForm);
+    EXPECT_EQ(content.Presets.SwitchForm.WallType, Quillo::Walls::Constructor::WallTypes::SwitchFigure);
+}
+
+// A new player levels up within the first runs: a 25-wall beginner run with a few near misses pays level 1.
+TEST(ContentLoaderTest, ShippedTablesLetABeginnerLevelUpInTheFirstRuns) {
+    const auto content = LoadContent(DefaultContentDirectory());
+    auto step = [](const IntTable& table, int number) {
+        int value = 0, best = INT32_MIN;
+        for (const auto& record : table)
+            if (record.Key <= number && record.Key > best) best = record.Key, value = record.Value;
+        return value;
+    };
+    int run = 0;
+    for (int wall = 1; wall <= 25; ++wall) run += step(content.Experience.PerWall, wall);
+    run += 2 * step(content.Experience.PerNearMiss, 10);
+    run += 2 * step(content.Experience.PerBestCombo, 25);
+    EXPECT_GE(run, content.Levels[1].ExperienceNeeded());
+    EXPECT_LE(content.Levels[2].ExperienceNeeded(), 2 * run);
+}
+
+struct BrokenContent {
+    const char* name;
+    const char* file;
+    std::string from;
+    std::string to;
+    std::string entry;      // expected entry of the message
+    std::string faultPart;  // a part of the expected fault
+};
+
+void PrintTo(const BrokenContent& broken, std::ostream* os) { *os << broken.name; }
+
+class ContentValidationTest : public ::testing::TestWithParam<BrokenContent> {};
+
+TEST_P(ContentValidationTest, NamesFileEntryAndFaultInOneLine) {
+    const auto& broken = GetParam();
+    ContentCopy copy;
+    copy.Replace(broken.file, broken.from, broken.to);
+    try {
+        LoadContent(copy.Directory());
+        FAIL() << "content loaded although " << broken.name;
+    } catch (const ContentError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(error.File(), copy.File(broken.file).string());
+        EXPECT_EQ(error.Entry(), broken.entry) << message;
+        EXPECT_NE(error.Fault().find(broken.faultPart), std::string::npos) << message;
+        EXPECT_EQ(message, error.File() + ": " + (error.Entry().empty() ? "" : error.Entry() + ": ") + error.Fault());
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
+const std::string Level0 = "{\"level\": 0, \"experienceNeeded\": 0}";
+const std::string Level1 = "{\"level\": 1, \"experienceNeeded\": 40}";
+const std::string Level2 = "{\"level\": 2, \"experienceNeeded\": 80}";
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenFiles, ContentValidationTest,
+    ::testing::Values(
+        BrokenContent{"a level is authored twice", "levels.json", Level2, "{\"level\": 1, \"experienceNeeded\": 80}",
+                      "levels[2].level", "level 1 is authored twice (first at levels[1])"},
+        BrokenContent{"a level needs no experience", "levels.json", Level2, "{\"level\": 2, \"experienceNeeded\": 0}",
+                      "levels[2].experienceNeeded", "must be at least 1"},
+        BrokenContent{"level 0 needs experience", "levels.json", Level0, "{\"level\": 0, \"experienceNeeded\": 5}",
+                      "levels[0].experienceNeeded", "must be 0 for level 0"},
+        BrokenContent{"a negative level", "levels.json", Level0, "{\"level\": -1, \"experienceNeeded\": 0}",
+                      "levels[0].level", "must be at least 0"},
+        BrokenContent{"a level number is not an integer", "levels.json", Level1,
+                      "{\"level\": 1.5, \"experienceNeeded\": 40}", "levels[1].level", "must be an integer"},
+        BrokenContent{"a level row misses its need", "levels.json", Level1, "{\"level\": 1}",
+                      "levels[1].experienceNeeded", "is missing"},
+        BrokenContent{"a misspelt member", "levels.json", Level1, "{\"level\": 1, \"experienceNeded\": 40}",
+                      "levels[1].experienceNeded", "is not a known member"},
+        BrokenContent{"a member written twice", "levels.json", Level1,
+                      "{\"level\": 1, \"level\": 3, \"experienceNeeded\": 40}", "", "\"level\" is written twice"},
+        BrokenContent{"not JSON", "levels.json", Level1, "{\"level\": 1, \"experienceNeeded\": 40,}", "",
+                      "is not valid JSON"},
+        BrokenContent{"a wall table with no key for the first wall", "experience.json", "{\"key\": 1, \"value\": 1}",
+                      "{\"key\": 2, \"value\": 1}", "perWall", "needs a key at or below 1"},
+        BrokenContent{"a near-miss table with no key for the first wall", "experience.json",
+                      "{\"key\": 1, \"value\": 2}", "{\"key\": 3, \"value\": 2}", "perNearMiss",
+                      "needs a key at or below 1"},
+        BrokenContent{"a combo table with no key for zero passed walls", "experience.json",
+                      "{\"key\": 0, \"value\": 1}", "{\"key\": 1, \"value\": 1}", "perBestCombo",
+                      "needs a key at or below 0"},
+        BrokenContent{"a duplicate table key", "experience.json", "{\"key\": 10, \"value\": 2}",
+                      "{\"key\": 1, \"value\": 2}", "perWall[1].key", "key 1 is authored twice (first at perWall[0])"},
+        BrokenContent{"negative experience", "experience.json", "{\"key\": 10, \"value\": 2}",
+                      "{\"key\": 10, \"value\": -2}", "perWall[1].value", "must be at least 0"},
+        BrokenContent{"a form authored twice", "forms.json", "\"form\": \"Z\"", "\"form\": \"Cube\"",
+                      "rewardForms[1].form", "Cube is authored twice (first at startForms[0])"},
+        BrokenContent{"an unknown form name", "forms.json", "\"form\": \"Cone\"", "\"form\": \"Cono\"",
+                      "startForms[2].form", "unknown form \"Cono\""},
+        BrokenContent{"SwitchSphere as a start form", "forms.json", "\"form\": \"Cone\"", "\"form\": \"SwitchSphere\"",
+                      "startForms[2].form", "SwitchSphere is the switch-form wall's hole"},
+        BrokenContent{"SwitchSphere as a reward form", "forms.json", "\"form\": \"Z\"", "\"form\": \"SwitchSphere\"",
+                      "rewardForms[1].form", "SwitchSphere is the switch-form wall's hole"},
+        BrokenContent{"None as a form", "forms.json", "\"form\": \"Z\"", "\"form\": \"None\"", "rewardForms[1].form",
+                      "None names no form"},
+        BrokenContent{"too few start forms", "forms.json",
+                      ",\n    {\"form\": \"Torus\", \"name\": \"Torus\"},\n    {\"form\": \"Star\", \"name\": \"Star\"},"
+                      "\n    {\"form\": \"Hourglass\", \"name\": \"Hourglass\"}",
+                      "", "startForms", "must hold at least 4 forms"},
+        BrokenContent{"a reward opening at a level not in the table", "forms.json", "\"openingLevel\": 40",
+                      "\"openingLevel\": 99", "rewardForms[24].openingLevel", "level 99 is not in levels.json"},
+        BrokenContent{"a form without a name", "forms.json", "\"name\": \"Sphere\"", "\"name\": \"\"",
+                      "startForms[1].name", "must not be empty"},
+        BrokenContent{"an unknown frame form", "presets.json", "\"externalForm\": \"Rectangle\"",
+                      "\"externalForm\": \"Square\"", "common.externalForm", "unknown frame form \"Square\""},
+        BrokenContent{"a hole left open without a form rule", "presets.json", "\"definer\": \"Unique\"",
+                      "\"definer\": \"None\"", "common.definer", "must name a form rule"},
+        BrokenContent{"an unknown form rule", "presets.json", "\"definer\": \"Unique\"", "\"definer\": \"Uniq\"",
+                      "common.definer", "unknown form rule \"Uniq\""},
+        BrokenContent{"the switch-form handler on ordinary walls", "presets.json", "\"handler\": \"Common\"",
+                      "\"handler\": \"SwitchForm\"", "common.handler", "must be Common"},
+        BrokenContent{"SwitchSphere on ordinary walls", "presets.json", "\"internalForm\": \"None\"",
+                      "\"internalForm\": \"SwitchSphere\"", "common.internalForm", "SwitchSphere"},
+        BrokenContent{"a switch-form period of zero", "presets.json", "\"switchFormSpawnPeriod\": 70",
+                      "\"switchFormSpawnPeriod\": 0", "switchFormSpawnPeriod", "must be at least 1"},
+        BrokenContent{"a missing preset", "presets.json", "\"switchForm\":", "\"switchFarm\":", "switchFarm",
+                      "is not a known member"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (auto& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(ContentLoaderTest, FewerThanTwoLevelsIsAnError) {
+    ContentCopy copy;
+    WriteFile(copy.File("levels.json"), LevelsWith(Level0));
+    try {
+        LoadContent(copy.Directory());
+        FAIL() << "one level loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.Entry(), "levels");
+        EXPECT_NE(error.Fault().find("at least 2 levels"), std::string::npos) << error.what();
+    }
+}
+
+TEST(ContentLoaderTest, AnEmptyStepTableIsAnError) {
+    ContentCopy copy;
+    WriteFile(copy.File("experience.json"), R"({"perWall": [{"key": 1, "value": 1}],
+        "perNearMiss": [{"key": 0, "value": 1}], "perBestCombo": []})");
+    try {
+        LoadContent(copy.Directory());
+        FAIL() << "an empty combo table loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.Entry(), "perBestCombo");
+        EXPECT_NE(error.Fault().find("the table is empty"), std::string::npos) << error.what();
+    }
+}
+
+TEST(ContentLoaderTest, LevelsInAnyOrderLoad) {
+    ContentCopy copy;
+    WriteFile(copy.File("levels.json"), LevelsWith(Level2 + "," + Level0 + "," + Level1));
+    WriteFile(copy.File("forms.json"),
+              R"({"startForms": [{"form": "Cube", "name": "Cube"}, {"form": "Cone", "name": "Cone"},
+                  {"form": "Sphere", "name": "Sphere"}, {"form": "Torus", "name": "Torus"}],
+                  "rewardForms": [{"form": "A", "name": "A", "openingLevel": 2}]})");
+    const auto content = LoadContent(copy.Directory());
+    ASSERT_EQ(content.Levels.size(), 3u);
+    EXPECT_EQ(content.Levels[0].Level(), 2);
+    EXPECT_EQ(content.Forms.RewardForms.at(0).OpeningLevel(), 2);
+}
+
+TEST(ContentLoaderTest, AMissingFileIsNamed) {
+    ContentCopy copy;
+    fs::remove(copy.File("presets.json"));
+    try {
+        LoadContent(copy.Directory());
+        FAIL() << "content loaded without presets.json";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.File(), copy.File("presets.json").string());
+        EXPECT_NE(error.Fault().find("cannot be read"), std::string::npos);
+    }
+}
+
+TEST(ContentLoaderTest, TheSwitchFormPeriodDefaultsTo70) {
+    ContentCopy copy;
+    copy.Replace("presets.json", ",\n  \"switchFormSpawnPeriod\": 70", "");
+    EXPECT_EQ(LoadContent(copy.Directory()).Presets.SwitchFormSpawnPeriod, 70);
+}
