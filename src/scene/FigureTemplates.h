@@ -1,0 +1,23 @@
+// Builds the figure templates of every playable form from their box layouts.
+#pragma once
+
+#include <vector>
+
+#include "forms/InternalForms.h"
+#include "player/figures/FigureTemplate.h"
+
+namespace Quillo::SceneSetup {
+
+// The mesh every shard renderer names; the renderer draws it as a box of the shard's collider size.
+inline constexpr const char* FigureShardMeshName = "FigureShard";
+// The shader of the shared shard material, which exposes "COLOR_SHAPE".
+inline constexpr const char* FigureShardShaderName = "FigureShard";
+
+// One template for the form: a root body (unit mass, no gravity or drag) with the figure and its
+// mover, and one child body per box of the form's layout, each on the figure-shard layer with a box
+// collider tagged with the form.
+Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form);
+// One template per playable form, in enumeration order.
+std::vector<Figures::FigureTemplate> MakeFigureTemplates();
+
+}  // namespace Quillo::SceneSetup
