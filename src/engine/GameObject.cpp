@@ -37,6 +37,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     const glm::vec3 position = _transform.Position();
     const glm::quat rotation = _transform.Rotation();
+    const glm::vec3 scale = _transform.LossyScale();
 
     auto& siblings = _parent->_children;
     const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
@@ -47,6 +48,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);
+        // The world size stays too, as far as a per-axis scale can express it.
+        const glm::vec3 parentScale = target->_isSceneRoot ? glm::vec3(1.0f) : target->_transform.LossyScale();
+        glm::vec3 local = _transform.LocalScale();
+        for (int axis = 0; axis < 3; ++axis)
+            if (parentScale[axis] != 0.0f) local[axis] = scale[axis] / parentScale[axis];
+        _transform.SetLocalScale(local);
     }
     if (_scene) {
         _scene->OnStructureChanged();

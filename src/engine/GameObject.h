@@ -33,7 +33,8 @@ public:
     // Adds a new child (or a built tree) at the end of the children; lifecycle follows the scene's rules.
     GameObject& CreateChild(std::string name);
     GameObject& AddChild(std::unique_ptr<GameObject> child);
-    // Moves this object under newParent (none: the scene root); keeps the world pose when asked.
+    // Moves this object under newParent (none: the scene root); keeps the world position, rotation and scale
+    // when asked.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
 
     template <class T, class... Args>

@@ -14,7 +14,8 @@ Log::Sink& CurrentSink() {
 }  // namespace
 
 void Log::Write(Level level, std::string_view message) {
-    const auto& sink = CurrentSink();
+    // A copy: the sink may replace itself (and so destroy the original) while it writes.
+    const Log::Sink sink = CurrentSink();
     if (sink) sink(level, message);
 }
 

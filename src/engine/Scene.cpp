@@ -38,7 +38,11 @@ Scene::Scene(std::uint64_t seed)
 Scene::~Scene() {
     std::vector<GameObject*> roots;
     for (const auto& child : _root->Children()) roots.push_back(child.get());
+    // A scene going away wakes nothing new: what OnDisable/OnDestroy create gets no callbacks, and is freed
+    // here, while the physics world and the rest of the scene still exist.
+    _loaded = false;
     for (GameObject* root : roots) DestroyNow(*root);
+    { const auto leftovers = std::move(_root->_children); }
     for (auto& entry : _routines)
         if (entry->handle) entry->handle.destroy();
 }
@@ -78,10 +82,13 @@ void Scene::Destroy(GameObject& object) {
 }
 
 void Scene::Quit() {
-    const std::vector<Component*> components = OrderedComponents();
+    if (_quitRequested) return;
+    _quitRequested = true;
+    // Collected afresh: Quit may come from inside an Update pass, which walks the cached order.
+    std::vector<Component*> components;
+    CollectComponents(*_root, components);
     for (Component* component : components)
         if (component->_awake && !component->_destroyed) component->OnApplicationQuit();
-    _quitRequested = true;
 }
 
 GameObject* Scene::Find(const std::string& name) const { return _root->FindChild(name); }
@@ -208,9 +215,6 @@ void Scene::DestroyNow(GameObject& object) {
             component->_enabledDelivered = false;
             component->OnDisable();
         }
-        StopRoutines(*component);
-        for (auto& timer : _timers)
-            if (timer->owner == component) timer->dead = true;
     }
     for (Component* component : components) {
         if (component->_awake && !component->_destroyed) {
@@ -218,6 +222,12 @@ void Scene::DestroyNow(GameObject& object) {
             component->OnDestroy();
         }
         component->_destroyed = true;
+    }
+    // Only now: the callbacks above may have started routines or timers on any component of the subtree.
+    for (Component* component : components) {
+        StopRoutines(*component);
+        for (auto& timer : _timers)
+            if (timer->owner == component) timer->dead = true;
     }
     for (Component* component : components) component->Kill();
     for (GameObject* o : objects) o->Kill();
@@ -294,6 +304,7 @@ std::size_t Scene::RunningRoutineCount() const {
 }
 
 TimerHandle Scene::InvokeRepeating(Component& owner, std::function<void()> callback, float firstDelay, float period) {
+    if (owner._destroyed) return {};
     auto entry = std::make_unique<TimerEntry>();
     entry->id = ++_lastTimerId;
     entry->owner = &owner;

@@ -50,7 +50,7 @@ public:
     void Destroy(GameObject& object);
     // Reloads at the end of the frame; objects marked to survive loads stay.
     void RequestReload() { _reloadPending = true; }
-    // Calls every component's application-quit callback and marks the scene as quitting.
+    // Calls every awake component's application-quit callback and marks the scene as quitting; once only.
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
 

@@ -13,8 +13,7 @@ Transform* Transform::Parent() const {
 
 glm::vec3 Transform::Position() const {
     const Transform* parent = Parent();
-    if (!parent) return _localPosition;
-    return parent->Position() + parent->Rotation() * (parent->LossyScale() * _localPosition);
+    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -52,15 +51,21 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * local : local;
 }
 
+// Both walk the chain one level at a time (scale, rotate, translate), exactly as LocalToWorldMatrix composes it,
+// so world positions agree with the drawn matrix even under rotated, non-uniformly scaled parents.
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
-    return Position() + Rotation() * (LossyScale() * localPoint);
+    const glm::vec3 inParent = _localPosition + _localRotation * (_localScale * localPoint);
+    const Transform* parent = Parent();
+    return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
-    const glm::vec3 scale = LossyScale();
-    const glm::vec3 unrotated = glm::inverse(Rotation()) * (worldPoint - Position());
-    return {scale.x != 0 ? unrotated.x / scale.x : 0.0f, scale.y != 0 ? unrotated.y / scale.y : 0.0f,
-            scale.z != 0 ? unrotated.z / scale.z : 0.0f};
+    const Transform* parent = Parent();
+    const glm::vec3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
+    const glm::vec3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
+    const glm::vec3& s = _localScale;
+    return {s.x != 0 ? unrotated.x / s.x : 0.0f, s.y != 0 ? unrotated.y / s.y : 0.0f,
+            s.z != 0 ? unrotated.z / s.z : 0.0f};
 }
 
 }  // namespace Quillo::Engine
