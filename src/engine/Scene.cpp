@@ -75,6 +75,17 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, GameObject*
     return object;
 }
 
+GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, GameObject& parent) {
+    std::unique_ptr<GameObject> tree = objectTemplate.Build();
+    GameObject& object = *tree;
+    tree->_parent = &parent;
+    parent._children.push_back(std::move(tree));
+    object.SetSceneRecursive(this);
+    _orderDirty = true;
+    RefreshLifecycle(object);
+    return object;
+}
+
 void Scene::Destroy(GameObject& object) {
     if (!object.IsAlive() || object._pendingDestroy || object._isSceneRoot) return;
     object._pendingDestroy = true;

@@ -40,6 +40,8 @@ public:
     // Builds the template under parent (none: the scene root) at a world pose; Awake/OnEnable run inside.
     GameObject& Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent, const glm::vec3& position,
                             const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    // Builds the template as the last child of parent, keeping the template root's transform as local to it.
+    GameObject& Instantiate(const ObjectTemplate& objectTemplate, GameObject& parent);
     template <class T>
     T& Instantiate(const TemplateOf<T>& objectTemplate, GameObject* parent, const glm::vec3& position,
                    const glm::quat& rotation = glm::quat(1, 0, 0, 0)) {

@@ -18,6 +18,15 @@ class SessionFormsSettings;
 namespace Quillo::Forms {
 class InternalFormsChanger;
 }
+namespace Quillo::Rewards {
+class RewardData;
+}
+namespace Quillo::Levels {
+class LevelData;
+}
+namespace Quillo::Colors {
+class ColorPalletePicker;
+}
 
 namespace Quillo::SessionContainers {
 
@@ -31,6 +40,9 @@ public:
         Engine::Ref<Forms::InternalFormsChanger> formsChanger;
         Engine::Ref<Configurations::SessionFormsSettings> sessionFormsSettings;
         Engine::Ref<Walls::Core::PassedWallCleaner> passedWallCleaner;
+        Engine::Ref<Rewards::RewardData> rewardData;
+        Engine::Ref<Levels::LevelData> levelData;
+        Engine::Ref<Colors::ColorPalletePicker> colorPalletePicker;
     };
 
     void SetReferences(References references) { _references = std::move(references); }
@@ -43,6 +55,9 @@ public:
         return _references.sessionFormsSettings.Get();
     }
     Walls::Core::PassedWallCleaner* PassedWallCleaner() const { return _references.passedWallCleaner.Get(); }
+    Rewards::RewardData* RewardData() const { return _references.rewardData.Get(); }
+    Levels::LevelData* LevelData() const { return _references.levelData.Get(); }
+    Colors::ColorPalletePicker* ColorPalletePicker() const { return _references.colorPalletePicker.Get(); }
 
 private:
     References _references;

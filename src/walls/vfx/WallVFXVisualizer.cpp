@@ -1,1 +1,34 @@
 #include "walls/vfx/WallVFXVisualizer.h"
+
+namespace Quillo::Walls::VFX {
+
+void WallVFXVisualizer::SetColors(const Colors::ColorPallete& colorPallete) {
+    _colorPallete = colorPallete;
+    for (const auto& renderer : _detailRenderers) {
+        if (!renderer) continue;
+        Engine::Material& material = renderer->GetMaterial();
+        material.SetColor(ColorBorder, colorPallete.FigureColor());
+        material.SetColor(ColorFirstSkin, colorPallete.WallSkinFirst());
+        material.SetColor(ColorSecondSkin, colorPallete.WallSkinSecond());
+        material.SetColor(ColorSkyboxUp, colorPallete.SkyboxFirst());
+        material.SetColor(ColorSkyboxDown, colorPallete.SkyboxSecond());
+    }
+}
+
+void WallVFXVisualizer::Display(const std::vector<WallVFXs>& effects) {
+    for (const WallVFXs effect : effects) {
+        for (const auto& renderer : _detailRenderers) {
+            if (!renderer) continue;
+            Engine::Material& material = renderer->GetMaterial();
+            if (effect == WallVFXs::SpecialColor && _colorPallete) {
+                material.SetColor(ColorFirstSkin, _colorPallete->WallSkinFirstSpecialColor());
+                material.SetColor(ColorSecondSkin, _colorPallete->WallSkinSpecialColorSkinSecond());
+            } else if (effect == WallVFXs::FormBloom) {
+                material.SetFloat(EmiPowerParameterName, 10.0f);
+            }
+        }
+        // The standing particle and the near-miss ring come with the wall's particle and ring objects.
+    }
+}
+
+}  // namespace Quillo::Walls::VFX

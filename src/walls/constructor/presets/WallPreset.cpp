@@ -2,6 +2,9 @@
 
 namespace Quillo::Walls::Constructor::Presets {
 
-void WallPreset::Initialize(SessionContainers::ObjectsInScene& /*objectsInScene*/) {}
+void WallPreset::Initialize(SessionContainers::ObjectsInScene& objectsInScene) {
+    if (auto* definer = InternalFormDefiner()) definer->Initialize(objectsInScene);
+    if (auto* handler = WallEventsHandler()) handler->Initialize(objectsInScene);
+}
 
 }  // namespace Quillo::Walls::Constructor::Presets

@@ -1,0 +1,70 @@
+// Keeps the player's picked forms: loads and checks them, enforces a minimum, and adds a form just
+// earned on level-up.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "forms/InternalForms.h"
+
+namespace Quillo::Levels {
+class LevelData;
+}
+namespace Quillo::Rewards {
+class RewardData;
+}
+
+namespace Quillo::Forms {
+
+class InternalFormData;
+
+class InternalFormsPicker : public Engine::Component {
+public:
+    struct Settings {
+        InternalFormData* internalFormData = nullptr;
+        Levels::LevelData* levelData = nullptr;
+        Rewards::RewardData* rewardData = nullptr;
+        int minPickedCount = 6;
+    };
+    InternalFormsPicker() = default;
+    explicit InternalFormsPicker(const Settings& settings);
+
+    // The picked forms, replaced by every open form when too few are picked or one is no longer open.
+    std::vector<InternalForms> GetPicked();
+    // Appends and stores a form not yet picked; false if it already is.
+    bool Pick(InternalForms type);
+    // Removes and stores a picked form while more than the minimum are picked; otherwise false (and
+    // OnUnpickBetterMin is called when the minimum refused it).
+    bool Unpick(InternalForms type);
+    // count distinct picked forms in draw order, or all of them in picking order when count reaches their number.
+    std::vector<InternalForms> GetRandomOpened(int count);
+
+    int PickedCount() const { return static_cast<int>(_pickedForms.size()); }
+    int MinPickedCount() const { return _minPickedCount; }
+    void SetMinPickedCount(int count) { _minPickedCount = count; }
+
+    // Called when an unpick is refused because the minimum would be undercut.
+    std::function<void()> OnUnpickBetterMin;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<InternalForms> OpenForms() const;
+    bool AllOpen(const std::vector<InternalForms>& open) const;
+    void Store() const;
+    void TryPickNewFigure();
+
+    Engine::Ref<InternalFormData> _internalFormData;
+    Engine::Ref<Levels::LevelData> _levelData;
+    Engine::Ref<Rewards::RewardData> _rewardData;
+    int _minPickedCount = 6;
+    std::vector<InternalForms> _pickedForms;
+    Engine::EventToken _levelUpToken;
+};
+
+}  // namespace Quillo::Forms

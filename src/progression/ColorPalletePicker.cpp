@@ -1,0 +1,1 @@
+#include "progression/ColorPalletePicker.h"

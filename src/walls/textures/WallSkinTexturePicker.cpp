@@ -1,0 +1,1 @@
+#include "walls/textures/WallSkinTexturePicker.h"
