@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -321,6 +322,30 @@ TEST_F(EngineInstantiate, OneMadeDuringUpdateIsNotUpdatedUntilItHasStarted) {
                             "tip.Awake", "tip.OnEnable", "gun.LateUpdate",  // frame 1
                             "shot.Start", "tip.Start", "gun.Update", "shot.Update", "tip.Update", "gun.LateUpdate",
                             "shot.LateUpdate", "tip.LateUpdate"));
+}
+
+// Spawns once from a fixed step, as a physics callback would.
+class FixedSpawner : public Component {
+public:
+    std::function<void()> spawn;
+
+protected:
+    void FixedUpdate() override {
+        if (spawn) std::exchange(spawn, nullptr)();
+    }
+};
+
+TEST_F(EngineInstantiate, OneMadeDuringFixedUpdateStartsBeforeThatFramesUpdate) {
+    const TemplateOf<Recorder> shot = MakeShot();
+    scene.Load([&](Scene& s) {
+        GameObject& gun = s.CreateObject("Gun");
+        Add(gun, "gun");
+        gun.AddComponent<FixedSpawner>().spawn = [&] { scene.Instantiate(shot, nullptr, {0, 0, 0}); };
+    });
+    Frames(2);  // the first fixed step falls in the second frame
+    EXPECT_THAT(Only(journal, {"Awake", "Start", "Update"}),
+                ElementsAre("gun.Awake", "gun.Start", "gun.Update", "shot.Awake", "tip.Awake", "shot.Start",
+                            "tip.Start", "gun.Update", "shot.Update", "tip.Update"));
 }
 
 // ---- Destroy ---------------------------------------------------------------------------------------------
