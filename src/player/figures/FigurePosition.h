@@ -1,14 +1,11 @@
 // The spawn marker: figures appear here, and the tracking camera rides on it during a run.
 #pragma once
 
+#include "cameras/TrackingCameraMover.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "session/interfaces/IEndSessionHandler.h"
 #include "session/interfaces/IInitializeSessionHandler.h"
-
-namespace Quillo::Cameras {
-class TrackingCameraMover;
-}
 
 namespace Quillo::Figures {
 

@@ -57,7 +57,7 @@ public:
 
     Walls::Wall* SwitchFigureWall() const { return _switchFigureWall.Get(); }
     // Starts the approach to that wall, run each physics step until the figure stands on it.
-    void SetSwitchFigureWall(Walls::Wall* wall) { _switchFigureWall = wall; }
+    void SetSwitchFigureWall(Walls::Wall* wall);
 
     // Places every additional body at the position; the figure itself is not moved.
     void SetPosition(const glm::vec3& position);

@@ -1,0 +1,66 @@
+#include "scene/FigureTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/BoxCollider.h"
+#include "engine/Material.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Rigidbody.h"
+#include "player/Layers.h"
+#include "player/figures/Figure.h"
+#include "player/figures/FigureShapes.h"
+#include "player/figures/FigureShard.h"
+#include "player/move/core/PhysicMovingComponent.h"
+
+namespace Quillo::SceneSetup {
+
+namespace {
+
+std::shared_ptr<Engine::Material> MakeShardMaterial() {
+    auto material = std::make_shared<Engine::Material>(FigureShardShaderName);
+    material->SetColor(Figures::FigureShard::DefaultColorParameterName, glm::vec4(1.0f));
+    return material;
+}
+
+}  // namespace
+
+Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
+    const std::string name = "Figure" + std::string(Forms::ToString(form));
+    auto material = MakeShardMaterial();
+    return Figures::FigureTemplate(form, name, [form, name, material] {
+        auto root = std::make_unique<Engine::GameObject>(name);
+        root->SetLayer(Player::LayerIndex(Player::Layers::FigureShard));
+        root->AddComponent<Engine::Rigidbody>();  // unit mass, no gravity or drag
+        root->AddComponent<Move::Core::PhysicMovingComponent>();
+
+        Figures::Figure::Settings settings;
+        settings.type = form;
+        const auto boxes = Figures::FigureShapes::Get(form);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            auto& shardObject = root->CreateChild("Shard" + std::to_string(i));
+            shardObject.SetLayer(Player::LayerIndex(Player::Layers::FigureShard));
+            shardObject.GetTransform().SetLocalPosition(boxes[i].center);
+            shardObject.AddComponent<Engine::Rigidbody>();
+            auto& collider = shardObject.AddComponent<Engine::BoxCollider>();
+            collider.SetSize(boxes[i].size);
+            // A panel with this form's hole lets the piece through.
+            collider.SetBodyForm(static_cast<int>(form));
+            shardObject.AddComponent<Engine::MeshRenderer>(FigureShardMeshName, material);
+            settings.shards.push_back(&shardObject.AddComponent<Figures::FigureShard>());
+        }
+        root->AddComponent<Figures::Figure>(std::move(settings));
+        return root;
+    });
+}
+
+std::vector<Figures::FigureTemplate> MakeFigureTemplates() {
+    std::vector<Figures::FigureTemplate> templates;
+    for (std::int32_t value = 1; value <= Forms::InternalFormsMax; ++value) {
+        const auto form = static_cast<Forms::InternalForms>(value);
+        if (Figures::FigureShapes::IsPlayable(form)) templates.push_back(MakeFigureTemplate(form));
+    }
+    return templates;
+}
+
+}  // namespace Quillo::SceneSetup
