@@ -52,6 +52,17 @@ TEST_F(PlayerFigureSpawnerTest, SpawnsAtTheMarkerFacingBackAsAChildOfTheSpawner)
     EXPECT_EQ(ShardColor(figure), PaletteFigureColor);
 }
 
+TEST_F(PlayerFigureSpawnerTest, MarkerTakesTheTrackingCameraAlongWhenARunIsInitialized) {
+    Load();
+    marker->GetTransform().SetPosition({0, 0, 4});
+    auto& camera = scene.CreateObject("TrackingCamera").AddComponent<Cameras::TrackingCameraMover>();
+    camera.GetTransform().SetPosition({0, 3, -6});
+    marker->SetTrackingCamera(&camera);
+    marker->HandleInitialize();
+    EXPECT_EQ(camera.GetGameObject().Parent(), &marker->GetGameObject());
+    EXPECT_EQ(camera.GetTransform().Position(), glm::vec3(0, 3, -6)) << "keeps its place in the world";
+}
+
 TEST_F(PlayerFigureSpawnerTest, PlayerRequestsForTheSameFormOrWhileSpawningIsOffDoNothing) {
     Load();
     Spawn(InternalForms::Cube);
