@@ -1,18 +1,184 @@
 // The physics world of a scene: bodies and colliders, the layer matrix and the fixed step.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/LayerMatrix.h"
+#include "engine/PhysicsGeometry.h"
+#include "engine/Ref.h"
+
 namespace Quillo::Engine {
 
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
 class Scene;
+struct Collision;
 
+// One step:
+// 1. bodies take their forces and turn by their angular velocity; then each non-kinematic body moves by
+//    velocity x step (a kinematic body only by MovePosition). Continuous bodies are swept along that motion
+//    and stop at the first solid collider in the way, so that no speed carries them through a thin panel;
+//    discrete bodies jump to the end of it.
+// 2. solid overlaps that remain are pushed apart (only non-kinematic bodies move) and lose their velocity
+//    into the contact.
+// 3. trigger pairs (a trigger and any other collider, at least one with a body) are found where the step
+//    ends, and, for continuous bodies, anywhere along the motion: a trigger crossed in one step enters and
+//    exits. A pair that no longer overlaps, no longer meets by layers, or loses a side exits.
+// 4. callbacks: OnTriggerEnter/OnTriggerExit and OnCollisionEnter, once per new pair, in the order the motion
+//    met them, to the components of each collider's object and of its body's object when that is another one.
+//    Callbacks may change the world freely (destroy, disable, change layers, instantiate, set kinematic):
+//    everything is collected first, and each callback checks that both sides are still there.
+// Colliders of one body never meet each other. A hole panel (Collider::LetsThrough) never blocks the forms it
+// lets through. A collider that is disabled or destroyed while inside a trigger exits at once.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Scene& scene) : _scene(scene) {}
+    // Gap left between surfaces after a swept stop or a push-out.
+    static constexpr float Skin = 0.001f;
+    // Surfaces closer than this count as touching, so that a contact that rests does not enter again.
+    static constexpr float ContactOffset = 0.01f;
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
     // One fixed step: move bodies, find contacts, call trigger and collision callbacks.
     void Step(float deltaTime);
 
+    // The layer collision matrix, all pairs on until set; layers outside 0..31 meet nothing.
+    void SetLayerCollision(int layerA, int layerB, bool collide) { _layers.Set(layerA, layerB, collide); }
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const { return !_layers.Collides(layerA, layerB); }
+    void ResetLayerCollisions() { _layers.Reset(); }
+    const LayerMatrix& Layers() const { return _layers; }
+
+    std::size_t ColliderCount() const { return _colliders.size(); }
+    std::size_t BodyCount() const { return _bodies.size(); }
+    // Changes whenever a body is enabled or disabled; colliders use it to find their body again.
+    unsigned long long BodyVersion() const { return _bodyVersion; }
+
 private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    // Per step and body: where it started, how it means to move and how far it did.
+    struct BodyStep {
+        Rigidbody* body = nullptr;
+        glm::vec3 start{0.0f};
+        glm::quat startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 motion{0.0f};
+        glm::vec3 moved{0.0f};
+        glm::vec3 velocityBefore{0.0f};
+        float travelTime = 1.0f;  // the share of the step after which it came to rest at where it ends
+        int parent = -1;  // the slot of the nearest body above, or -1
+        int depth = 0;
+        int colliderBegin = 0;
+        int colliderEnd = 0;
+        bool dynamic = false;
+        bool continuous = false;
+        bool written = false;
+    };
+    // Per step and collider, packed for the pair loops.
+    struct Entry {
+        Bounds bounds;
+        std::uint32_t layerBit = 0;
+        std::uint32_t layerMask = 0;
+        int body = -1;  // the body's slot, or -1 for a static collider
+        bool trigger = false;
+        bool dynamic = false;  // on a non-kinematic body
+        Collider* collider = nullptr;
+    };
+    enum class EventKind : unsigned char { TriggerEnter, TriggerExit, DepartureExit, CollisionEnter };
+    struct PendingEvent {
+        EventKind kind = EventKind::TriggerEnter;
+        float time = 0.0f;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        Ref<Collider> aRef;
+        Ref<Collider> bRef;
+        Ref<Rigidbody> aBody;
+        Ref<Rigidbody> bBody;
+        std::uint32_t aId = 0;
+        std::uint32_t bId = 0;
+        // Collisions only: the normal points towards a; the velocity is b's relative to a.
+        glm::vec3 normal{0.0f};
+        glm::vec3 point{0.0f};
+        glm::vec3 relativeVelocity{0.0f};
+        float separation = 0.0f;
+    };
+    struct PairState {
+        std::uint64_t key = 0;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        unsigned long long seenStep = 0;
+    };
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Forget(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Forget(Rigidbody& body) { Unregister(body); }
+
+    void PrepareBodies(float deltaTime);
+    void PrepareColliders();
+    void MoveBodies();
+    void SweepBody(int slot);
+    void ResolveOverlaps();
+    void WriteBodies();
+    void FindTriggers();
+    void ForgetLostContacts();
+    void SortEvents();
+    void Dispatch();
+
+    // Calls visit(index) for every static entry whose bounds overlap query.
+    template <class Visit>
+    void ForEachStaticNear(const Bounds& query, const Visit& visit) const;
+    bool IsSolidPair(const Entry& a, const Entry& b) const;
+    float TravelTime(const Entry& entry) const;
+    glm::vec3 MovedBy(const Entry& entry) const;
+    void TranslateBody(int slot, const glm::vec3& offset);
+    void Separate(const Entry& a, const Entry& b, const glm::vec3& normal, float depth);
+    void RecordTouch(const Entry& a, const Entry& b, const glm::vec3& normal, const glm::vec3& point,
+                     float separation, float time);
+    void PushEvent(EventKind kind, float time, Collider& a, Collider& b, Rigidbody* aBody, Rigidbody* bBody);
+    Rigidbody* BodyOf(const Entry& entry) const;
+    static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
+    static int Find(const std::vector<PairState>& pairs, std::uint64_t key);
+
+    void DeliverTrigger(const PendingEvent& event, bool enter);
+    void DeliverCollision(const PendingEvent& event);
+    template <class Call>
+    void DeliverToSide(Collider& self, Rigidbody* selfBody, bool departing, const Call& call);
+    template <class Call>
+    void DeliverToObject(GameObject& object, bool departing, const Call& call);
+
     Scene& _scene;
+    LayerMatrix _layers;
+    std::vector<Collider*> _colliders;
+    std::vector<Rigidbody*> _bodies;
+    unsigned long long _bodyVersion = 1;
+    std::uint32_t _lastColliderId = 0;
+    unsigned long long _stepCount = 0;
+    float _deltaTime = 0.0f;
+
+    // Reused from step to step.
+    std::vector<BodyStep> _steps;
+    std::vector<Entry> _entries;  // by body (in slot order), then the static ones by their lowest z
+    int _dynamicCount = 0;
+    float _staticReach = 0.0f;  // the longest z extent of a static collider
+    std::vector<std::uint64_t> _touches;
+    std::vector<PairState> _triggerPairs;
+    std::vector<PairState> _contactPairs;
+    std::vector<PendingEvent> _events;
+    std::vector<Ref<Component>> _targets;
+    bool _dispatching = false;
 };
 
 }  // namespace Quillo::Engine

@@ -1,0 +1,106 @@
+// World-space collision shapes (oriented boxes and spheres) and the overlap and sweep queries between them.
+#pragma once
+
+#include <array>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Quillo::Engine {
+
+class GameObject;
+class Transform;
+
+// An axis-aligned box in world space.
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+
+    bool Overlaps(const Bounds& other, float margin = 0.0f) const {
+        return min.x <= other.max.x + margin && other.min.x <= max.x + margin && min.y <= other.max.y + margin &&
+               other.min.y <= max.y + margin && min.z <= other.max.z + margin && other.min.z <= max.z + margin;
+    }
+    // These bounds grown to also cover themselves moved by offset.
+    Bounds SweptBy(const glm::vec3& offset) const {
+        return {glm::min(min, min + offset), glm::max(max, max + offset)};
+    }
+};
+
+// An object's world position, rotation and scale (the product of the scales up the chain, no shear).
+struct WorldPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const { return position + rotation * (scale * local); }
+};
+
+// Composes the pose in one walk up the parent chain.
+WorldPose ComputeWorldPose(const GameObject& object);
+
+// An object's world pose together with the local poses up the chain it was made from, so that it is made
+// again only when one of them (or the chain itself) has changed.
+class PoseCache {
+public:
+    // Brings the pose up to date; false when it had to be made again.
+    bool Refresh(const GameObject& object);
+    const WorldPose& Pose() const { return _pose; }
+    void Invalidate() { _valid = false; }
+
+private:
+    struct Link {
+        const Transform* transform = nullptr;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+    };
+    static constexpr int MaxLinks = 6;
+    std::array<Link, MaxLinks> _links{};
+    int _count = 0;
+    bool _valid = false;
+    WorldPose _pose;
+};
+
+enum class ShapeKind : unsigned char { Box, Sphere };
+
+// A collider's shape in world space: an oriented box (centre, unit axes, half extents) or a sphere.
+struct WorldShape {
+    ShapeKind kind = ShapeKind::Box;
+    glm::vec3 center{0.0f};
+    glm::mat3 axes{1.0f};  // box axes as unit columns
+    glm::vec3 halfExtents{0.0f};
+    float radius = 0.0f;
+    Bounds bounds;
+
+    static WorldShape Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents);
+    static WorldShape Sphere(const glm::vec3& center, float radius);
+    void Translate(const glm::vec3& offset) {
+        center += offset;
+        bounds.min += offset;
+        bounds.max += offset;
+    }
+};
+
+// How two shapes stand to each other. separation > 0: the gap (for boxes a lower bound of the distance);
+// <= 0: they overlap by -separation. normal: the unit direction that moves a out of b (from b towards a).
+struct ShapeContact {
+    float separation = 0.0f;
+    glm::vec3 normal{0.0f, 0.0f, -1.0f};
+    glm::vec3 point{0.0f};
+};
+ShapeContact Contact(const WorldShape& a, const WorldShape& b);
+inline bool ShapesOverlap(const WorldShape& a, const WorldShape& b) { return Contact(a, b).separation <= 0.0f; }
+
+// Shape a moving by motion over t in [0, 1] against a resting b: whether they meet in that span, and when.
+// enter: first time of contact in [0, 1] (0 when they already overlap at the start); exit: last time of
+// contact, above 1 when they still overlap at the end; normal: at enter, from b towards a.
+struct ShapeSweep {
+    bool hit = false;
+    bool startsInside = false;
+    float enter = 0.0f;
+    float exit = 0.0f;
+    glm::vec3 normal{0.0f, 0.0f, -1.0f};
+};
+ShapeSweep Sweep(const WorldShape& a, const glm::vec3& motion, const WorldShape& b);
+
+}  // namespace Quillo::Engine
