@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -40,6 +42,7 @@ struct TurnCase {
     int factor;
     int framesFor90Degrees;
 };
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.durationMs << " ms"; }
 
 class PlayerMoverTurnTest : public PlayerFixture, public ::testing::WithParamInterface<TurnCase> {};
 
@@ -68,7 +71,10 @@ TEST_P(PlayerMoverTurnTest, TurnBackRunsAtConstantSpeedForOneOverTheWholeFactorS
 
 // 450 ms gives the whole-number factor 2 (not 2.22), so a 90 degree turn takes 0.5 s.
 INSTANTIATE_TEST_SUITE_P(Durations, PlayerMoverTurnTest,
-                         ::testing::Values(TurnCase{450, 2, 30}, TurnCase{1000, 1, 60}, TurnCase{500, 2, 30}));
+                         ::testing::Values(TurnCase{450, 2, 30}, TurnCase{1000, 1, 60}, TurnCase{500, 2, 30}),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                             return std::to_string(info.param.durationMs) + "ms";
+                         });
 
 TEST_F(PlayerMoverTest, InitializeParksTheCompanionBodiesAndSpinsTheFigure) {
     Load();
