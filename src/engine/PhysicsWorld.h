@@ -32,11 +32,13 @@ struct Collision;
 //    ends, and, for continuous bodies, anywhere along the motion: a trigger crossed in one step enters and
 //    exits. A pair that no longer overlaps, no longer meets by layers, or loses a side exits.
 // 4. callbacks: OnTriggerEnter/OnTriggerExit and OnCollisionEnter, once per new pair, in the order the motion
-//    met them, to the components of each collider's object and of its body's object when that is another one.
-//    Callbacks may change the world freely (destroy, disable, change layers, instantiate, set kinematic):
-//    everything is collected first, and each callback checks that both sides are still there.
+//    met them, to the components of each collider's object and of its body's object when that is another one
+//    (every awake component of an active object, enabled or not). Callbacks may change the world freely
+//    (destroy, disable, change layers, instantiate, set kinematic): everything is collected first, and each
+//    callback checks that both sides are still there.
 // Colliders of one body never meet each other. A hole panel (Collider::LetsThrough) never blocks the forms it
-// lets through. A collider that is disabled or destroyed while inside a trigger exits at once.
+// lets through; triggers ignore holes. A collider that is disabled or destroyed while inside a trigger exits
+// at once (inside its OnDisable), heard by the sides that stay active and are not being destroyed.
 class PhysicsWorld {
 public:
     // Gap left between surfaces after a swept stop or a push-out.

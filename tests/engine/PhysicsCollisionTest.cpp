@@ -82,6 +82,17 @@ TEST_F(EnginePhysicsCollision, AnOverlapIsPushedOutAlongTheShallowAxisKeepingThe
     EXPECT_NEAR(body.Velocity().z, 0.0f, 1e-5f);
 }
 
+TEST_F(EnginePhysicsCollision, ASweptBodySlidesOnAlongTheWallInTheSameStep) {
+    mover.GetTransform().SetPosition({0, 0, 0.5f});
+    Rigidbody& body = AddBody(mover, {10, 0, 10}, CollisionDetectionMode::Continuous);
+    Steps(1);  // meets the wall three quarters of the way through the step, then slides
+    EXPECT_THAT(lines, ElementsAre("mover hit wall", "wall hit mover"));
+    EXPECT_NEAR(mover.GetTransform().Position().x, 0.2f, 1e-4f);
+    EXPECT_LT(Z(mover) + 0.25f, 0.9f);
+    EXPECT_NEAR(body.Velocity().x, 10.0f, 1e-5f);
+    EXPECT_NEAR(body.Velocity().z, 0.0f, 1e-5f);
+}
+
 TEST_F(EnginePhysicsCollision, ABounceAddedInTheCallbackCarriesTheBodyBack) {
     // What a shard does: reflect a small push about the contact normal and apply it as an impulse.
     Rigidbody& body = AddBody(mover, {0, 0, 10}, CollisionDetectionMode::Continuous);

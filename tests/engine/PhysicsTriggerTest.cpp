@@ -50,6 +50,15 @@ TEST_F(EnginePhysicsTrigger, ABodyEntersOnceWhileInsideAndExitsOnceWhenApart) {
     EXPECT_THAT(lines, IsEmpty());
 }
 
+TEST_F(EnginePhysicsTrigger, DisabledComponentsStillHearContacts) {
+    AddBody(mover).SetIsKinematic(true);
+    mover.GetComponent<ContactLog>()->SetEnabled(false);
+    EnterVolume();
+    mover.GetTransform().SetPosition({0, 0, 5});
+    Steps(1);
+    EXPECT_THAT(lines, UnorderedElementsAre("volume exit mover", "mover exit volume"));
+}
+
 TEST_F(EnginePhysicsTrigger, PairsWithoutABodyNeverReport) {
     mover.GetTransform().SetPosition({0, 0, 1});
     Steps(3);
