@@ -1,5 +1,7 @@
 #include "scene/WallTemplate.h"
 
+#include "engine/BoxCollider.h"
+#include "scene/PhysicsLayers.h"
 #include "walls/WallTrigger.h"
 #include "walls/vfx/WallVFXVisualizer.h"
 
@@ -8,21 +10,51 @@ namespace Quillo::SceneSetup {
 using Walls::WallTrigger;
 using Walls::WallTriggers;
 
+namespace {
+// Volumes span more than the panel so nothing that flies through the hole can miss them.
+constexpr float VolumeWidth = 8.0f;
+
+struct VolumeSpec {
+    const char* name;
+    WallTriggers type;
+    bool collideTrigger;
+    int layer;
+    float nearZ;  // relative to the panel, along the track
+    float farZ;
+};
+
+// Positions are those of the detectors at the figure's centre. A figure's front meets the panel when its
+// centre is 0.8 before it, and its back has cleared the panel 0.8 after it. The near-miss zone covers the
+// last 0.3 s before the figure meets the panel at the start speed of 10.
+constexpr VolumeSpec Volumes[] = {
+    {"Before", WallTriggers::Before, true, WallTriggerLayer, -8.5f, -8.0f},
+    {"SoClose", WallTriggers::SoClose, false, SoCloseZoneLayer, -3.8f, -0.8f},
+    {"Pass", WallTriggers::Pass, true, WallTriggerLayer, 1.0f, 1.5f},
+    {"After", WallTriggers::After, true, WallTriggerLayer, 3.0f, 3.5f},
+};
+}  // namespace
+
 Engine::TemplateOf<Walls::Wall> MakeWallTemplate() {
     return Engine::TemplateOf<Walls::Wall>("Wall", [] {
         auto root = std::make_unique<Engine::GameObject>("Wall");
         auto& visualizer = root->AddComponent<Walls::VFX::WallVFXVisualizer>();
-        const auto volume = [&root](const char* name, WallTriggers type, bool collide, float z) -> WallTrigger& {
-            auto& object = root->CreateChild(name);
-            object.GetTransform().SetLocalPosition({0.0f, 0.0f, z});
-            return object.AddComponent<WallTrigger>(type, collide);
-        };
+        WallTrigger* triggers[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            const VolumeSpec& spec = Volumes[i];
+            auto& object = root->CreateChild(spec.name);
+            object.SetLayer(spec.layer);
+            object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.5f * (spec.nearZ + spec.farZ)});
+            auto& collider = object.AddComponent<Engine::BoxCollider>();
+            collider.SetIsTrigger(true);
+            collider.SetSize({VolumeWidth, VolumeWidth, spec.farZ - spec.nearZ});
+            triggers[i] = &object.AddComponent<WallTrigger>(spec.type, spec.collideTrigger);
+        }
         Walls::Wall::Parts parts;
         parts.visualizer = &visualizer;
-        parts.before = &volume("Before", WallTriggers::Before, true, -6.0f);
-        parts.soClose = &volume("SoClose", WallTriggers::SoClose, false, -1.5f);
-        parts.pass = &volume("Pass", WallTriggers::Pass, true, 0.6f);
-        parts.after = &volume("After", WallTriggers::After, true, 2.0f);
+        parts.before = triggers[0];
+        parts.soClose = triggers[1];
+        parts.pass = triggers[2];
+        parts.after = triggers[3];
         root->AddComponent<Walls::Wall>(parts);
         return root;
     });
