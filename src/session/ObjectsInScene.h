@@ -27,6 +27,37 @@ class LevelData;
 namespace Quillo::Colors {
 class ColorPalletePicker;
 }
+namespace Quillo::Engine {
+class AudioSource;
+}
+namespace Quillo::Session {
+class SessionPointsCounter;
+}
+namespace Quillo::Move {
+class PlayerMover;
+}
+namespace Quillo::Player {
+class PlayerFigureSpawner;
+class WallCollideDetector;
+namespace Detectors {
+class SoCloseDetector;
+class WallPassingDetector;
+}  // namespace Detectors
+}  // namespace Quillo::Player
+namespace Quillo::Biomes::Core {
+class BiomeCreator;
+class BiomeLifetimeUpdater;
+class ActiveBiomesContainer;
+}  // namespace Quillo::Biomes::Core
+namespace Quillo::Statistics {
+class SessionSummaryCollector;
+}
+namespace Quillo::Levels {
+class SessionExperienceAdder;
+}
+namespace Quillo::UI::Gameplay {
+class FlashingTextItem;
+}
 
 namespace Quillo::SessionContainers {
 
@@ -43,6 +74,19 @@ public:
         Engine::Ref<Rewards::RewardData> rewardData;
         Engine::Ref<Levels::LevelData> levelData;
         Engine::Ref<Colors::ColorPalletePicker> colorPalletePicker;
+        Engine::Ref<Player::Detectors::SoCloseDetector> soCloseDetector;
+        Engine::Ref<Player::Detectors::WallPassingDetector> wallPassingDetector;
+        Engine::Ref<Player::WallCollideDetector> wallCollideDetector;
+        Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;
+        Engine::Ref<Session::SessionPointsCounter> sessionPointsCounter;
+        Engine::Ref<Move::PlayerMover> playerMover;
+        Engine::Ref<Biomes::Core::BiomeCreator> biomeCreator;
+        Engine::Ref<Biomes::Core::BiomeLifetimeUpdater> biomeLifetimeService;
+        Engine::Ref<UI::Gameplay::FlashingTextItem> soCloseText;
+        Engine::Ref<Biomes::Core::ActiveBiomesContainer> activeBiomesContainer;
+        Engine::Ref<Statistics::SessionSummaryCollector> sessionStatisticCollector;
+        Engine::Ref<Levels::SessionExperienceAdder> sessionExperienceAdder;
+        Engine::Ref<Engine::AudioSource> soCloseAudioPlayer;
     };
 
     void SetReferences(References references) { _references = std::move(references); }
@@ -58,6 +102,23 @@ public:
     Rewards::RewardData* RewardData() const { return _references.rewardData.Get(); }
     Levels::LevelData* LevelData() const { return _references.levelData.Get(); }
     Colors::ColorPalletePicker* ColorPalletePicker() const { return _references.colorPalletePicker.Get(); }
+    Player::Detectors::SoCloseDetector* SoCloseDetector() const { return _references.soCloseDetector.Get(); }
+    Player::Detectors::WallPassingDetector* WallPassingDetector() const { return _references.wallPassingDetector.Get(); }
+    Player::WallCollideDetector* WallCollideDetector() const { return _references.wallCollideDetector.Get(); }
+    Player::PlayerFigureSpawner* PlayerFigureSpawner() const { return _references.playerFigureSpawner.Get(); }
+    Session::SessionPointsCounter* SessionPointsCounter() const { return _references.sessionPointsCounter.Get(); }
+    Move::PlayerMover* PlayerMover() const { return _references.playerMover.Get(); }
+    Biomes::Core::BiomeCreator* BiomeCreator() const { return _references.biomeCreator.Get(); }
+    Biomes::Core::BiomeLifetimeUpdater* BiomeLifetimeService() const { return _references.biomeLifetimeService.Get(); }
+    UI::Gameplay::FlashingTextItem* SoCloseText() const { return _references.soCloseText.Get(); }
+    Biomes::Core::ActiveBiomesContainer* ActiveBiomesContainer() const {
+        return _references.activeBiomesContainer.Get();
+    }
+    Statistics::SessionSummaryCollector* SessionStatisticCollector() const {
+        return _references.sessionStatisticCollector.Get();
+    }
+    Levels::SessionExperienceAdder* SessionExperienceAdder() const { return _references.sessionExperienceAdder.Get(); }
+    Engine::AudioSource* SoCloseAudioPlayer() const { return _references.soCloseAudioPlayer.Get(); }
 
 private:
     References _references;

@@ -1,0 +1,69 @@
+// The automatic player: while shown, it gives the figure the form of the next wall at every pass.
+#pragma once
+
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "session/interfaces/IStartSessionHandler.h"
+
+namespace Quillo::Walls {
+class Wall;
+namespace Core {
+class SpawnedWallContainer;
+}
+}  // namespace Quillo::Walls
+namespace Quillo::Player {
+class PlayerFigureSpawner;
+namespace Detectors {
+class WallPassingDetector;
+}
+}  // namespace Quillo::Player
+
+namespace Quillo::Tests {
+
+class AutoGameTester : public Engine::Component, public Session::Interfaces::IStartSessionHandler {
+public:
+    struct Settings {
+        Walls::Core::SpawnedWallContainer* spawnedWallContainer = nullptr;
+        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
+        Player::Detectors::WallPassingDetector* wallPassingDetector = nullptr;
+    };
+    AutoGameTester() = default;
+    explicit AutoGameTester(const Settings& settings);
+
+    // Takes the form of the first wall, if the tester is shown.
+    void HandleStart() override;
+    // Takes the form of the wall after this one; with no such wall yet, tries again every frame.
+    // The figure never takes the switch-form wall's form.
+    void ChangeOnNext(Walls::Wall& wall);
+
+    // With a limit of N, the tester lets go once N walls are passed: it changes no more forms, so the run
+    // ends at the next wall. None: it plays on.
+    void SetWallLimit(std::optional<int> limit) { _wallLimit = limit; }
+    std::optional<int> WallLimit() const { return _wallLimit; }
+    // Walls passed since the run started.
+    int PassedWalls() const { return _passedWalls; }
+    bool NeedChange() const { return _needChange; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnWallPassing(Walls::Wall& wall);
+    bool LetGo() const { return _wallLimit && _passedWalls >= *_wallLimit; }
+
+    Engine::Ref<Walls::Core::SpawnedWallContainer> _spawnedWallContainer;
+    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
+    Engine::Ref<Player::Detectors::WallPassingDetector> _wallPassingDetector;
+    bool _needChange = false;
+    Engine::Ref<Walls::Wall> _lastWall;
+    std::optional<int> _wallLimit;
+    int _passedWalls = 0;
+    Engine::EventToken _passingToken;
+};
+
+}  // namespace Quillo::Tests

@@ -1,0 +1,67 @@
+#include "player/WallCollideDetector.h"
+
+#include <algorithm>
+
+#include "analytics/IPublisherAnalytics.h"
+#include "engine/AudioSource.h"
+#include "player/PlayerFigureSpawner.h"
+#include "player/figures/Figure.h"
+#include "repository/SaveDataRepository.h"
+#include "session/SessionPointsCounter.h"
+#include "session/SessionStateProvider.h"
+
+namespace Quillo::Player {
+
+WallCollideDetector::WallCollideDetector(const Settings& settings)
+    : _sessionStateProvider(settings.sessionStateProvider),
+      _playerFigureSpawner(settings.playerFigureSpawner),
+      _destroyFigureAudioPlayer(settings.destroyFigureAudioPlayer),
+      _sessionPointsCounter(settings.sessionPointsCounter),
+      _publisherAnalytics(settings.publisherAnalytics) {}
+
+void WallCollideDetector::Awake() {
+    PlayerFigureSpawner* spawner = _playerFigureSpawner.Get();
+    if (!spawner) return;
+    _spawnToken = spawner->OnSpawnFigure.Subscribe([this](Figures::Figure& figure) { SubscribeOnWallCollision(figure); });
+    _destroyToken =
+        spawner->OnDestroyFigure.Subscribe([this](Figures::Figure& figure) { UnsubscribeOnWallCollision(figure); });
+}
+
+void WallCollideDetector::OnDestroy() {
+    if (PlayerFigureSpawner* spawner = _playerFigureSpawner.Get()) {
+        spawner->OnSpawnFigure.Unsubscribe(&_spawnToken);
+        spawner->OnDestroyFigure.Unsubscribe(&_destroyToken);
+    }
+    for (auto& watched : _watched)
+        if (Figures::Figure* figure = watched.figure.Get()) figure->UnsubscribeOnWallCollision(watched.token);
+    _watched.clear();
+}
+
+void WallCollideDetector::SubscribeOnWallCollision(Figures::Figure& figure) {
+    std::erase_if(_watched, [](const WatchedFigure& watched) { return watched.figure.IsNone(); });
+    _watched.push_back({&figure, figure.SubscribeOnWallCollision([this] { Collide(); })});
+}
+
+void WallCollideDetector::UnsubscribeOnWallCollision(Figures::Figure& figure) {
+    std::erase_if(_watched, [&figure](const WatchedFigure& watched) {
+        if (watched.figure.Get() != &figure) return watched.figure.IsNone();
+        figure.UnsubscribeOnWallCollision(watched.token);
+        return true;
+    });
+}
+
+void WallCollideDetector::Collide() {
+    if (!_isDetectCollisions) return;
+    if (_publisherAnalytics) {
+        Analytics::LevelEvent failure;
+        failure.levelNumber = 0;
+        failure.attemptNumber = Repository::SaveDataRepository::Instance().AttemptNumber();
+        const Session::SessionPointsCounter* counter = _sessionPointsCounter.Get();
+        failure.score = counter ? counter->Points() : 0;
+        _publisherAnalytics->LevelFail(failure);
+    }
+    if (Engine::AudioSource* crash = _destroyFigureAudioPlayer.Get()) crash->Play();
+    if (Session::SessionStateProvider* provider = _sessionStateProvider.Get()) provider->EndSession();
+}
+
+}  // namespace Quillo::Player

@@ -1,0 +1,72 @@
+// Ends the run when a piece of the current figure hits a wall's hole panel, and reports the failure.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+
+namespace Quillo::Engine {
+class AudioSource;
+}
+namespace Quillo::Analytics {
+class IPublisherAnalytics;
+}
+namespace Quillo::Figures {
+class Figure;
+}
+namespace Quillo::Session {
+class SessionStateProvider;
+class SessionPointsCounter;
+}  // namespace Quillo::Session
+
+namespace Quillo::Player {
+
+class PlayerFigureSpawner;
+
+class WallCollideDetector : public Engine::Component {
+public:
+    struct Settings {
+        Session::SessionStateProvider* sessionStateProvider = nullptr;
+        PlayerFigureSpawner* playerFigureSpawner = nullptr;
+        // The crash sound.
+        Engine::AudioSource* destroyFigureAudioPlayer = nullptr;
+        Session::SessionPointsCounter* sessionPointsCounter = nullptr;
+        // The publisher's analytics SDK; it outlives every scene. None: failures are not reported.
+        Analytics::IPublisherAnalytics* publisherAnalytics = nullptr;
+    };
+    WallCollideDetector() = default;
+    explicit WallCollideDetector(const Settings& settings);
+
+    bool IsDetectCollisions() const { return _isDetectCollisions; }
+    void SetIsDetectCollisions(bool detect) { _isDetectCollisions = detect; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct WatchedFigure {
+        Engine::Ref<Figures::Figure> figure;
+        Engine::EventToken token;
+    };
+
+    void SubscribeOnWallCollision(Figures::Figure& figure);
+    void UnsubscribeOnWallCollision(Figures::Figure& figure);
+    // A piece of the current figure hit a hole panel: report, crash sound, end of the run.
+    void Collide();
+
+    Engine::Ref<Session::SessionStateProvider> _sessionStateProvider;
+    Engine::Ref<PlayerFigureSpawner> _playerFigureSpawner;
+    Engine::Ref<Engine::AudioSource> _destroyFigureAudioPlayer;
+    Engine::Ref<Session::SessionPointsCounter> _sessionPointsCounter;
+    Analytics::IPublisherAnalytics* _publisherAnalytics = nullptr;
+    bool _isDetectCollisions = true;
+
+    std::vector<WatchedFigure> _watched;
+    Engine::EventToken _spawnToken;
+    Engine::EventToken _destroyToken;
+};
+
+}  // namespace Quillo::Player

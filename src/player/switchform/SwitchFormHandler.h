@@ -1,0 +1,80 @@
+// Gives the run a new form set when the figure arrives at a switch-form wall, then lets the run fly on.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "forms/InternalForms.h"
+#include "session/interfaces/IEndSessionHandler.h"
+#include "session/interfaces/IStartSessionHandler.h"
+
+namespace Quillo::Move {
+class PlayerMover;
+}
+namespace Quillo::Player {
+class PlayerFigureSpawner;
+}
+namespace Quillo::Forms {
+class InternalFormsChanger;
+}
+namespace Quillo::Configurations {
+class SessionFormsSettings;
+}
+
+namespace Quillo::SwitchForm {
+
+class SwitchFormHandler : public Engine::Component,
+                          public Session::Interfaces::IStartSessionHandler,
+                          public Session::Interfaces::IEndSessionHandler {
+public:
+    // Forms offered on the choice screen.
+    static constexpr int FormsCount = 9;
+
+    struct Settings {
+        Move::PlayerMover* playerMover = nullptr;
+        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
+        Forms::InternalFormsChanger* internalFormsChanger = nullptr;
+        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
+    };
+    SwitchFormHandler() = default;
+    explicit SwitchFormHandler(const Settings& settings);
+
+    // Skip the choice screen and draw the new set at random.
+    bool RandomAllFigures() const { return _randomAllFigures; }
+    void SetRandomAllFigures(bool random) { _randomAllFigures = random; }
+
+    // Listens for arrivals at switch-form walls while a run is started.
+    void HandleStart() override;
+    void HandleEnd() override;
+
+    // The player's choice from the screen: the forms become the set, a figure of one of them flies on.
+    void SwitchForms(std::vector<Forms::InternalForms> forms);
+    // One form in place of the figure's current one.
+    void SwitchForm(Forms::InternalForms form);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The figure stands on a switch-form wall with every body at rest.
+    void StartSwitchForm();
+    // The random mode: a new set drawn from the picked forms.
+    void SwitchForms();
+    // Shows the form choice screen and waits for its pick. The game has no choice screen yet, so it
+    // answers false and the run takes the random path rather than halting on the wall.
+    bool StartFormChoice();
+    // A figure of a uniformly random form of the current set.
+    void SpawnRandomFormOfSet();
+    void ReturnToGameplay();
+
+    Engine::Ref<Move::PlayerMover> _playerMover;
+    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
+    Engine::Ref<Forms::InternalFormsChanger> _internalFormsChanger;
+    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
+    bool _randomAllFigures = false;
+    Engine::EventToken _reachWallToken;
+};
+
+}  // namespace Quillo::SwitchForm

@@ -1,0 +1,22 @@
+#include "session/SessionPointsCounter.h"
+
+#include "repository/SaveDataRepository.h"
+
+namespace Quillo::Session {
+
+void SessionPointsCounter::AddPoints() {
+    _points += _pointsAward;
+    OnPointsChange.Raise();
+}
+
+void SessionPointsCounter::HandleEnd() {
+    auto& store = Repository::SaveDataRepository::Instance();
+    if (store.RecordPoints() < _points) store.SetRecordPoints(_points);
+}
+
+void SessionPointsCounter::HandleDestroy() {
+    _points = 0;
+    OnPointsChange.Raise();
+}
+
+}  // namespace Quillo::Session

@@ -1,0 +1,44 @@
+// The near-miss caption: shows at full colour on every flash, then fades out frame by frame.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+
+namespace Quillo::UI::Gameplay {
+
+class FlashingTextItem : public Engine::Component {
+public:
+    struct Settings {
+        // Alpha lost per second of scaled time.
+        float fadingStep = 0.1f;
+        glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+    };
+    FlashingTextItem() = default;
+    explicit FlashingTextItem(const Settings& settings) : _fadingStep(settings.fadingStep), _color(settings.color) {}
+
+    // Stops a flash in progress and starts a new one.
+    void Flash();
+
+    // The colour the caption is shown in now: the authored colour with the current alpha.
+    glm::vec4 CurrentColor() const { return {_color.x, _color.y, _color.z, _alpha}; }
+    bool IsFlashing() const { return _isFlashing; }
+    int FlashCount() const { return _flashCount; }
+
+protected:
+    void Awake() override { Reset(); }
+    void OnEnable() override { Reset(); }
+    void OnDisable() override { Reset(); }
+    void Update() override;
+
+private:
+    void Reset();
+
+    float _fadingStep = 0.1f;
+    glm::vec4 _color{1.0f, 1.0f, 1.0f, 1.0f};
+    float _alpha = 0.0f;
+    bool _isFlashing = false;
+    int _flashCount = 0;
+};
+
+}  // namespace Quillo::UI::Gameplay

@@ -1,0 +1,163 @@
+// The switch-form handler: on arrival at a switch-form wall a new form set is drawn and a figure of it flies on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Rigidbody.h"
+#include "engine/Scene.h"
+#include "forms/InternalFormData.h"
+#include "forms/InternalFormsChanger.h"
+#include "forms/InternalFormsPicker.h"
+#include "forms/SessionFormsSettings.h"
+#include "player/PlayerFigureSpawner.h"
+#include "player/figures/Figure.h"
+#include "player/figures/FigurePosition.h"
+#include "player/figures/core/FigureTemplatesContainer.h"
+#include "player/move/PlayerMover.h"
+#include "player/move/core/PhysicMovingComponent.h"
+#include "player/switchform/SwitchFormHandler.h"
+#include "progression/ColorPalletePicker.h"
+#include "progression/LevelData.h"
+#include "progression/RewardData.h"
+#include "progression/TestSaveStore.h"
+#include "scene/FigureTemplates.h"
+
+namespace {
+
+using namespace Quillo;
+using Forms::InternalForms;
+using FormList = std::vector<InternalForms>;
+
+const FormList Picked{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::Torus,
+                      InternalForms::A, InternalForms::Z};
+
+struct SwitchFormHandlerTest : ::testing::Test {
+    TestSaveStore saveStore;
+    Engine::Scene scene{7};
+    Figures::Core::FigureTemplatesContainer templates{[] {
+        std::vector<Figures::FigureTemplate> list;
+        for (const InternalForms form : Picked) list.push_back(SceneSetup::MakeFigureTemplate(form));
+        return list;
+    }()};
+    Configurations::SessionFormsSettings* forms = nullptr;
+    Forms::InternalFormsChanger* changer = nullptr;
+    Player::PlayerFigureSpawner* spawner = nullptr;
+    Move::PlayerMover* mover = nullptr;
+    SwitchForm::SwitchFormHandler* handler = nullptr;
+    int setChanges = 0;
+
+    SwitchFormHandlerTest() {
+        scene.Load([this](Engine::Scene& s) {
+            auto& progression = s.CreateObject("Progression");
+            auto& levels = progression.AddComponent<Levels::LevelData>();
+            levels.SetLevelInfos({{0, 10}, {1, 10}});
+            auto& formData = progression.AddComponent<Forms::InternalFormData>();
+            std::vector<Forms::InternalFormModel> start;
+            for (const InternalForms form : Picked) start.emplace_back(form, std::string(Forms::ToString(form)));
+            formData.SetStartForms(start);
+            formData.SetLevelData(&levels);
+            auto& rewards = progression.AddComponent<Rewards::RewardData>();
+            rewards.SetFormData(&formData);
+            rewards.SetLevelData(&levels);
+            Forms::InternalFormsPicker::Settings pickerSettings;
+            pickerSettings.internalFormData = &formData;
+            pickerSettings.levelData = &levels;
+            pickerSettings.rewardData = &rewards;
+            auto& picker = s.CreateObject("Picker").AddComponent<Forms::InternalFormsPicker>(pickerSettings);
+
+            forms = &s.CreateObject("Forms").AddComponent<Configurations::SessionFormsSettings>();
+            Forms::InternalFormsChanger::Settings changerSettings;
+            changerSettings.sessionFormsSettings = forms;
+            changerSettings.internalFormsPicker = &picker;
+            changer = &s.CreateObject("Changer").AddComponent<Forms::InternalFormsChanger>(changerSettings);
+
+            auto& palette = s.CreateObject("Palette").AddComponent<Colors::ColorPalletePicker>();
+            auto& markerObject = s.CreateObject("FigurePosition");
+            markerObject.AddComponent<Engine::Rigidbody>();
+            auto& markerBody = markerObject.AddComponent<Move::Core::PhysicMovingComponent>();
+            Player::PlayerFigureSpawner::Settings spawnerSettings;
+            spawnerSettings.figureContainer = &templates;
+            spawnerSettings.sessionFormsSettings = forms;
+            spawnerSettings.figurePosition = &markerObject.AddComponent<Figures::FigurePosition>();
+            spawnerSettings.colorPalletePicker = &palette;
+            spawner = &s.CreateObject("Spawner").AddComponent<Player::PlayerFigureSpawner>(spawnerSettings);
+            Move::PlayerMover::Settings moverSettings;
+            moverSettings.playerFigureSpawner = spawner;
+            moverSettings.additionalMovingComponents = {&markerBody};
+            mover = &s.CreateObject("Mover").AddComponent<Move::PlayerMover>(moverSettings);
+
+            SwitchForm::SwitchFormHandler::Settings settings;
+            settings.playerMover = mover;
+            settings.playerFigureSpawner = spawner;
+            settings.internalFormsChanger = changer;
+            settings.sessionFormsSettings = forms;
+            handler = &s.CreateObject("SwitchFormHandler").AddComponent<SwitchForm::SwitchFormHandler>(settings);
+        });
+        forms->OnChangeForms.Subscribe([this] { ++setChanges; });
+        // A started run, halted on a switch-form wall with its bodies at rest.
+        changer->InitializeAll();
+        mover->HandleStart();
+        handler->HandleStart();
+        mover->Stop();
+        setChanges = 0;
+    }
+
+    InternalForms FigureForm() const { return spawner->SpawnedFigure()->InternalForm(); }
+    bool InSet(InternalForms form) const {
+        return std::find(forms->FormTypes().begin(), forms->FormTypes().end(), form) != forms->FormTypes().end();
+    }
+    void Arrive() { mover->OnReachSwitchFormWall.Raise(); }
+};
+
+TEST_F(SwitchFormHandlerTest, TheRandomModeDrawsANewSetAndTheRunFliesOnWithOneOfItsForms) {
+    handler->SetRandomAllFigures(true);
+    ASSERT_EQ(forms->FormsCount(), 4);
+    for (int wall = 0; wall < 5; ++wall) {
+        mover->Stop();
+        setChanges = 0;
+        Arrive();
+        EXPECT_EQ(setChanges, 1);
+        EXPECT_EQ(forms->FormsCount(), 4);
+        EXPECT_TRUE(InSet(FigureForm()));
+        EXPECT_TRUE(mover->IsMoving()) << "the new figure set the bodies going again";
+    }
+}
+
+TEST_F(SwitchFormHandlerTest, WithoutAChoiceScreenTheRunTakesTheRandomPathRatherThanHalting) {
+    ASSERT_FALSE(handler->RandomAllFigures());
+    Arrive();
+    EXPECT_EQ(setChanges, 1);
+    EXPECT_TRUE(InSet(FigureForm()));
+    EXPECT_TRUE(mover->IsMoving());
+}
+
+TEST_F(SwitchFormHandlerTest, ArrivalsAreHeardOnlyWhileTheRunIsStarted) {
+    handler->SetRandomAllFigures(true);
+    handler->HandleEnd();
+    Arrive();
+    EXPECT_EQ(setChanges, 0);
+    handler->HandleStart();
+    handler->HandleStart();
+    Arrive();
+    EXPECT_EQ(setChanges, 1) << "a second start does not listen twice";
+}
+
+TEST_F(SwitchFormHandlerTest, ThePlayersChoiceBecomesTheSetAndOneFormReplacesTheFigures) {
+    const FormList chosen{InternalForms::A, InternalForms::Z, InternalForms::Cube, InternalForms::Cone};
+    handler->SwitchForms(chosen);
+    EXPECT_EQ(forms->FormTypes(), chosen);
+    EXPECT_TRUE(InSet(FigureForm()));
+    EXPECT_TRUE(mover->IsMoving());
+
+    const InternalForms before = FigureForm();
+    const InternalForms replacement = before == InternalForms::Torus ? InternalForms::Sphere : InternalForms::Torus;
+    handler->SwitchForm(replacement);
+    EXPECT_EQ(FigureForm(), replacement);
+    EXPECT_TRUE(InSet(replacement));
+    EXPECT_FALSE(InSet(before));
+    EXPECT_EQ(forms->FormsCount(), 4);
+}
+
+}  // namespace
