@@ -48,7 +48,8 @@ void ContentFile::Parse(const std::string& text) {
             message.erase(0, end + 2);
         throw ContentError(_displayName, "", "is not valid JSON: " + message);
     }
-    if (!repeated.empty()) throw ContentError(_displayName, "", "member \"" + repeated + "\" is written twice in one object");
+    if (!repeated.empty())
+        throw ContentError(_displayName, "", "member \"" + repeated + "\" is written twice in one object");
 }
 
 ContentNode ContentFile::Root() const { return ContentNode(*this, _json, ""); }

@@ -167,7 +167,8 @@ WallPresetsContent LoadPresets(const std::filesystem::path& directory) {
     presets.Common = ReadPreset(root.Member("common"), WallEventsHandlerKind::Common);
     presets.SwitchForm = ReadPreset(root.Member("switchForm"), WallEventsHandlerKind::SwitchForm);
     // Wall numbers are tested for divisibility by the period, so it must be positive.
-    if (const auto period = root.OptionalMember("switchFormSpawnPeriod")) presets.SwitchFormSpawnPeriod = period->Int(1);
+    if (const auto period = root.OptionalMember("switchFormSpawnPeriod"))
+        presets.SwitchFormSpawnPeriod = period->Int(1);
     return presets;
 }
 

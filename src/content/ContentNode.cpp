@@ -19,7 +19,8 @@ void ContentNode::ExpectObject() const {
 
 ContentNode ContentNode::Member(std::string_view name) const {
     if (auto member = OptionalMember(name)) return *member;
-    ContentNode(*_file, *_value, _path.empty() ? std::string(name) : _path + "." + std::string(name)).Fail("is missing");
+    const auto path = _path.empty() ? std::string(name) : _path + "." + std::string(name);
+    ContentNode(*_file, *_value, path).Fail("is missing");
 }
 
 std::optional<ContentNode> ContentNode::OptionalMember(std::string_view name) const {

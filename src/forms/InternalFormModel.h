@@ -15,7 +15,8 @@ public:
     using Image = std::shared_ptr<const Engine::Texture>;
 
     InternalFormModel() = default;
-    InternalFormModel(InternalForms internalForm, std::string name) : _internalForm(internalForm), _name(std::move(name)) {}
+    InternalFormModel(InternalForms internalForm, std::string name)
+        : _internalForm(internalForm), _name(std::move(name)) {}
     virtual ~InternalFormModel() = default;
     InternalFormModel(const InternalFormModel&) = default;
     InternalFormModel& operator=(const InternalFormModel&) = default;

@@ -1,0 +1,81 @@
+#include "progression/LevelData.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "repository/SaveDataRepository.h"
+
+namespace Quillo::Levels {
+namespace {
+
+Repository::SaveDataRepository& Store() { return Repository::SaveDataRepository::Instance(); }
+
+// Experience sums are kept in 64 bits and clamped, so a huge authored or developer-set value cannot overflow.
+std::int32_t Clamp(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void LevelData::Awake() {
+    _orderedLevels = _levelInfos;
+    std::stable_sort(_orderedLevels.begin(), _orderedLevels.end(),
+                     [](const LevelInfo& a, const LevelInfo& b) { return a.Level() < b.Level(); });
+}
+
+std::int32_t LevelData::CurrentLevel() const { return Store().Level(); }
+
+std::int32_t LevelData::CurrentExperience() const { return Store().Experience(); }
+
+int LevelData::PositionOf(std::int32_t level) const {
+    for (std::size_t i = 0; i < _orderedLevels.size(); ++i)
+        if (_orderedLevels[i].Level() == level) return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<LevelInfo> LevelData::GetNextLevel() const { return GetNextLevel(CurrentLevel()); }
+
+std::optional<LevelInfo> LevelData::GetNextLevel(std::int32_t level) const {
+    const auto next = static_cast<std::size_t>(PositionOf(level) + 1);
+    if (next >= _orderedLevels.size()) return std::nullopt;
+    return _orderedLevels[next];
+}
+
+std::optional<LevelInfo> LevelData::GetInfo(std::int32_t level) const {
+    const int position = PositionOf(level);
+    if (position < 0) return std::nullopt;
+    return _orderedLevels[static_cast<std::size_t>(position)];
+}
+
+std::optional<std::int32_t> LevelData::GetRemainingExperienceForNextLevel() const {
+    const auto next = GetNextLevel();
+    if (!next) return std::nullopt;
+    return Clamp(std::int64_t{next->ExperienceNeeded()} - CurrentExperience());
+}
+
+bool LevelData::IsAchivedLevel(std::int32_t level) const { return PositionOf(CurrentLevel()) >= PositionOf(level); }
+
+// At most one level per call: experience carried over beyond the next need stays stored and is spent by the next
+// non-zero gain. After the last row every gain only resets the stored experience, silently.
+void LevelData::AddExperience(std::int32_t value) {
+    if (value == 0) return;
+    const std::int64_t experience = CurrentExperience();
+    const auto next = GetNextLevel();
+    if (!next) {
+        Store().SetExperience(0);
+        return;
+    }
+    const std::int64_t total = experience + value;
+    const bool isLevelUp = total >= next->ExperienceNeeded();
+    if (isLevelUp) {
+        Store().SetLevel(next->Level());
+        Store().SetExperience(Clamp(total - next->ExperienceNeeded()));
+    } else {
+        Store().SetExperience(Clamp(total));
+    }
+    OnExperienceChange.Raise(isLevelUp);
+    if (isLevelUp) OnLevelUp.Raise();
+}
+
+}  // namespace Quillo::Levels
