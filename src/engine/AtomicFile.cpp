@@ -1,0 +1,237 @@
+#include "engine/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+#include <vector>
+
+namespace Quillo::Engine {
+namespace {
+
+constexpr std::string_view TemporaryInfix = ".tmp-";
+constexpr std::string_view TemporaryPattern = "XXXXXX";
+constexpr std::string_view SetAsideInfix = ".broken-";
+
+std::string ErrnoText(std::string_view what, const std::filesystem::path& path) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Closes the descriptor when the scope ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    int Get() const { return _fd; }
+    bool Valid() const { return _fd >= 0; }
+    // Closes now and reports whether the close succeeded (a deferred write error can surface here).
+    bool Close() {
+        const int fd = _fd;
+        _fd = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int _fd;
+};
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::filesystem::path DirectoryOf(const std::filesystem::path& path) {
+    const auto parent = path.parent_path();
+    return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+// Syncs the directory so that a rename in it survives a power loss.
+bool SyncDirectory(const std::filesystem::path& directory) {
+    FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.Valid()) return false;
+    // Some file systems cannot sync a directory; the rename itself is still atomic there.
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != ENOTSUP) return false;
+    return true;
+}
+
+// "20240131T235959.123456Z": sorts by time as text.
+std::string UtcStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(micros / 1'000'000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%06lldZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<long long>(micros % 1'000'000));
+    return text;
+}
+
+// Renames without replacing anything already at the target.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system cannot refuse a replace itself; check first instead.
+    std::error_code error;
+    if (std::filesystem::exists(to, error) || error) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void KeepNewest(const std::filesystem::path& directory, const std::string& prefix, std::size_t keepCount) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(prefix)) names.push_back(name);
+    }
+    if (names.size() <= keepCount) return;
+    std::sort(names.begin(), names.end(), std::greater<>());
+    for (std::size_t i = keepCount; i < names.size(); ++i) std::filesystem::remove(directory / names[i], error);
+}
+
+}  // namespace
+
+AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
+    ReadResult result;
+    // Non-blocking so that opening a pipe left at the path cannot wait for a writer.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.Valid()) {
+        if (errno == ENOENT || errno == ENOTDIR) return result;
+        result.status = ReadResult::Status::Failed;
+        result.error = ErrnoText("cannot open", path);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        result.status = ReadResult::Status::Failed;
+        result.error = ErrnoText("cannot inspect", path);
+        return result;
+    }
+    result.status = ReadResult::Status::Failed;
+    if (!S_ISREG(info.st_mode)) {
+        result.error = path.string() + " is not a regular file";
+        return result;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        result.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    }
+    std::string text;
+    char buffer[4096];
+    while (true) {
+        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            result.error = ErrnoText("cannot read", path);
+            return result;
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > maxBytes) {
+            result.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            return result;
+        }
+    }
+    result.status = ReadResult::Status::Read;
+    result.text = std::move(text);
+    return result;
+}
+
+AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
+    WriteResult result;
+    const auto directory = DirectoryOf(path);
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        result.error = "cannot create " + directory.string() + ": " + error.message();
+        return result;
+    }
+
+    std::string temporary = path.string();
+    temporary.append(TemporaryInfix).append(TemporaryPattern);
+    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.Valid()) {
+        result.error = ErrnoText("cannot create a temporary file in", directory);
+        return result;
+    }
+    const auto fail = [&](std::string_view what) {
+        result.error = ErrnoText(what, temporary);
+        fd.Close();
+        ::unlink(temporary.c_str());
+        return result;
+    };
+
+    // Keep the permissions of the file being replaced; a new file is readable by all, writable by its owner.
+    struct stat existing {};
+    const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+    if (::fchmod(fd.Get(), mode) != 0) return fail("cannot set the mode of");
+    if (!WriteAll(fd.Get(), text)) return fail("cannot write");
+    if (::fsync(fd.Get()) != 0) return fail("cannot sync");
+    if (!fd.Close()) return fail("cannot close");
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        result.error = ErrnoText("cannot rename a temporary file to", path);
+        ::unlink(temporary.c_str());
+        return result;
+    }
+    if (!SyncDirectory(directory)) {
+        result.error = ErrnoText("cannot sync", directory);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(TemporaryInfix);
+    const std::size_t length = prefix.size() + TemporaryPattern.size();
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (std::filesystem::directory_iterator it(DirectoryOf(path), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == length && name.starts_with(prefix)) leftovers.push_back(it->path());
+    }
+    for (const auto& leftover : leftovers) std::filesystem::remove(leftover, error);
+}
+
+std::string AtomicFile::SetAsidePrefix(const std::filesystem::path& path) {
+    return path.filename().string() + std::string(SetAsideInfix);
+}
+
+std::optional<std::filesystem::path> AtomicFile::SetAside(const std::filesystem::path& path, std::size_t keepCount) {
+    const auto directory = DirectoryOf(path);
+    const std::string prefix = SetAsidePrefix(path);
+    const std::string base = prefix + UtcStamp();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto target = directory / (attempt == 0 ? base : base + "-" + std::to_string(attempt));
+        if (RenameNoReplace(path, target)) {
+            KeepNewest(directory, prefix, std::max<std::size_t>(keepCount, 1));
+            return target;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Quillo::Engine

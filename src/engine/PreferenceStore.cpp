@@ -1,0 +1,121 @@
+#include "engine/PreferenceStore.h"
+
+#include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AtomicFile.h"
+#include "engine/DataPaths.h"
+#include "engine/Log.h"
+
+namespace Quillo::Engine {
+namespace {
+
+// A preference file is a few dozen bytes; anything far larger is not one of ours.
+constexpr std::size_t MaxFileBytes = 1 << 20;
+constexpr std::size_t KeptBrokenFiles = 3;
+
+// Process-wide by design: the platform has one preference store.
+std::unique_ptr<PreferenceStore>& InstanceSlot() {
+    static std::unique_ptr<PreferenceStore> instance;
+    return instance;
+}
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+
+PreferenceStore& PreferenceStore::Instance() {
+    auto& instance = InstanceSlot();
+    if (!instance) instance = std::make_unique<PreferenceStore>(DataPaths::Current().PreferencesFile());
+    return *instance;
+}
+
+PreferenceStore& PreferenceStore::ResetInstance(std::filesystem::path file) {
+    auto& instance = InstanceSlot();
+    instance = std::make_unique<PreferenceStore>(std::move(file));
+    return *instance;
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? defaultValue : found->second;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+
+bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    const auto found = _values.find(key);
+    if (found == _values.end()) {
+        _values.emplace(std::string(key), value);
+    } else {
+        found->second = value;
+    }
+    return Persist();
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+    const auto found = _values.find(key);
+    if (found != _values.end()) _values.erase(found);
+    return Persist();
+}
+
+void PreferenceStore::Load() {
+    AtomicFile::RemoveLeftovers(_file);
+    const auto read = AtomicFile::Read(_file, MaxFileBytes);
+    if (read.status == AtomicFile::ReadResult::Status::Missing) return;
+
+    std::optional<std::string> problem;
+    if (read.status == AtomicFile::ReadResult::Status::Failed) {
+        problem = read.error;
+    } else if (!IsBlank(read.text)) {
+        const auto document = nlohmann::json::parse(read.text, nullptr, false);
+        if (document.is_discarded() || !document.is_object()) {
+            problem = "not a JSON object of integers";
+        } else {
+            // Entries that are not 32-bit integers cannot have come from this store; they are skipped.
+            for (const auto& [key, value] : document.items()) {
+                if (!value.is_number_integer()) continue;
+                if (value.is_number_unsigned()) {
+                    const auto number = value.get<std::uint64_t>();
+                    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) continue;
+                    _values[key] = static_cast<std::int32_t>(number);
+                } else {
+                    const auto number = value.get<std::int64_t>();
+                    if (number < std::numeric_limits<std::int32_t>::min() ||
+                        number > std::numeric_limits<std::int32_t>::max()) {
+                        continue;
+                    }
+                    _values[key] = static_cast<std::int32_t>(number);
+                }
+            }
+        }
+    }
+    if (!problem) return;
+    const auto aside = AtomicFile::SetAside(_file, KeptBrokenFiles);
+    Log::Warning("preferences: " + _file.string() + " is unusable (" + *problem + "); " +
+                 (aside ? "kept as " + aside->filename().string() : std::string("left in place")) +
+                 "; starting from the defaults");
+}
+
+bool PreferenceStore::Persist() {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : _values) document[key] = value;
+    const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const auto written = AtomicFile::Write(_file, text);
+    if (!written) {
+        // One line per run of failures, not one per change.
+        if (!_lastWriteFailed) Log::Warning("preferences: " + written.error);
+        _lastWriteFailed = true;
+        return false;
+    }
+    _lastWriteFailed = false;
+    return true;
+}
+
+}  // namespace Quillo::Engine

@@ -1,0 +1,41 @@
+// Owns the integer preferences: a key-value map kept in memory and written to its file at once on every change.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Quillo::Engine {
+
+class PreferenceStore {
+public:
+    // Loads the file; a missing file is an empty store, a damaged one is set aside and the store starts empty.
+    explicit PreferenceStore(std::filesystem::path file);
+
+    // The process-wide store at DataPaths::Current().PreferencesFile(), loaded on first use.
+    static PreferenceStore& Instance();
+    // Replaces the process-wide store by one loaded from file (tests, or an app that moves its data);
+    // references to the previous store become invalid.
+    static PreferenceStore& ResetInstance(std::filesystem::path file);
+
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    bool HasKey(std::string_view key) const;
+    // Both change the value at once and write the file; false when the file could not be written (the
+    // value stays in memory and the next change writes it too).
+    bool SetInt(std::string_view key, std::int32_t value);
+    bool DeleteKey(std::string_view key);
+
+    const std::filesystem::path& FilePath() const { return _file; }
+
+private:
+    void Load();
+    bool Persist();
+
+    std::filesystem::path _file;
+    std::map<std::string, std::int32_t, std::less<>> _values;
+    bool _lastWriteFailed = false;
+};
+
+}  // namespace Quillo::Engine

@@ -1,0 +1,7 @@
+#include "missions/DailyMissionModel.h"
+
+namespace Quillo::DailyMissions::Core {
+
+bool DailyMissionModel::IsCompleted() const { return _completeCount >= _totalCount; }
+
+}  // namespace Quillo::DailyMissions::Core

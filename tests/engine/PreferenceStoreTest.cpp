@@ -1,0 +1,94 @@
+// The integer preference store: values, defaults, writing at once and atomically, and damaged files.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "repository/TemporaryDirectory.h"
+
+namespace Quillo::Tests {
+namespace {
+
+using Engine::PreferenceStore;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+class PreferenceStoreFile : public ::testing::Test {
+protected:
+    PreferenceStoreFile()
+        : _previousSink(Engine::Log::SetSink(
+              [this](Engine::Log::Level, std::string_view message) { log.emplace_back(message); })) {}
+    ~PreferenceStoreFile() override { Engine::Log::SetSink(_previousSink); }
+
+    PreferenceStore Open() const { return PreferenceStore(dir / "preferences.json"); }
+
+    TemporaryDirectory dir;
+    std::vector<std::string> log;
+
+private:
+    Engine::Log::Sink _previousSink;
+};
+
+TEST_F(PreferenceStoreFile, ValuesAreWrittenAtOnceAndReadBackByTheNextProcess) {
+    {
+        auto store = Open();
+        EXPECT_FALSE(store.HasKey("SOUND_ON"));
+        EXPECT_EQ(store.GetInt("SOUND_ON", -1), -1);
+        EXPECT_EQ(store.GetInt("SOUND_ON"), 0);
+        EXPECT_TRUE(store.SetInt("SOUND_ON", 0));
+        EXPECT_TRUE(store.SetInt("PICKED_WALL_SKIN", -2147483647 - 1));
+        EXPECT_TRUE(store.SetInt("PICKED_COLOR_PALLETE", 2147483647));
+        EXPECT_TRUE(store.HasKey("SOUND_ON"));
+        EXPECT_EQ(store.GetInt("SOUND_ON", -1), 0);
+    }
+    EXPECT_EQ(dir.Read("preferences.json"),
+              "{\"PICKED_COLOR_PALLETE\":2147483647,\"PICKED_WALL_SKIN\":-2147483648,\"SOUND_ON\":0}\n");
+    auto reopened = Open();
+    EXPECT_EQ(reopened.GetInt("PICKED_WALL_SKIN"), -2147483648);
+    EXPECT_EQ(reopened.GetInt("PICKED_COLOR_PALLETE"), 2147483647);
+
+    EXPECT_TRUE(reopened.DeleteKey("SOUND_ON"));
+    EXPECT_FALSE(reopened.HasKey("SOUND_ON"));
+    EXPECT_FALSE(Open().HasKey("SOUND_ON"));
+    EXPECT_THAT(dir.Names(), ElementsAre("preferences.json"));
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(PreferenceStoreFile, ADamagedFileIsSetAsideAndOddEntriesAreSkipped) {
+    dir.Write("preferences.json", "{\"SOUND_ON\":");
+    EXPECT_FALSE(Open().HasKey("SOUND_ON"));
+    EXPECT_THAT(dir.Names("preferences.json.broken-"), SizeIs(1));
+    EXPECT_THAT(log, SizeIs(1));
+
+    dir.Write("preferences.json", R"({"SOUND_ON":0,"NAME":"x","BIG":4294967296,"FRACTION":1.5,"NEGATIVE":-3})");
+    const auto store = Open();
+    EXPECT_EQ(store.GetInt("SOUND_ON", -1), 0);
+    EXPECT_EQ(store.GetInt("NEGATIVE"), -3);
+    EXPECT_FALSE(store.HasKey("NAME"));
+    EXPECT_FALSE(store.HasKey("BIG"));
+    EXPECT_FALSE(store.HasKey("FRACTION"));
+}
+
+TEST_F(PreferenceStoreFile, AFailedWriteKeepsTheValueAndTheNextChangeWritesEverything) {
+    dir.Write("blocked", "");
+    PreferenceStore store(dir / "blocked" / "preferences.json");
+    EXPECT_FALSE(store.SetInt("SOUND_ON", 0));
+    EXPECT_FALSE(store.SetInt("PICKED_WALL_SKIN", 3));
+    EXPECT_EQ(store.GetInt("SOUND_ON", -1), 0);
+    EXPECT_THAT(log, SizeIs(1));
+
+    std::filesystem::remove(dir / "blocked");
+    EXPECT_TRUE(store.SetInt("PICKED_COLOR_PALLETE", 4));
+    const PreferenceStore reopened(dir / "blocked" / "preferences.json");
+    EXPECT_EQ(reopened.GetInt("SOUND_ON", -1), 0);
+    EXPECT_EQ(reopened.GetInt("PICKED_WALL_SKIN"), 3);
+    EXPECT_EQ(reopened.GetInt("PICKED_COLOR_PALLETE"), 4);
+}
+
+}  // namespace
+}  // namespace Quillo::Tests
