@@ -6,24 +6,39 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "forms/InternalForms.h"
-#include "forms/SessionFormsSettings.h"
 #include "session/interfaces/IInitializeSessionHandler.h"
+
+namespace Quillo::Configurations {
+class SessionFormsSettings;
+}
 
 namespace Quillo::Forms {
 
+class InternalFormsPicker;
+
 class InternalFormsChanger : public Engine::Component, public Session::Interfaces::IInitializeSessionHandler {
 public:
-    void SetSessionFormsSettings(Configurations::SessionFormsSettings* settings) { _sessionFormsSettings = settings; }
-    void SetDrawFrom(std::vector<InternalForms> forms) { _drawFrom = std::move(forms); }
+    struct Settings {
+        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
+        InternalFormsPicker* internalFormsPicker = nullptr;
+        int minFormsCount = 4;
+    };
+    InternalFormsChanger() = default;
+    explicit InternalFormsChanger(const Settings& settings);
 
     void HandleInitialize() override { InitializeAll(); }
+    // Draws the run's set from the picked forms: as many as the set holds, fewer if fewer are picked.
     void InitializeAll();
+    // The given forms become the run's set (the player's choice at a switch-form wall).
     void InitializeAll(std::vector<InternalForms> forms);
+    // A set smaller than the set size grows by newForm; otherwise the first oldForm becomes newForm.
+    void ChangeOne(InternalForms oldInternalForm, InternalForms newInternalForm);
+
+    int MinFormsCount() const { return _minFormsCount; }
 
 private:
     Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
-    std::vector<InternalForms> _drawFrom{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere,
-                                         InternalForms::Torus};
+    Engine::Ref<InternalFormsPicker> _internalFormsPicker;
     int _minFormsCount = 4;
 };
 

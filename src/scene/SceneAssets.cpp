@@ -1,15 +1,79 @@
 #include "scene/SceneAssets.h"
 
+#include "forms/definers/RewardInternalFormDefiner.h"
+#include "forms/definers/UniqueInternalFormDefiner.h"
+#include "scene/WallDetailTemplates.h"
 #include "scene/WallTemplate.h"
 
 namespace Quillo::SceneSetup {
+namespace {
 
-SceneAssets::SceneAssets()
-    : _wallTemplate(MakeWallTemplate()),
+using Walls::VFX::WallVFXs;
+
+Content::GameContent BuiltInContent() {
+    Content::GameContent content;
+    content.Presets.Common.ExternalForm = Forms::ExternalForms::Rectangle;
+    content.Presets.Common.Definer = Content::WallFormDefinerKind::Unique;
+    content.Presets.SwitchForm.WallType = Walls::Constructor::WallTypes::SwitchFigure;
+    content.Presets.SwitchForm.ExternalForm = Forms::ExternalForms::Circle;
+    content.Presets.SwitchForm.InternalForm = Forms::InternalForms::SwitchSphere;
+    content.Presets.SwitchForm.Handler = Content::WallEventsHandlerKind::SwitchForm;
+    return content;
+}
+
+Colors::ColorPallete MakeOriginalPallete() {
+    Colors::ColorPallete::Values values;
+    values.type = Colors::ColorPalletes::Original;
+    values.skyboxFirst = {0.16f, 0.20f, 0.45f, 1.0f};
+    values.skyboxSecond = {0.55f, 0.30f, 0.60f, 1.0f};
+    values.fogColor = {0.40f, 0.28f, 0.55f, 1.0f};
+    values.figureColor = {1.0f, 0.85f, 0.25f, 1.0f};
+    values.wallSkinFirst = {0.92f, 0.92f, 0.96f, 1.0f};
+    values.wallSkinSecond = {0.70f, 0.72f, 0.85f, 1.0f};
+    values.particleColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    values.wallSkinFirstSpecialColor = {1.0f, 0.45f, 0.30f, 1.0f};
+    values.wallSkinSpecialColorSkinSecond = {0.95f, 0.25f, 0.45f, 1.0f};
+    return Colors::ColorPallete(values, "Original");
+}
+
+}  // namespace
+
+SceneAssets::SceneAssets() : SceneAssets(BuiltInContent()) {}
+
+SceneAssets::SceneAssets(Content::GameContent content)
+    : _content(std::move(content)),
+      _wallTemplate(MakeWallTemplate()),
+      _internalDetails(MakeWallInternalDetails()),
+      _externalDetails(MakeWallExternalDetails()),
+      _borderTextures(MakeBorderTextures()),
+      _defaultWallSkin(MakeDefaultWallSkin()),
+      _defaultColorPallete(MakeOriginalPallete()),
       _commonWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()),
       _switchFormWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()) {
-    _switchFormWallPreset->SetWallType(Walls::Constructor::WallTypes::SwitchFigure);
-    _switchFormWallPreset->SetInternalForm(Forms::InternalForms::SwitchSphere);
+    Configure(*_commonWallPreset, _content.Presets.Common);
+    Configure(*_switchFormWallPreset, _content.Presets.SwitchForm);
+    // Ordinary walls take the palette and show nothing more; the switch-form wall stands out.
+    _commonWallPreset->SetWallVFXs(std::vector<WallVFXs>{});
+    _switchFormWallPreset->SetWallVFXs(
+        std::vector<WallVFXs>{WallVFXs::SpecialColor, WallVFXs::FormBloom, WallVFXs::StaticParticle});
+}
+
+void SceneAssets::Configure(Walls::Constructor::Presets::WallPreset& preset,
+                            const Content::WallPresetContent& content) {
+    preset.SetWallType(content.WallType);
+    preset.SetExternalForm(content.ExternalForm);
+    preset.SetInternalForm(content.InternalForm);
+    switch (content.Definer) {
+        case Content::WallFormDefinerKind::Unique:
+            preset.SetInternalFormDefiner(std::make_unique<Forms::Definers::UniqueInternalFormDefiner>());
+            break;
+        case Content::WallFormDefinerKind::Reward:
+            preset.SetInternalFormDefiner(std::make_unique<Forms::Definers::RewardInternalFormDefiner>());
+            break;
+        case Content::WallFormDefinerKind::None:
+            break;
+    }
+    // The common and switch-form wall handlers are set here by content.Handler once they exist.
 }
 
 }  // namespace Quillo::SceneSetup

@@ -1,24 +1,56 @@
-// The authored assets that outlive a scene: templates and wall presets, made once at start.
+// The authored assets that outlive a scene: the content, templates, wall presets with their form rules
+// and handlers, detail containers, outline textures, and the fallback skin and palette. Made once at start.
 #pragma once
 
 #include <memory>
 
+#include "content/GameContent.h"
 #include "engine/ObjectTemplate.h"
+#include "progression/ColorPallete.h"
 #include "walls/Wall.h"
+#include "walls/constructor/details/WallExternalDetailsContainer.h"
+#include "walls/constructor/details/WallInternalDetailsContainer.h"
 #include "walls/constructor/presets/WallPreset.h"
+#include "walls/textures/BorderTexturesContainer.h"
+#include "walls/textures/WallSkin.h"
 
 namespace Quillo::SceneSetup {
 
 class SceneAssets {
 public:
+    // Built-in presets (rectangle frame with the unique rule; circle frame with the switch sphere) and an
+    // empty catalogue, for tests and tools that need no content folder.
     SceneAssets();
+    // Configured from the loaded content.
+    explicit SceneAssets(Content::GameContent content);
+    SceneAssets(const SceneAssets&) = delete;
+    SceneAssets& operator=(const SceneAssets&) = delete;
+
+    const Content::GameContent& GameContent() const { return _content; }
 
     const Engine::TemplateOf<Walls::Wall>& WallTemplate() const { return _wallTemplate; }
     Walls::Constructor::Presets::WallPreset& CommonWallPreset() { return *_commonWallPreset; }
     Walls::Constructor::Presets::WallPreset& SwitchFormWallPreset() { return *_switchFormWallPreset; }
+    int SwitchFormSpawnPeriod() const { return _content.Presets.SwitchFormSpawnPeriod; }
+
+    const Walls::Constructor::Details::WallInternalDetailsContainer& InternalDetails() const { return _internalDetails; }
+    const Walls::Constructor::Details::WallExternalDetailsContainer& ExternalDetails() const { return _externalDetails; }
+    const Walls::Textures::BorderTexturesContainer& BorderTextures() const { return _borderTextures; }
+    const Walls::Textures::WallSkin& DefaultWallSkin() const { return _defaultWallSkin; }
+    const Colors::ColorPallete& DefaultColorPallete() const { return _defaultColorPallete; }
 
 private:
+    static void Configure(Walls::Constructor::Presets::WallPreset& preset, const Content::WallPresetContent& content);
+
+    Content::GameContent _content;
     Engine::TemplateOf<Walls::Wall> _wallTemplate;
+    Walls::Constructor::Details::WallInternalDetailsContainer _internalDetails;
+    Walls::Constructor::Details::WallExternalDetailsContainer _externalDetails;
+    Walls::Textures::BorderTexturesContainer _borderTextures;
+    Walls::Textures::WallSkin _defaultWallSkin;
+    Colors::ColorPallete _defaultColorPallete;
+    // The presets own their form rules and handlers, which the scene's walls call back into: they are
+    // declared last so they go first, before the templates their walls were made from.
     std::unique_ptr<Walls::Constructor::Presets::WallPreset> _commonWallPreset;
     std::unique_ptr<Walls::Constructor::Presets::WallPreset> _switchFormWallPreset;
 };

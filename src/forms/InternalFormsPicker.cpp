@@ -1,0 +1,128 @@
+#include "forms/InternalFormsPicker.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/Scene.h"
+#include "forms/InternalFormData.h"
+#include "forms/InternalFormReward.h"
+#include "progression/LevelData.h"
+#include "progression/RewardData.h"
+#include "progression/RewardType.h"
+#include "repository/SaveDataRepository.h"
+
+namespace Quillo::Forms {
+namespace {
+
+bool Contains(const std::vector<InternalForms>& forms, InternalForms form) {
+    return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
+// A hand-edited save may repeat a form; a repeated pick would make the distinct draw below never end.
+std::vector<InternalForms> WithoutRepeats(const std::vector<InternalForms>& forms) {
+    std::vector<InternalForms> result;
+    for (const InternalForms form : forms)
+        if (!Contains(result, form)) result.push_back(form);
+    return result;
+}
+
+}  // namespace
+
+InternalFormsPicker::InternalFormsPicker(const Settings& settings)
+    : _internalFormData(settings.internalFormData),
+      _levelData(settings.levelData),
+      _rewardData(settings.rewardData),
+      _minPickedCount(settings.minPickedCount) {}
+
+void InternalFormsPicker::Awake() {
+    const std::vector<InternalForms> open = OpenForms();
+    _minPickedCount = std::min(_minPickedCount, static_cast<int>(open.size()));
+
+    const auto& saved = Repository::SaveDataRepository::Instance().PickedInternalForms();
+    if (saved && static_cast<int>(WithoutRepeats(*saved).size()) >= _minPickedCount) {
+        _pickedForms = WithoutRepeats(*saved);
+    } else {
+        _pickedForms = open;
+        Store();
+    }
+    // A pick that is no longer open (the level went down) gives way to every open form, not stored yet.
+    if (!AllOpen(open)) _pickedForms = open;
+
+    if (auto* levelData = _levelData.Get()) _levelUpToken = levelData->OnLevelUp.Subscribe([this] { TryPickNewFigure(); });
+}
+
+void InternalFormsPicker::OnDestroy() {
+    if (auto* levelData = _levelData.Get()) levelData->OnLevelUp.Unsubscribe(&_levelUpToken);
+}
+
+std::vector<InternalForms> InternalFormsPicker::GetPicked() {
+    const std::vector<InternalForms> open = OpenForms();
+    // Either repair changes the picks without storing them; the next Pick or Unpick stores them.
+    if (PickedCount() < _minPickedCount || !AllOpen(open)) _pickedForms = open;
+    return _pickedForms;
+}
+
+bool InternalFormsPicker::Pick(InternalForms type) {
+    if (Contains(_pickedForms, type)) return false;
+    _pickedForms.push_back(type);
+    Store();
+    return true;
+}
+
+bool InternalFormsPicker::Unpick(InternalForms type) {
+    const auto it = std::find(_pickedForms.begin(), _pickedForms.end(), type);
+    if (it == _pickedForms.end()) return false;
+    if (PickedCount() > _minPickedCount) {
+        _pickedForms.erase(it);
+        Store();
+        return true;
+    }
+    if (OnUnpickBetterMin) OnUnpickBetterMin();
+    return false;
+}
+
+std::vector<InternalForms> InternalFormsPicker::GetRandomOpened(int count) {
+    if (count >= PickedCount()) return _pickedForms;
+    std::vector<InternalForms> result;
+    if (count <= 0) return result;
+    Engine::Random& random = GetScene().GetRandom();
+    while (static_cast<int>(result.size()) < count) {
+        const InternalForms form = _pickedForms[static_cast<std::size_t>(random.Range(0, PickedCount()))];
+        if (!Contains(result, form)) result.push_back(form);
+    }
+    return result;
+}
+
+std::vector<InternalForms> InternalFormsPicker::OpenForms() const {
+    std::vector<InternalForms> open;
+    if (const InternalFormData* data = _internalFormData.Get())
+        for (const InternalFormModel* model : data->GetAllOpened(false)) open.push_back(model->InternalForm());
+    return open;
+}
+
+bool InternalFormsPicker::AllOpen(const std::vector<InternalForms>& open) const {
+    return std::all_of(_pickedForms.begin(), _pickedForms.end(),
+                       [&open](InternalForms form) { return Contains(open, form); });
+}
+
+void InternalFormsPicker::Store() const {
+    Repository::SaveDataRepository::Instance().SetPickedInternalForms(
+        std::make_shared<Repository::InternalFormsList>(_pickedForms));
+}
+
+void InternalFormsPicker::TryPickNewFigure() {
+    std::vector<InternalForms> unpicked;
+    for (const InternalForms form : OpenForms())
+        if (!Contains(_pickedForms, form)) unpicked.push_back(form);
+    if (unpicked.size() != 1) return;
+
+    const Rewards::RewardData* rewards = _rewardData.Get();
+    const Levels::LevelData* levelData = _levelData.Get();
+    if (!rewards || !levelData) return;
+    const Rewards::IReward* reward = rewards->GetByLevel(levelData->CurrentLevel());
+    if (!reward || reward->RewardType() != Rewards::RewardType::Shape) return;
+    const auto* formReward = dynamic_cast<const InternalFormReward*>(reward);
+    if (formReward && formReward->InternalForm() == unpicked.front()) Pick(unpicked.front());
+}
+
+}  // namespace Quillo::Forms
