@@ -1,14 +1,17 @@
 #include "app/HeadlessApp.h"
 
+#include <chrono>
+#include <iomanip>
 #include <ostream>
 
+#include "analytics/JsonLinesPublisherAnalytics.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "engine/DataPaths.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
 #include "scene/SceneAssets.h"
-#include "scene/SceneBuilder.h"
+#include "scene/GameRunner.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallInternalDetail.h"
 #include "walls/core/SpawnedWallContainer.h"
@@ -16,7 +19,8 @@
 namespace Quillo::App {
 
 namespace {
-constexpr float FrameSeconds = 1.0f / 60.0f;
+// A run that the automatic player keeps alive is cut off after this much game time (ten hours).
+constexpr double MaxRunGameSeconds = 36000.0;
 
 void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
     for (const auto* settings : scene.FindAll<Configurations::SessionFormsSettings>()) {
@@ -34,6 +38,34 @@ void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
 }
 
 }  // namespace
+
+int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const {
+    const auto started = std::chrono::steady_clock::now();
+    Analytics::JsonLinesPublisherAnalytics analytics(
+        Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
+    SceneSetup::SceneOptions sceneOptions;
+    sceneOptions.autoPlay = true;
+    sceneOptions.autoWallLimit = _options.walls;
+    sceneOptions.publisherAnalytics = &analytics;
+
+    SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
+    runner.Load();
+    for (int run = 1; run <= _options.runs; ++run) {
+        if (run > 1) runner.Reload();
+        runner.StartRun();
+        const auto summary = runner.PlayUntilEnd(MaxRunGameSeconds);
+        out << "run " << run << ": points=" << summary.points << " record=" << summary.record
+            << " level=" << summary.level << " experience=" << summary.experience << "\n";
+        out.flush();
+        if (!summary.ended) err << "quillo: run " << run << " did not end within " << MaxRunGameSeconds << " s of game time\n";
+    }
+    runner.Quit();
+
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    err << "simulated " << std::fixed << std::setprecision(1) << runner.GameSeconds() << " s of game time in "
+        << std::setprecision(3) << wall.count() << " s\n";
+    return 0;
+}
 
 int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
     // The stores read these paths on first use, so they are settled before any scene exists.
@@ -54,14 +86,15 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
     }
 
     SceneSetup::SceneAssets assets(std::move(content));
-    Engine::Scene scene(_options.seed);
-    const SceneSetup::SceneBuilder builder(assets);
-    scene.Load([&builder](Engine::Scene& s) { builder.Build(s); });
-
-    for (int frame = 0; frame < 60; ++frame) scene.Tick(FrameSeconds);
-
-    PrintStandingWalls(scene, out);
-    return 0;
+    if (!_options.autoPlay) {
+        SceneSetup::GameRunner runner(assets, {}, _options.seed);
+        runner.Load();
+        for (int frame = 1; frame < 60; ++frame) runner.Tick();
+        PrintStandingWalls(runner.GetScene(), out);
+        runner.Quit();
+        return 0;
+    }
+    return RunAutomatic(assets, out, err);
 }
 
 }  // namespace Quillo::App

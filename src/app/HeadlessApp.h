@@ -5,6 +5,10 @@
 
 #include "app/CommandLine.h"
 
+namespace Quillo::SceneSetup {
+class SceneAssets;
+}
+
 namespace Quillo::App {
 
 class HeadlessApp {
@@ -15,6 +19,8 @@ public:
     int Run(std::ostream& out, std::ostream& err);
 
 private:
+    int RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const;
+
     Options _options;
 };
 

@@ -2,7 +2,10 @@
 
 #include "forms/definers/RewardInternalFormDefiner.h"
 #include "forms/definers/UniqueInternalFormDefiner.h"
+#include "scene/FigureTemplates.h"
 #include "scene/WallDetailTemplates.h"
+#include "walls/handlers/CommonWallEventsHandler.h"
+#include "walls/handlers/SwitchFormWallEventsHandler.h"
 #include "scene/WallTemplate.h"
 
 namespace Quillo::SceneSetup {
@@ -48,6 +51,7 @@ SceneAssets::SceneAssets(Content::GameContent content)
       _borderTextures(MakeBorderTextures()),
       _defaultWallSkin(MakeDefaultWallSkin()),
       _defaultColorPallete(MakeOriginalPallete()),
+      _figureTemplates(MakeFigureTemplates()),
       _commonWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()),
       _switchFormWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()) {
     Configure(*_commonWallPreset, _content.Presets.Common);
@@ -73,7 +77,14 @@ void SceneAssets::Configure(Walls::Constructor::Presets::WallPreset& preset,
         case Content::WallFormDefinerKind::None:
             break;
     }
-    // The common and switch-form wall handlers are set here by content.Handler once they exist.
+    switch (content.Handler) {
+        case Content::WallEventsHandlerKind::Common:
+            preset.SetWallEventsHandler(std::make_unique<Walls::Handlers::CommonWallEventsHandler>());
+            break;
+        case Content::WallEventsHandlerKind::SwitchForm:
+            preset.SetWallEventsHandler(std::make_unique<Walls::Handlers::SwitchFormWallEventsHandler>(0.0f));
+            break;
+    }
 }
 
 }  // namespace Quillo::SceneSetup

@@ -6,6 +6,7 @@
 
 #include "content/GameContent.h"
 #include "engine/ObjectTemplate.h"
+#include "player/figures/core/FigureTemplatesContainer.h"
 #include "progression/ColorPallete.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallExternalDetailsContainer.h"
@@ -38,6 +39,7 @@ public:
     const Walls::Textures::BorderTexturesContainer& BorderTextures() const { return _borderTextures; }
     const Walls::Textures::WallSkin& DefaultWallSkin() const { return _defaultWallSkin; }
     const Colors::ColorPallete& DefaultColorPallete() const { return _defaultColorPallete; }
+    Figures::Core::FigureTemplatesContainer& FigureTemplates() { return _figureTemplates; }
 
 private:
     static void Configure(Walls::Constructor::Presets::WallPreset& preset, const Content::WallPresetContent& content);
@@ -49,6 +51,7 @@ private:
     Walls::Textures::BorderTexturesContainer _borderTextures;
     Walls::Textures::WallSkin _defaultWallSkin;
     Colors::ColorPallete _defaultColorPallete;
+    Figures::Core::FigureTemplatesContainer _figureTemplates;
     // The presets own their form rules and handlers, which the scene's walls call back into: they are
     // declared last so they go first, before the templates their walls were made from.
     std::unique_ptr<Walls::Constructor::Presets::WallPreset> _commonWallPreset;

@@ -1,11 +1,37 @@
 #include "scene/SceneBuilder.h"
 
+#include "analytics/IPublisherAnalytics.h"
+#include "biomes/core/ActiveBiomesContainer.h"
+#include "biomes/core/BiomeCreator.h"
+#include "biomes/core/BiomeLifetimeUpdater.h"
+#include "cameras/TrackingCameraMover.h"
+#include "devtools/AutoGameTester.h"
+#include "engine/AudioSource.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Rigidbody.h"
+#include "engine/SphereCollider.h"
 #include "forms/InternalFormData.h"
 #include "forms/InternalFormsChanger.h"
 #include "forms/InternalFormsPicker.h"
 #include "forms/SessionFormsSettings.h"
 #include "progression/ColorPalletePicker.h"
+#include "player/Layers.h"
+#include "player/PlayerFigureSpawner.h"
+#include "player/WallCollideDetector.h"
+#include "player/detectors/SoCloseDetector.h"
+#include "player/detectors/WallPassingDetector.h"
+#include "player/figures/FigurePosition.h"
+#include "player/move/PlayerMover.h"
+#include "player/move/core/PhysicMovingComponent.h"
+#include "player/switchform/SwitchFormHandler.h"
+#include "progression/ExperienceRewardSettings.h"
 #include "progression/LevelData.h"
+#include "progression/SessionExperienceAdder.h"
+#include "progression/SessionSummaryCollector.h"
+#include "repository/SaveDataRepeater.h"
+#include "scene/PhysicsLayers.h"
+#include "session/SessionPointsCounter.h"
+#include "ui/common/FlashingTextItem.h"
 #include "progression/RewardData.h"
 #include "session/ObjectsInScene.h"
 #include "session/SessionObjects.h"
@@ -18,9 +44,27 @@
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::SceneSetup {
+namespace {
+
+// A body that flies with the figure (the mover starts and stops it), with a small trigger on a layer
+// when it is a detector.
+Engine::GameObject& MakeCompanionBody(Engine::GameObject& parent, const char* name, std::optional<Player::Layers> layer) {
+    auto& object = parent.CreateChild(name);
+    object.AddComponent<Engine::Rigidbody>();
+    if (layer) {
+        object.SetLayer(Player::LayerIndex(*layer));
+        auto& trigger = object.AddComponent<Engine::SphereCollider>();
+        trigger.SetIsTrigger(true);
+        trigger.SetRadius(0.1f);
+    }
+    return object;
+}
+
+}  // namespace
 
 void SceneBuilder::Build(Engine::Scene& scene) const {
     const Content::GameContent& content = _assets.GameContent();
+    ConfigurePhysicsLayers(scene.Physics());
 
     auto& provider = scene.CreateObject("SessionStateProvider").AddComponent<Session::SessionStateProvider>();
     auto& objectsInScene = scene.CreateObject("ObjectsInScene").AddComponent<SessionContainers::ObjectsInScene>();
@@ -36,6 +80,14 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& rewardData = progression.AddComponent<Rewards::RewardData>();
     rewardData.SetFormData(&formData);
     rewardData.SetLevelData(&levelData);
+    auto& experienceSettings = progression.AddComponent<Levels::ExperienceRewardSettings>();
+    experienceSettings.SetPointsExperienceWall(content.Experience.PerWall);
+    experienceSettings.SetPointsExperienceSoClose(content.Experience.PerNearMiss);
+    experienceSettings.SetPointsExperienceMaxCombo(content.Experience.PerBestCombo);
+    auto& experienceAdder = progression.AddComponent<Levels::SessionExperienceAdder>();
+    experienceAdder.SetLevelData(&levelData);
+    experienceAdder.SetExperienceRewardSettings(&experienceSettings);
+    scene.CreateObject("SaveDataRepeater").AddComponent<Helpers::SaveDataRepeater>();
 
     Forms::InternalFormsPicker::Settings pickerSettings;
     pickerSettings.internalFormData = &formData;
@@ -49,8 +101,16 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& skinPicker = scene.CreateObject("WallSkinTexturePicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
     skinPicker.SetPickedSkin(&_assets.DefaultWallSkin());
 
-    // Everything below the dispatcher hears the run's transitions, in this order: the wall spawner
-    // (and later the player mover) before the forms changer, whose new set spawns walls and figure.
+    auto& biomes = scene.CreateObject("Biomes");
+    auto& biomeCreator = biomes.AddComponent<Biomes::Core::BiomeCreator>();
+    auto& biomeLifetime = biomes.AddComponent<Biomes::Core::BiomeLifetimeUpdater>();
+    auto& trackingCamera = scene.CreateObject("TrackingCamera").AddComponent<Cameras::TrackingCameraMover>();
+    auto& soCloseText = scene.CreateObject("SoCloseText").AddComponent<UI::Gameplay::FlashingTextItem>(
+        UI::Gameplay::FlashingTextItem::Settings{});
+    auto& soCloseAudio = scene.CreateObject("SoCloseAudio").AddComponent<Engine::AudioSource>("so_close");
+
+    // Everything below the dispatcher hears the run's transitions, in this order: the wall spawner and the
+    // player mover before the forms changer, whose new set spawns the walls and the figure.
     auto& sessionObjectsObject = scene.CreateObject("SessionObjects");
     auto& dispatcher = sessionObjectsObject.AddComponent<SessionContainers::SessionObjects>();
     dispatcher.SetSessionStateProvider(&provider);
@@ -84,10 +144,66 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     constructorSettings.colorPalletePicker = &palettePicker;
     auto& constructor = spawnerObject.AddComponent<Walls::Constructor::WallConstructor>(constructorSettings);
 
+    // The player: the spawn marker and both detectors fly with the figure as the mover's companions.
+    auto& playerObject = sessionObjectsObject.CreateChild("Player");
+    auto& markerObject = MakeCompanionBody(playerObject, "FigurePosition", std::nullopt);
+    auto& markerBody = markerObject.AddComponent<Move::Core::PhysicMovingComponent>();
+    auto& figurePosition = markerObject.AddComponent<Figures::FigurePosition>(&trackingCamera);
+    auto& passingObject = MakeCompanionBody(playerObject, "WallPassingDetector", Player::Layers::PlayerTrigger);
+    auto& passingDetector = passingObject.AddComponent<Player::Detectors::WallPassingDetector>();
+    auto& soCloseObject = MakeCompanionBody(playerObject, "SoCloseDetector", Player::Layers::SoCloseTrigger);
+    auto& soCloseBody = soCloseObject.AddComponent<Move::Core::PhysicMovingComponent>();
+
+    Player::PlayerFigureSpawner::Settings figureSpawnerSettings;
+    figureSpawnerSettings.figureContainer = &_assets.FigureTemplates();
+    figureSpawnerSettings.sessionFormsSettings = &formsSettings;
+    figureSpawnerSettings.figurePosition = &figurePosition;
+    figureSpawnerSettings.colorPalletePicker = &palettePicker;
+    auto& figureSpawner =
+        playerObject.CreateChild("PlayerFigureSpawner").AddComponent<Player::PlayerFigureSpawner>(figureSpawnerSettings);
+    auto& soCloseDetector = soCloseObject.AddComponent<Player::Detectors::SoCloseDetector>(&figureSpawner);
+
+    Move::PlayerMover::Settings moverSettings;
+    moverSettings.additionalMovingComponents = {&markerBody, &passingDetector, &soCloseBody};
+    moverSettings.playerFigureSpawner = &figureSpawner;
+    auto& mover = playerObject.CreateChild("PlayerMover").AddComponent<Move::PlayerMover>(moverSettings);
+
+    auto& pointsCounter = sessionObjectsObject.CreateChild("SessionPointsCounter").AddComponent<Session::SessionPointsCounter>();
+    auto& collideObject = playerObject.CreateChild("WallCollideDetector");
+    Player::WallCollideDetector::Settings collideSettings;
+    collideSettings.sessionStateProvider = &provider;
+    collideSettings.playerFigureSpawner = &figureSpawner;
+    collideSettings.destroyFigureAudioPlayer = &collideObject.AddComponent<Engine::AudioSource>("crash");
+    collideSettings.sessionPointsCounter = &pointsCounter;
+    collideSettings.publisherAnalytics = _options.publisherAnalytics;
+    auto& collideDetector = collideObject.AddComponent<Player::WallCollideDetector>(collideSettings);
+
+    auto& statistics = sessionObjectsObject.CreateChild("SessionSummaryCollector").AddComponent<Statistics::SessionSummaryCollector>();
+    statistics.SetSessionExperienceAdder(&experienceAdder);
+    auto& activeBiomes = sessionObjectsObject.CreateChild("ActiveBiomesContainer").AddComponent<Biomes::Core::ActiveBiomesContainer>();
+
+    Tests::AutoGameTester::Settings testerSettings;
+    testerSettings.spawnedWallContainer = &container;
+    testerSettings.playerFigureSpawner = &figureSpawner;
+    testerSettings.wallPassingDetector = &passingDetector;
+    auto& testerObject = sessionObjectsObject.CreateChild("AutoGameTester");
+    testerObject.SetActive(_options.autoPlay);
+    testerObject.AddComponent<Tests::AutoGameTester>(testerSettings).SetWallLimit(_options.autoWallLimit);
+
     Forms::InternalFormsChanger::Settings changerSettings;
     changerSettings.sessionFormsSettings = &formsSettings;
     changerSettings.internalFormsPicker = &formsPicker;
     auto& changer = sessionObjectsObject.CreateChild("FormsChanger").AddComponent<Forms::InternalFormsChanger>(changerSettings);
+
+    SwitchForm::SwitchFormHandler::Settings switchSettings;
+    switchSettings.playerMover = &mover;
+    switchSettings.playerFigureSpawner = &figureSpawner;
+    switchSettings.internalFormsChanger = &changer;
+    switchSettings.sessionFormsSettings = &formsSettings;
+    auto& switchFormHandler =
+        sessionObjectsObject.CreateChild("SwitchFormHandler").AddComponent<SwitchForm::SwitchFormHandler>(switchSettings);
+    // Until the form choice screen exists, the new set at a switch-form wall is drawn at random.
+    switchFormHandler.SetRandomAllFigures(true);
 
     SessionContainers::ObjectsInScene::References references;
     references.sessionWallSpawner = &spawner;
@@ -99,6 +215,19 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     references.rewardData = &rewardData;
     references.levelData = &levelData;
     references.colorPalletePicker = &palettePicker;
+    references.soCloseDetector = &soCloseDetector;
+    references.wallPassingDetector = &passingDetector;
+    references.wallCollideDetector = &collideDetector;
+    references.playerFigureSpawner = &figureSpawner;
+    references.sessionPointsCounter = &pointsCounter;
+    references.playerMover = &mover;
+    references.biomeCreator = &biomeCreator;
+    references.biomeLifetimeService = &biomeLifetime;
+    references.soCloseText = &soCloseText;
+    references.activeBiomesContainer = &activeBiomes;
+    references.sessionStatisticCollector = &statistics;
+    references.sessionExperienceAdder = &experienceAdder;
+    references.soCloseAudioPlayer = &soCloseAudio;
     objectsInScene.SetReferences(std::move(references));
 }
 

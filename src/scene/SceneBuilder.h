@@ -3,17 +3,19 @@
 
 #include "engine/Scene.h"
 #include "scene/SceneAssets.h"
+#include "scene/SceneOptions.h"
 
 namespace Quillo::SceneSetup {
 
 class SceneBuilder {
 public:
-    explicit SceneBuilder(SceneAssets& assets) : _assets(assets) {}
+    explicit SceneBuilder(SceneAssets& assets, SceneOptions options = {}) : _assets(assets), _options(options) {}
 
     void Build(Engine::Scene& scene) const;
 
 private:
     SceneAssets& _assets;
+    SceneOptions _options;
 };
 
 }  // namespace Quillo::SceneSetup

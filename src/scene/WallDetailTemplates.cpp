@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BoxCollider.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "forms/ExternalForms.h"
@@ -18,6 +19,10 @@ using Walls::Constructor::Details::WallExternalDetail;
 using Walls::Constructor::Details::WallExternalDetailTemplate;
 using Walls::Constructor::Details::WallInternalDetail;
 using Walls::Constructor::Details::WallInternalDetailTemplate;
+
+// A panel fills the frame across the track; figures fit inside a 1.6-unit cube.
+constexpr float PanelSize = 6.0f;
+constexpr float PanelThickness = 0.2f;
 
 constexpr Forms::ExternalForms FrameShapes[] = {Forms::ExternalForms::Rectangle, Forms::ExternalForms::Rhombus,
                                                 Forms::ExternalForms::Circle};
@@ -43,7 +48,11 @@ WallInternalDetailTemplate MakePanelTemplate(Forms::InternalForms form) {
         auto root = std::make_unique<Engine::GameObject>("Panel" + formName);
         auto& renderer = root->AddComponent<Engine::MeshRenderer>("panel/" + formName, material);
         root->AddComponent<WallInternalDetail>(form, &renderer);
-        // The panel's box collider, carrying the hole form it lets through, goes on this object.
+        // The panel blocks every figure but one of its hole's form; the switch sphere lets every form through.
+        auto& collider = root->AddComponent<Engine::BoxCollider>();
+        collider.SetSize({PanelSize, PanelSize, PanelThickness});
+        collider.SetHoleForm(static_cast<int>(form));
+        collider.SetPassesAllForms(form == Forms::InternalForms::SwitchSphere);
         return root;
     });
 }

@@ -1,0 +1,59 @@
+#include "scene/GameRunner.h"
+
+#include "repository/SaveDataRepository.h"
+#include "session/SessionPointsCounter.h"
+#include "session/SessionStateProvider.h"
+
+namespace Quillo::SceneSetup {
+
+GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed)
+    : _assets(assets), _options(options), _builder(assets, options), _scene(seed) {}
+
+void GameRunner::Load() {
+    _scene.Load([this](Engine::Scene& scene) { _builder.Build(scene); });
+    Tick();
+}
+
+Session::SessionStateProvider& GameRunner::Provider() const {
+    return *_scene.FindAll<Session::SessionStateProvider>().front();
+}
+
+Session::SessionPointsCounter& GameRunner::PointsCounter() const {
+    return *_scene.FindAll<Session::SessionPointsCounter>().front();
+}
+
+void GameRunner::StartRun() { Provider().StartSession(); }
+
+GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
+    const double deadline = GameSeconds() + maxGameSeconds;
+    RunSummary summary;
+    while (GameSeconds() < deadline) {
+        Tick();
+        if (Provider().State() == Session::SessionStates::End) {
+            summary.ended = true;
+            break;
+        }
+    }
+    summary.points = PointsCounter().Points();
+    // The game-over panel waits a second; the timed save writes what the run's end changed.
+    for (int frame = 0; frame < 60; ++frame) Tick();
+    const auto& store = Repository::SaveDataRepository::Instance();
+    summary.record = store.RecordPoints();
+    summary.level = store.Level();
+    summary.experience = store.Experience();
+    return summary;
+}
+
+void GameRunner::Reload() {
+    _scene.RequestReload();
+    Tick();  // the reload happens at the end of this frame
+    Tick();  // the fresh scene's first frame initialises its run
+}
+
+void GameRunner::Quit() {
+    _scene.Quit();
+    auto& store = Repository::SaveDataRepository::Instance();
+    if (store.OldSavesInFile()) store.SaveInFile();
+}
+
+}  // namespace Quillo::SceneSetup

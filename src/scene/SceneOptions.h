@@ -1,0 +1,21 @@
+// What the app decides about a scene before it is built: the automatic player and the outside SDKs.
+#pragma once
+
+#include <optional>
+
+namespace Quillo::Analytics {
+class IPublisherAnalytics;
+}
+
+namespace Quillo::SceneSetup {
+
+struct SceneOptions {
+    // Shows the automatic player, which takes each wall's form.
+    bool autoPlay = false;
+    // With the automatic player: let go after this many passed walls, so the run ends at the next wall.
+    std::optional<int> autoWallLimit;
+    // The publisher's analytics SDK; must outlive every scene. None: failures go unreported.
+    Analytics::IPublisherAnalytics* publisherAnalytics = nullptr;
+};
+
+}  // namespace Quillo::SceneSetup
