@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "repository/SaveDataRepository.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,6 +109,36 @@ TEST_F(HeadlessAppTest, ContentFolderConfiguresThePresets) {
         EXPECT_NE(result.out.find("wall " + std::to_string(point) + ": z=" + std::to_string(point * 20) + " form=Torus"),
                   std::string::npos)
             << result.out;
+}
+
+TEST_F(HeadlessAppTest, AutomaticRunIsRepeatableAndReportsItsPace) {
+    const Result first = Run("--auto --walls 300 --seed 7");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_TRUE(std::regex_match(first.out, std::regex("run 1: points=300 record=300 level=\\d+ experience=\\d+\n")))
+        << first.out;
+    EXPECT_TRUE(std::regex_match(first.err, std::regex("simulated [0-9.]+ s of game time in [0-9.]+ s\n"))) << first.err;
+
+    fs::remove_all(dir / "data");
+    const Result second = Run("--auto --walls 300 --seed 7");
+    EXPECT_EQ(second.out, first.out);
+}
+
+TEST_F(HeadlessAppTest, SeveralRunsKeepTheRecordAndLeaveALoadableSave) {
+    const Result result = Run("--auto --walls 300 --runs 3 --seed 7");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::regex runLine("run (\\d+): points=300 record=300 level=(\\d+) experience=(\\d+)\n");
+    std::vector<std::smatch> lines;
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), runLine); it != std::sregex_iterator(); ++it)
+        lines.push_back(*it);
+    ASSERT_EQ(lines.size(), 3u) << result.out;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(std::stoi(lines[static_cast<std::size_t>(i)][1]), i + 1);
+
+    const Quillo::Repository::SaveDataRepository save(dir / "data");
+    EXPECT_EQ(save.RecordPoints(), 300);
+    EXPECT_EQ(save.Level(), std::stoi(lines.back()[2]));
+    EXPECT_EQ(save.Experience(), std::stoi(lines.back()[3]));
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        EXPECT_EQ(entry.path().filename().string().find("broken"), std::string::npos) << entry.path();
 }
 
 }  // namespace
