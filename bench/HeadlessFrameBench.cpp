@@ -1,0 +1,79 @@
+// The cost of the headless game on the real scene: one frame of a started run, and a whole 300-wall run.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "content/ContentLoader.h"
+#include "engine/DataPaths.h"
+#include "engine/Log.h"
+#include "repository/SaveDataRepository.h"
+#include "scene/GameRunner.h"
+
+namespace {
+
+using namespace Quillo;
+
+// Keeps the benchmark's saves out of the player's data directory.
+struct BenchDataDirectory {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("quillo-bench-" + std::to_string(::getpid()));
+    BenchDataDirectory() {
+        std::filesystem::create_directories(path);
+        Engine::DataPaths::Configure(Engine::DataPaths::InDirectory(path));
+        Repository::SaveDataRepository::ResetInstance(path);
+    }
+    ~BenchDataDirectory() { std::filesystem::remove_all(path); }
+};
+
+SceneSetup::SceneAssets& Assets() {
+    static SceneSetup::SceneAssets assets(Content::LoadContent(QUILLO_CONTENT_DIR));
+    return assets;
+}
+
+// One frame (1/60 s) of a run the automatic player keeps going.
+void BM_StartedRunFrame(benchmark::State& state) {
+    BenchDataDirectory data;
+    SceneSetup::SceneOptions options;
+    options.autoPlay = true;
+    SceneSetup::GameRunner runner(Assets(), options, 7);
+    runner.Load();
+    runner.StartRun();
+    for (int frame = 0; frame < 600; ++frame) runner.Tick();
+    for (auto _ : state) runner.Tick();
+    state.counters["game_s_per_real_s"] =
+        benchmark::Counter(SceneSetup::GameRunner::FrameSeconds * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StartedRunFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole run: build the scene, play 300 walls, crash at the next one.
+void BM_WholeRun300Walls(benchmark::State& state) {
+    BenchDataDirectory data;
+    SceneSetup::SceneOptions options;
+    options.autoPlay = true;
+    options.autoWallLimit = 300;
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        Repository::SaveDataRepository::ResetInstance(data.path);
+        SceneSetup::GameRunner runner(Assets(), options, 7);
+        runner.Load();
+        runner.StartRun();
+        benchmark::DoNotOptimize(runner.PlayUntilEnd(3600.0));
+        gameSeconds += runner.GameSeconds();
+    }
+    state.counters["game_s_per_real_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeRun300Walls)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Engine::Log::SetSink({});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
