@@ -14,12 +14,14 @@ void GameRunner::Load() {
     Tick();
 }
 
-Session::SessionStateProvider& GameRunner::Provider() const {
-    return *_scene.FindAll<Session::SessionStateProvider>().front();
+Session::SessionStateProvider& GameRunner::Provider() {
+    if (!_provider) _provider = _scene.FindAll<Session::SessionStateProvider>().front();
+    return *_provider;
 }
 
-Session::SessionPointsCounter& GameRunner::PointsCounter() const {
-    return *_scene.FindAll<Session::SessionPointsCounter>().front();
+Session::SessionPointsCounter& GameRunner::PointsCounter() {
+    if (!_pointsCounter) _pointsCounter = _scene.FindAll<Session::SessionPointsCounter>().front();
+    return *_pointsCounter;
 }
 
 void GameRunner::StartRun() { Provider().StartSession(); }

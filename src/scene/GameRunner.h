@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneBuilder.h"
@@ -43,8 +44,8 @@ public:
     void Quit();
 
     Engine::Scene& GetScene() { return _scene; }
-    Session::SessionStateProvider& Provider() const;
-    Session::SessionPointsCounter& PointsCounter() const;
+    Session::SessionStateProvider& Provider();
+    Session::SessionPointsCounter& PointsCounter();
     double GameSeconds() const { return _scene.GetTime().Now(); }
 
 private:
@@ -52,6 +53,9 @@ private:
     SceneOptions _options;
     SceneBuilder _builder;
     Engine::Scene _scene;
+    // Looked up once per scene load, not every frame.
+    Engine::Ref<Session::SessionStateProvider> _provider;
+    Engine::Ref<Session::SessionPointsCounter> _pointsCounter;
 };
 
 }  // namespace Quillo::SceneSetup
