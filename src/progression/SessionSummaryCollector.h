@@ -6,13 +6,10 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "progression/SessionExperienceAdder.h"
 #include "progression/StatisticModel.h"
 #include "session/interfaces/IEndSessionHandler.h"
 #include "session/interfaces/IStartSessionHandler.h"
-
-namespace Quillo::Levels {
-class SessionExperienceAdder;
-}
 
 namespace Quillo::Statistics {
 
