@@ -1,6 +1,7 @@
 # The README's two commands: `make play` and `make test`. Everything else is a helper.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DQUILLO_WERROR=ON,)
 
 .PHONY: play test deps build clean
