@@ -40,14 +40,14 @@ Engine::TemplateOf<Walls::Wall> MakeWallTemplate() {
         auto& visualizer = root->AddComponent<Walls::VFX::WallVFXVisualizer>();
         WallTrigger* triggers[4] = {};
         for (int i = 0; i < 4; ++i) {
-            const VolumeSpec& spec = Volumes[i];
-            auto& object = root->CreateChild(spec.name);
-            object.SetLayer(spec.layer);
-            object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.5f * (spec.nearZ + spec.farZ)});
+            const VolumeSpec& volume = Volumes[i];
+            auto& object = root->CreateChild(volume.name);
+            object.SetLayer(volume.layer);
+            object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.5f * (volume.nearZ + volume.farZ)});
             auto& collider = object.AddComponent<Engine::BoxCollider>();
             collider.SetIsTrigger(true);
-            collider.SetSize({VolumeWidth, VolumeWidth, spec.farZ - spec.nearZ});
-            triggers[i] = &object.AddComponent<WallTrigger>(spec.type, spec.collideTrigger);
+            collider.SetSize({VolumeWidth, VolumeWidth, volume.farZ - volume.nearZ});
+            triggers[i] = &object.AddComponent<WallTrigger>(volume.type, volume.collideTrigger);
         }
         Walls::Wall::Parts parts;
         parts.visualizer = &visualizer;
