@@ -1,7 +1,5 @@
 #include "player/WallCollideDetector.h"
 
-#include <algorithm>
-
 #include "analytics/IPublisherAnalytics.h"
 #include "engine/AudioSource.h"
 #include "player/PlayerFigureSpawner.h"
@@ -32,22 +30,21 @@ void WallCollideDetector::OnDestroy() {
         spawner->OnSpawnFigure.Unsubscribe(&_spawnToken);
         spawner->OnDestroyFigure.Unsubscribe(&_destroyToken);
     }
-    for (auto& watched : _watched)
-        if (Figures::Figure* figure = watched.figure.Get()) figure->UnsubscribeOnWallCollision(watched.token);
-    _watched.clear();
+    StopWatching();
 }
 
 void WallCollideDetector::SubscribeOnWallCollision(Figures::Figure& figure) {
-    std::erase_if(_watched, [](const WatchedFigure& watched) { return watched.figure.IsNone(); });
-    _watched.push_back({&figure, figure.SubscribeOnWallCollision([this] { Collide(); })});
+    StopWatching();
+    _watched = {&figure, figure.SubscribeOnWallCollision([this] { Collide(); })};
 }
 
 void WallCollideDetector::UnsubscribeOnWallCollision(Figures::Figure& figure) {
-    std::erase_if(_watched, [&figure](const WatchedFigure& watched) {
-        if (watched.figure.Get() != &figure) return watched.figure.IsNone();
-        figure.UnsubscribeOnWallCollision(watched.token);
-        return true;
-    });
+    if (_watched.figure.Get() == &figure) StopWatching();
+}
+
+void WallCollideDetector::StopWatching() {
+    if (Figures::Figure* figure = _watched.figure.Get()) figure->UnsubscribeOnWallCollision(_watched.token);
+    _watched = {};
 }
 
 void WallCollideDetector::Collide() {

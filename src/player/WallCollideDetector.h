@@ -1,8 +1,6 @@
 // Ends the run when a piece of the current figure hits a wall's hole panel, and reports the failure.
 #pragma once
 
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
@@ -52,8 +50,10 @@ private:
         Engine::EventToken token;
     };
 
+    // Watches the new figure in place of any other (the spawner has already announced the old one gone).
     void SubscribeOnWallCollision(Figures::Figure& figure);
     void UnsubscribeOnWallCollision(Figures::Figure& figure);
+    void StopWatching();
     // A piece of the current figure hit a hole panel: report, crash sound, end of the run.
     void Collide();
 
@@ -64,7 +64,8 @@ private:
     Analytics::IPublisherAnalytics* _publisherAnalytics = nullptr;
     bool _isDetectCollisions = true;
 
-    std::vector<WatchedFigure> _watched;
+    // Exactly the current figure, so a replaced figure's pieces can no longer end the run.
+    WatchedFigure _watched;
     Engine::EventToken _spawnToken;
     Engine::EventToken _destroyToken;
 };
