@@ -147,20 +147,23 @@ void PlayerMover::SetPosition(const glm::vec3& position) {
         if (auto* component = ref.Get()) component->GetTransform().SetPosition(position);
 }
 
+Figures::Figure* PlayerMover::CurrentFigure() const {
+    const Player::PlayerFigureSpawner* spawner = _playerFigureSpawner.Get();
+    return spawner ? spawner->SpawnedFigure() : nullptr;
+}
+
 void PlayerMover::Stop() {
-    if (Figures::Figure* figure = _playerFigureSpawner ? _playerFigureSpawner->SpawnedFigure() : nullptr) {
+    if (Figures::Figure* figure = CurrentFigure()) {
         if (auto* body = figure->GetComponent<Core::PhysicMovingComponent>()) body->Stop();
         for (const auto& shard : figure->Shards())
             if (shard) shard->Stop();
     }
-    for (const auto& ref : _additionalMovingComponents)
-        if (auto* component = ref.Get()) component->Stop();
-    _isMoving = false;
+    StopAdditionalComponents();
 }
 
 void PlayerMover::Move() {
     Stop();
-    if (Figures::Figure* figure = _playerFigureSpawner ? _playerFigureSpawner->SpawnedFigure() : nullptr) {
+    if (Figures::Figure* figure = CurrentFigure()) {
         if (auto* body = figure->GetComponent<Core::PhysicMovingComponent>()) body->Move(_speed);
         for (const auto& shard : figure->Shards())
             if (shard) shard->Move(_speed);
@@ -179,7 +182,7 @@ void PlayerMover::StopAdditionalComponents() {
 void PlayerMover::Update() { SpinAndTurn(); }
 
 void PlayerMover::SpinAndTurn() {
-    Figures::Figure* figure = _playerFigureSpawner ? _playerFigureSpawner->SpawnedFigure() : nullptr;
+    Figures::Figure* figure = CurrentFigure();
     if (!figure) return;
     Engine::Transform& transform = figure->GetTransform();
     const float frameTime = GetScene().GetTime().DeltaTime();
@@ -224,7 +227,7 @@ void PlayerMover::Approach() {
     const float maxDistance = approachSpeed * GetScene().GetTime().FixedDeltaTime();
     const glm::vec3 goal = wall->GetTransform().Position();
 
-    Figures::Figure* figure = _playerFigureSpawner ? _playerFigureSpawner->SpawnedFigure() : nullptr;
+    Figures::Figure* figure = CurrentFigure();
     // Without a figure the companion bodies glide on their own; the last one moved stands for the figure.
     std::optional<float> leadZ;
     for (const auto& ref : _additionalMovingComponents) {

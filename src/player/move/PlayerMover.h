@@ -19,6 +19,9 @@ class Wall;
 namespace Quillo::Player {
 class PlayerFigureSpawner;
 }
+namespace Quillo::Figures {
+class Figure;
+}
 
 namespace Quillo::Move {
 
@@ -96,6 +99,8 @@ protected:
     void FixedUpdate() override;
 
 private:
+    // The spawner's current figure, or none.
+    Figures::Figure* CurrentFigure() const;
     void SpinAndTurn();
     void Approach();
 
