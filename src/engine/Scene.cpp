@@ -109,6 +109,13 @@ void Scene::CollectComponents(GameObject& object, std::vector<Component*>& out) 
     for (auto& child : object._children) CollectComponents(*child, out);
 }
 
+void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& objects,
+                           std::vector<Component*>& components) {
+    objects.push_back(&object);
+    for (auto& component : object._components) components.push_back(component.get());
+    for (auto& child : object._children) CollectSubtree(*child, objects, components);
+}
+
 const std::vector<Component*>& Scene::OrderedComponents() {
     if (_orderDirty) {
         _ordered.clear();
@@ -211,28 +218,28 @@ void Scene::FlushDestroys() {
 
 void Scene::DestroyNow(GameObject& object) {
     if (!object.IsAlive()) return;
-    std::vector<Component*> components;
-    CollectComponents(object, components);
+    // The callbacks may add children or components below the object; they go with it. So the subtree is
+    // collected again after each round of callbacks until a round finds nothing new.
     std::vector<GameObject*> objects;
-    const std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        o._pendingDestroy = true;
-        objects.push_back(&o);
-        for (auto& child : o._children) collect(*child);
-    };
-    collect(object);
-
-    for (Component* component : components) {
-        if (component->_enabledDelivered) {
-            component->_enabledDelivered = false;
-            component->OnDisable();
+    std::vector<Component*> components;
+    for (bool more = true; more;) {
+        objects.clear();
+        components.clear();
+        CollectSubtree(object, objects, components);
+        for (GameObject* o : objects) o->_pendingDestroy = true;
+        for (Component* component : components) {
+            if (component->_enabledDelivered) {
+                component->_enabledDelivered = false;
+                component->OnDisable();
+            }
         }
-    }
-    for (Component* component : components) {
-        if (component->_awake && !component->_destroyed) {
+        more = false;
+        for (Component* component : components) {
+            if (component->_destroyed) continue;
+            more = true;
             component->_destroyed = true;
-            component->OnDestroy();
+            if (component->_awake) component->OnDestroy();
         }
-        component->_destroyed = true;
     }
     // Only now: the callbacks above may have started routines or timers on any component of the subtree.
     for (Component* component : components) {
@@ -243,16 +250,13 @@ void Scene::DestroyNow(GameObject& object) {
     for (Component* component : components) component->Kill();
     for (GameObject* o : objects) o->Kill();
 
-    GameObject* parent = object._parent;
-    if (parent) {
+    if (GameObject* parent = object._parent) {
         auto& siblings = parent->_children;
         const auto it =
             std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
         if (it != siblings.end()) {
-            std::unique_ptr<GameObject> doomed = std::move(*it);
+            const std::unique_ptr<GameObject> doomed = std::move(*it);
             siblings.erase(it);
-            _orderDirty = true;
-            doomed.reset();
         }
     }
     _orderDirty = true;

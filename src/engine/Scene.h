@@ -102,6 +102,8 @@ private:
     void DestroyNow(GameObject& object);
     void ReloadNow();
     static void CollectComponents(GameObject& object, std::vector<Component*>& out);
+    static void CollectSubtree(GameObject& object, std::vector<GameObject*>& objects,
+                               std::vector<Component*>& components);
 
     std::unique_ptr<GameObject> _root;
     std::unique_ptr<PhysicsWorld> _physics;

@@ -471,6 +471,34 @@ TEST_F(EngineDestroy, RoutinesAndTimersStartedWhileDyingNeverRun) {
     EXPECT_EQ(scene.RunningRoutineCount(), 0u);
 }
 
+TEST_F(EngineDestroy, WhatTheCallbacksAddBelowTheDyingObjectGoesWithIt) {
+    // A dying object's clean-up leaves something on itself (a child effect, a component); what wakes there
+    // hears its OnDisable and OnDestroy too, and neither its routines nor its timers outlive it.
+    int ticks = 0;
+    Ref<GameObject> effect;
+    GameObject* object = nullptr;
+    scene.Load([&](Scene& s) {
+        object = &s.CreateObject("O");
+        Add(*object, "o").onDestroy = [&](Recorder& self) {
+            GameObject& child = self.GetGameObject().CreateChild("Effect");
+            effect = child;
+            Add(child, "effect").StartRoutine(CountEachFrame(&ticks));
+            Add(self.GetGameObject(), "late").InvokeRepeating([&] { ++ticks; }, 0.0f, Frame);
+        };
+    });
+    Frames(1);
+    journal.clear();
+    scene.Destroy(*object);
+    Frames(5);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(scene.RunningRoutineCount(), 0u);
+    EXPECT_TRUE(effect.IsNone());
+    EXPECT_THAT(scene.RootObjects(), IsEmpty());
+    EXPECT_THAT(Only(journal, {"OnDisable", "OnDestroy"}),
+                ElementsAre("o.OnDisable", "o.OnDestroy", "late.OnDisable", "effect.OnDisable", "late.OnDestroy",
+                            "effect.OnDestroy"));
+}
+
 TEST_F(EngineDestroy, SceneTeardownDestroysEverythingAndWakesNothingNew) {
     // Spawning on destroy (an effect, a pickup) must not bring objects to life in a scene that is going away:
     // they would outlive the scene's parts they registered with.
