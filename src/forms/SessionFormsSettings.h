@@ -13,7 +13,7 @@ namespace Quillo::Configurations {
 class SessionFormsSettings : public Engine::Component, public Session::Interfaces::IDestroySessionHandler {
 public:
     const std::vector<Forms::InternalForms>& FormTypes() const { return _forms; }
-    int FormsCount() const { return _formsCount; }
+    int FormsCount() const { return static_cast<int>(_forms.size()); }
 
     // The given list becomes the set; raises OnChangeForms.
     void Initialize(std::vector<Forms::InternalForms> formTypes);
@@ -23,7 +23,6 @@ public:
 
 private:
     std::vector<Forms::InternalForms> _forms;
-    int _formsCount = 0;
 };
 
 }  // namespace Quillo::Configurations
