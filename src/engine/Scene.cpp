@@ -62,13 +62,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent, const glm::vec3& position,
                                const glm::quat& rotation) {
-    std::unique_ptr<GameObject> tree = objectTemplate.Build();
-    GameObject& parentObject = parent ? *parent : *_root;
-    GameObject& object = *tree;
-    tree->_parent = &parentObject;
-    parentObject._children.push_back(std::move(tree));
-    object.SetSceneRecursive(this);
-    _orderDirty = true;
+    GameObject& object = Attach(objectTemplate.Build(), parent ? *parent : *_root);
     object.GetTransform().SetPosition(position);
     object.GetTransform().SetRotation(rotation);
     RefreshLifecycle(object);
@@ -76,13 +70,17 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, GameObject*
 }
 
 GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, GameObject& parent) {
-    std::unique_ptr<GameObject> tree = objectTemplate.Build();
+    GameObject& object = Attach(objectTemplate.Build(), parent);
+    RefreshLifecycle(object);
+    return object;
+}
+
+GameObject& Scene::Attach(std::unique_ptr<GameObject> tree, GameObject& parent) {
     GameObject& object = *tree;
     tree->_parent = &parent;
     parent._children.push_back(std::move(tree));
     object.SetSceneRecursive(this);
     _orderDirty = true;
-    RefreshLifecycle(object);
     return object;
 }
 
@@ -165,6 +163,17 @@ void Scene::RunStarts() {
     }
 }
 
+// Over the order as it stands when the pass begins: components added by the callbacks wait for the next pass.
+template <class Call>
+void Scene::CallStarted(const Call& call) {
+    const auto& components = OrderedComponents();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _ordered[i];
+        if (component->_enabledDelivered && component->_started) call(*component);
+    }
+}
+
 void Scene::Tick(float frameSeconds) {
     _time.BeginFrame(frameSeconds);
     RunStarts();
@@ -172,12 +181,7 @@ void Scene::Tick(float frameSeconds) {
     const int steps = _time.TakeFixedSteps();
     for (int step = 0; step < steps; ++step) {
         _time.SetInFixedStep(true);
-        const auto& components = OrderedComponents();
-        const std::size_t count = components.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = _ordered[i];
-            if (component->_enabledDelivered && component->_started) component->FixedUpdate();
-        }
+        CallStarted([](Component& component) { component.FixedUpdate(); });
         _physics->Step(_time.FixedDeltaTime());
         _time.SetInFixedStep(false);
     }
@@ -185,23 +189,10 @@ void Scene::Tick(float frameSeconds) {
     OnInputPhase.Raise();
 
     RunStarts();
-    {
-        const std::size_t count = _ordered.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = _ordered[i];
-            if (component->_enabledDelivered && component->_started) component->Update();
-        }
-    }
+    CallStarted([](Component& component) { component.Update(); });
     RunRoutinesAndTimers();
     OnAnimationPhase.Raise();
-    {
-        const auto& components = OrderedComponents();
-        const std::size_t count = components.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = _ordered[i];
-            if (component->_enabledDelivered && component->_started) component->LateUpdate();
-        }
-    }
+    CallStarted([](Component& component) { component.LateUpdate(); });
 
     FlushDestroys();
     if (_reloadPending) ReloadNow();

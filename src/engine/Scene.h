@@ -95,7 +95,12 @@ private:
     struct TimerEntry;
 
     const std::vector<Component*>& OrderedComponents();
+    // Puts a built tree last under parent, in this scene, without waking it.
+    GameObject& Attach(std::unique_ptr<GameObject> tree, GameObject& parent);
     void RunStarts();
+    // Calls back every started, enabled component in hierarchy order.
+    template <class Call>
+    void CallStarted(const Call& call);
     void RunRoutinesAndTimers();
     void ResumeRoutine(RoutineEntry& entry);
     void FlushDestroys();
