@@ -215,6 +215,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     references.rewardData = &rewardData;
     references.levelData = &levelData;
     references.colorPalletePicker = &palettePicker;
+    references.playerTrackingCamera = &trackingCamera;
     references.soCloseDetector = &soCloseDetector;
     references.wallPassingDetector = &passingDetector;
     references.wallCollideDetector = &collideDetector;

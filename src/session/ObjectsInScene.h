@@ -4,6 +4,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace Quillo::Cameras {
+class TrackingCameraMover;
+}
 namespace Quillo::Walls::Core {
 class SessionWallSpawner;
 class SpawnedWallContainer;
@@ -74,6 +77,7 @@ public:
         Engine::Ref<Rewards::RewardData> rewardData;
         Engine::Ref<Levels::LevelData> levelData;
         Engine::Ref<Colors::ColorPalletePicker> colorPalletePicker;
+        Engine::Ref<Cameras::TrackingCameraMover> playerTrackingCamera;
         Engine::Ref<Player::Detectors::SoCloseDetector> soCloseDetector;
         Engine::Ref<Player::Detectors::WallPassingDetector> wallPassingDetector;
         Engine::Ref<Player::WallCollideDetector> wallCollideDetector;
@@ -102,6 +106,7 @@ public:
     Rewards::RewardData* RewardData() const { return _references.rewardData.Get(); }
     Levels::LevelData* LevelData() const { return _references.levelData.Get(); }
     Colors::ColorPalletePicker* ColorPalletePicker() const { return _references.colorPalletePicker.Get(); }
+    Cameras::TrackingCameraMover* PlayerTrackingCamera() const { return _references.playerTrackingCamera.Get(); }
     Player::Detectors::SoCloseDetector* SoCloseDetector() const { return _references.soCloseDetector.Get(); }
     Player::Detectors::WallPassingDetector* WallPassingDetector() const { return _references.wallPassingDetector.Get(); }
     Player::WallCollideDetector* WallCollideDetector() const { return _references.wallCollideDetector.Get(); }
