@@ -163,9 +163,7 @@ void PhysicsWorld::PrepareBodies(float deltaTime) {
     if (anyTurns && deltaTime > 0.0f) {
         // World poses before any write, for restoring the bodies below turned ones.
         for (BodyStep& step : _steps) {
-            const WorldPose pose = ComputeWorldPose(step.body->GetGameObject());
-            step.start = pose.position;
-            step.startRotation = pose.rotation;
+            step.start = ComputeWorldPose(step.body->GetGameObject());
             step.written = false;
         }
         for (BodyStep& step : _steps) {
@@ -174,8 +172,8 @@ void PhysicsWorld::PrepareBodies(float deltaTime) {
             const bool turns = step.dynamic && Moves(spin);
             const bool parentWritten = step.parent >= 0 && _steps[static_cast<std::size_t>(step.parent)].written;
             if (!turns && !parentWritten) continue;
-            if (parentWritten) transform.SetPosition(step.start);
-            glm::quat rotation = step.startRotation;
+            if (parentWritten) transform.SetPosition(step.start.position);
+            glm::quat rotation = step.start.rotation;
             if (turns) {
                 const float speed = glm::length(spin);
                 rotation = glm::normalize(glm::angleAxis(speed * deltaTime, spin / speed) * rotation);
@@ -190,7 +188,7 @@ void PhysicsWorld::PrepareBodies(float deltaTime) {
         step.written = false;
         step.moved = glm::vec3(0.0f);
         step.travelTime = 1.0f;
-        step.start = ComputeWorldPose(body.GetGameObject()).position;
+        step.start = ComputeWorldPose(body.GetGameObject());
         if (step.dynamic) {
             body._velocity += body._pendingAcceleration * deltaTime;
             body._pendingAcceleration = glm::vec3(0.0f);
@@ -200,7 +198,7 @@ void PhysicsWorld::PrepareBodies(float deltaTime) {
             step.motion = glm::vec3(0.0f);
         }
         if (body._pendingPosition) {
-            const glm::vec3 toTarget = *body._pendingPosition - step.start;
+            const glm::vec3 toTarget = *body._pendingPosition - step.start.position;
             step.motion += toTarget;
             if (!step.dynamic && deltaTime > 0.0f) step.velocityBefore = toTarget / deltaTime;
             body._pendingPosition.reset();
@@ -217,9 +215,12 @@ void PhysicsWorld::PrepareColliders() {
         GameObject& object = collider->GetGameObject();
         Rigidbody* body = collider->_body.Resolve(&object, _bodyVersion);
         if (body) {
-            collider->_shape = collider->MakeWorldShape(ComputeWorldPose(object));
+            BodyStep& step = _steps[static_cast<std::size_t>(body->_stepIndex)];
+            // A collider on the body's own object starts where the body does.
+            collider->_shape =
+                collider->MakeWorldShape(&object == &body->GetGameObject() ? step.start : ComputeWorldPose(object));
             collider->_pose.Invalidate();  // its shape moves with the body during the step
-            ++_steps[static_cast<std::size_t>(body->_stepIndex)].colliderEnd;
+            ++step.colliderEnd;
         } else {
             if (!collider->_pose.Refresh(object) || collider->_shapeChanged)
                 collider->_shape = collider->MakeWorldShape(collider->_pose.Pose());
@@ -436,7 +437,7 @@ void PhysicsWorld::WriteBodies() {
     for (BodyStep& step : _steps) {
         const bool parentWritten = step.parent >= 0 && _steps[static_cast<std::size_t>(step.parent)].written;
         if (!Moves(step.moved) && !parentWritten) continue;
-        step.body->GetTransform().SetPosition(step.start + step.moved);
+        step.body->GetTransform().SetPosition(step.start.position + step.moved);
         step.written = true;
     }
 }

@@ -72,8 +72,7 @@ private:
     // Per step and body: where it started, how it means to move and how far it did.
     struct BodyStep {
         Rigidbody* body = nullptr;
-        glm::vec3 start{0.0f};
-        glm::quat startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        WorldPose start;
         glm::vec3 motion{0.0f};
         glm::vec3 moved{0.0f};
         glm::vec3 velocityBefore{0.0f};
