@@ -36,12 +36,10 @@ Scene::Scene(std::uint64_t seed)
 }
 
 Scene::~Scene() {
-    std::vector<GameObject*> roots;
-    for (const auto& child : _root->Children()) roots.push_back(child.get());
     // A scene going away wakes nothing new: what OnDisable/OnDestroy create gets no callbacks, and is freed
     // here, while the physics world and the rest of the scene still exist.
     _loaded = false;
-    for (GameObject* root : roots) DestroyNow(*root);
+    DestroyRoots(false);
     { const auto leftovers = std::move(_root->_children); }
     for (auto& entry : _routines)
         if (entry->handle) entry->handle.destroy();
@@ -202,9 +200,21 @@ void Scene::FlushDestroys() {
     while (!_pendingDestroys.empty()) {
         const auto pending = std::move(_pendingDestroys);
         _pendingDestroys.clear();
-        for (const auto& ref : pending)
-            if (GameObject* object = ref.Get()) DestroyNow(*object);
+        DestroyAll(pending);
     }
+}
+
+// Weak references: one object's callbacks may take another of the list along (by parenting it to itself).
+void Scene::DestroyAll(const std::vector<Ref<GameObject>>& objects) {
+    for (const auto& ref : objects)
+        if (GameObject* object = ref.Get()) DestroyNow(*object);
+}
+
+void Scene::DestroyRoots(bool keepSurvivors) {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& child : _root->Children())
+        if (!keepSurvivors || !child->_dontDestroyOnLoad) roots.emplace_back(*child);
+    DestroyAll(roots);
 }
 
 void Scene::DestroyNow(GameObject& object) {
@@ -255,10 +265,7 @@ void Scene::DestroyNow(GameObject& object) {
 
 void Scene::ReloadNow() {
     _reloadPending = false;
-    std::vector<GameObject*> doomed;
-    for (const auto& child : _root->Children())
-        if (!child->_dontDestroyOnLoad) doomed.push_back(child.get());
-    for (GameObject* object : doomed) DestroyNow(*object);
+    DestroyRoots(true);
     FlushDestroys();
     ++_reloadCount;
     Load(_builder);

@@ -104,6 +104,9 @@ private:
     void RunRoutinesAndTimers();
     void ResumeRoutine(RoutineEntry& entry);
     void FlushDestroys();
+    void DestroyAll(const std::vector<Ref<GameObject>>& objects);
+    // Every root object, or every one not marked to survive loads.
+    void DestroyRoots(bool keepSurvivors);
     void DestroyNow(GameObject& object);
     void ReloadNow();
     static void CollectComponents(GameObject& object, std::vector<Component*>& out);

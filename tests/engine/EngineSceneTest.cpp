@@ -676,6 +676,29 @@ TEST_F(EngineReload, RebuildsWithTheBuilderKeepingObjectsMarkedToSurvive) {
                 ElementsAre("level1.Start", "piece1.Start", "keep.Update", "level1.Update", "piece1.Update"));
 }
 
+TEST_F(EngineReload, AnObjectMovedUnderAnotherOnItsWayOutGoesOnceWithIt) {
+    // The first level object's clean-up takes the second one along (it parents it to itself): the second
+    // is destroyed with the first, once, and the reload does not reach it again.
+    int loads = 0;
+    scene.Load([&](Scene& s) {
+        GameObject& first = s.CreateObject("First");
+        GameObject& second = s.CreateObject("Second");
+        Add(second, "second" + std::to_string(loads));
+        if (loads == 0)
+            Add(first, "first").onDisable = [&second](Recorder& self) { second.SetParent(&self.GetGameObject()); };
+        ++loads;
+    });
+    Frames(1);
+    scene.RequestReload();
+    journal.clear();
+    Frames(1);
+
+    EXPECT_THAT(Only(journal, {"OnDisable", "OnDestroy", "Awake"}),
+                ElementsAre("first.OnDisable", "first.OnDestroy", "second0.OnDisable", "second0.OnDestroy",
+                            "second1.Awake"));
+    EXPECT_EQ(scene.RootObjects().size(), 2u);
+}
+
 // ---- Quit ------------------------------------------------------------------------------------------------
 
 class EngineQuit : public SceneFixture {};
