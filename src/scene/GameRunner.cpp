@@ -7,7 +7,7 @@
 namespace Quillo::SceneSetup {
 
 GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed)
-    : _assets(assets), _options(options), _builder(assets, options), _scene(seed) {}
+    : _builder(assets, options), _scene(seed) {}
 
 void GameRunner::Load() {
     _scene.Load([this](Engine::Scene& scene) { _builder.Build(scene); });

@@ -49,8 +49,6 @@ public:
     double GameSeconds() const { return _scene.GetTime().Now(); }
 
 private:
-    SceneAssets& _assets;
-    SceneOptions _options;
     SceneBuilder _builder;
     Engine::Scene _scene;
     // Looked up once per scene load, not every frame.
