@@ -27,9 +27,10 @@ Session::SessionPointsCounter& GameRunner::PointsCounter() {
 void GameRunner::StartRun() { Provider().StartSession(); }
 
 GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
-    const double deadline = GameSeconds() + maxGameSeconds;
+    // Counted in frames, not game time, so a frozen time scale cannot keep the loop going.
+    const auto maxFrames = static_cast<long long>(maxGameSeconds / FrameSeconds);
     RunSummary summary;
-    while (GameSeconds() < deadline) {
+    for (long long frame = 0; frame < maxFrames; ++frame) {
         Tick();
         if (Provider().State() == Session::SessionStates::End) {
             summary.ended = true;

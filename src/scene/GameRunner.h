@@ -35,7 +35,7 @@ public:
     // Starts the initialised run (the camera fly-in stands in for this until it exists).
     void StartRun();
     // Plays frames until the run ends (plus a second for the game-over wait and a timed save),
-    // or until maxGameSeconds of game time have passed.
+    // or for at most maxGameSeconds worth of frames.
     RunSummary PlayUntilEnd(double maxGameSeconds);
     // Reloads the scene at the end of a frame; the next frame initialises a fresh run.
     void Reload();
