@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DQUILLO_WERROR=ON,)
 
-.PHONY: play test deps build clean
+.PHONY: play test deps build clean format format-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,3 +21,11 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The house format (.clang-format): `format` rewrites, `format-check` fails on any difference.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	@clang-format -i $(FORMAT_FILES)
+
+format-check:
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
