@@ -43,9 +43,8 @@ void BM_StartedRunFrame(benchmark::State& state) {
     runner.StartRun();
     for (int frame = 0; frame < 600; ++frame) runner.Tick();
     for (auto _ : state) runner.Tick();
-    state.counters["game_s_per_real_s"] =
-        benchmark::Counter(SceneSetup::GameRunner::FrameSeconds * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["game_s_per_real_s"] = benchmark::Counter(
+        SceneSetup::GameRunner::FrameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StartedRunFrame)->Unit(benchmark::kMicrosecond);
 

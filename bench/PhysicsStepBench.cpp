@@ -56,14 +56,15 @@ struct RunWorld {
         GameObject& figure = scene.CreateObject("figure");
         bodies.push_back(&Body(figure));
         for (int s = 0; s < 6; ++s) {
-            BoxCollider& shard = Box(scene, &figure, {0.3f * static_cast<float>(s % 3) - 0.3f,
-                                                      0.3f * static_cast<float>(s / 3) - 0.15f, 0},
-                                     {0.3f, 0.3f, 0.6f}, ShardLayer, false);
+            BoxCollider& shard = Box(
+                scene, &figure, {0.3f * static_cast<float>(s % 3) - 0.3f, 0.3f * static_cast<float>(s / 3) - 0.15f, 0},
+                {0.3f, 0.3f, 0.6f}, ShardLayer, false);
             shard.SetBodyForm(Form);
             bodies.push_back(&Body(shard.GetGameObject()));
         }
-        for (int d = 0; d < 2; ++d) bodies.push_back(&Body(Box(scene, nullptr, {0, 0, 0}, {0.5f, 0.5f, 0.5f},
-                                                              DetectorLayer, true).GetGameObject()));
+        for (int d = 0; d < 2; ++d)
+            bodies.push_back(
+                &Body(Box(scene, nullptr, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, DetectorLayer, true).GetGameObject()));
         Launch();
     }
 

@@ -31,7 +31,8 @@ std::string JsonLinesPublisherAnalytics::ToJsonLine(const PublisherAnalyticsReco
     }
     if (record.call == PublisherAnalyticsCall::LevelComplete) {
         if (record.reward)
-            line["reward"] = {{"name", record.reward->name}, {"type", record.reward->type}, {"amount", record.reward->amount}};
+            line["reward"] = {
+                {"name", record.reward->name}, {"type", record.reward->type}, {"amount", record.reward->amount}};
         else
             line["reward"] = nullptr;
     }

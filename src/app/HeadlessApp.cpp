@@ -10,8 +10,8 @@
 #include "engine/DataPaths.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
-#include "scene/SceneAssets.h"
 #include "scene/GameRunner.h"
+#include "scene/SceneAssets.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallInternalDetail.h"
 #include "walls/core/SpawnedWallContainer.h"
@@ -57,7 +57,8 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         out << "run " << run << ": points=" << summary.points << " record=" << summary.record
             << " level=" << summary.level << " experience=" << summary.experience << "\n";
         out.flush();
-        if (!summary.ended) err << "quillo: run " << run << " did not end within " << MaxRunGameSeconds << " s of game time\n";
+        if (!summary.ended)
+            err << "quillo: run " << run << " did not end within " << MaxRunGameSeconds << " s of game time\n";
     }
     runner.Quit();
 

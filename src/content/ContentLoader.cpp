@@ -57,8 +57,8 @@ ExperienceContent LoadExperience(const std::filesystem::path& directory) {
         KeyValueTableReader::ReadStepTable(root.Member("perWall"), 1, "the first wall's number", ReadExperience);
     experience.PerNearMiss =
         KeyValueTableReader::ReadStepTable(root.Member("perNearMiss"), 1, "the first wall's number", ReadExperience);
-    experience.PerBestCombo = KeyValueTableReader::ReadStepTable(root.Member("perBestCombo"), 0,
-                                                                 "a run with no passed wall", ReadExperience);
+    experience.PerBestCombo =
+        KeyValueTableReader::ReadStepTable(root.Member("perBestCombo"), 0, "a run with no passed wall", ReadExperience);
     return experience;
 }
 
@@ -131,7 +131,7 @@ WallPresetContent ReadPreset(const ContentNode& node, WallEventsHandlerKind role
     node.ExpectOnlyMembers({"externalForm", "internalForm", "definer", "handler"});
     WallPresetContent preset;
     preset.WallType = role == WallEventsHandlerKind::SwitchForm ? Walls::Constructor::WallTypes::SwitchFigure
-                                                                 : Walls::Constructor::WallTypes::Common;
+                                                                : Walls::Constructor::WallTypes::Common;
 
     const auto externalNode = node.Member("externalForm");
     const auto externalName = externalNode.String();

@@ -73,4 +73,3 @@ void AutoGameTester::Update() {
 }
 
 }  // namespace Quillo::Tests
-

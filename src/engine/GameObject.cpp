@@ -13,7 +13,9 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Parent() const { return (_parent && !_parent->_isSceneRoot) ? _parent : nullptr; }
 
-GameObject& GameObject::CreateChild(std::string name) { return AddChild(std::make_unique<GameObject>(std::move(name))); }
+GameObject& GameObject::CreateChild(std::string name) {
+    return AddChild(std::make_unique<GameObject>(std::move(name)));
+}
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;

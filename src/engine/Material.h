@@ -23,7 +23,9 @@ public:
     std::optional<glm::vec4> GetColor(const std::string& name) const;
     void SetFloat(const std::string& name, float value) { _floats[name] = value; }
     std::optional<float> GetFloat(const std::string& name) const;
-    void SetTexture(const std::string& name, std::shared_ptr<const Texture> texture) { _textures[name] = std::move(texture); }
+    void SetTexture(const std::string& name, std::shared_ptr<const Texture> texture) {
+        _textures[name] = std::move(texture);
+    }
     std::shared_ptr<const Texture> GetTexture(const std::string& name) const;
 
     const std::map<std::string, glm::vec4>& Colors() const { return _colors; }

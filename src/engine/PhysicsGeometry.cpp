@@ -169,8 +169,8 @@ ShapeSweep SweepSphereBox(const WorldShape& sphere, const glm::vec3& motion, con
     glm::vec3 normal{0.0f, 0.0f, -1.0f};
     for (int i = 0; i < 3; ++i) {
         const glm::vec3& axis = box.axes[i];
-        if (!ClipAxis(glm::dot(offset, axis), box.halfExtents[i] + sphere.radius, glm::dot(motion, axis), axis,
-                      enter, exit, normal))
+        if (!ClipAxis(glm::dot(offset, axis), box.halfExtents[i] + sphere.radius, glm::dot(motion, axis), axis, enter,
+                      exit, normal))
             return {};
     }
     if (enter > 1.0f || exit < 0.0f) return {};

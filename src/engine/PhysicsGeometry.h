@@ -21,9 +21,7 @@ struct Bounds {
                other.min.y <= max.y + margin && min.z <= other.max.z + margin && other.min.z <= max.z + margin;
     }
     // These bounds grown to also cover themselves moved by offset.
-    Bounds SweptBy(const glm::vec3& offset) const {
-        return {glm::min(min, min + offset), glm::max(max, max + offset)};
-    }
+    Bounds SweptBy(const glm::vec3& offset) const { return {glm::min(min, min + offset), glm::max(max, max + offset)}; }
 };
 
 // An object's world position, rotation and scale (the product of the scales up the chain, no shear).

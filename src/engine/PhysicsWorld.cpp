@@ -146,7 +146,8 @@ void PhysicsWorld::PrepareBodies(float deltaTime) {
     }
     // Ancestors first, so that a body is written after the bodies above it.
     for (std::size_t i = 1; i < _steps.size(); ++i)
-        for (std::size_t j = i; j > 0 && _steps[j - 1].depth > _steps[j].depth; --j) std::swap(_steps[j - 1], _steps[j]);
+        for (std::size_t j = i; j > 0 && _steps[j - 1].depth > _steps[j].depth; --j)
+            std::swap(_steps[j - 1], _steps[j]);
     for (std::size_t i = 0; i < _steps.size(); ++i) _steps[i].body->_stepIndex = static_cast<int>(i);
     for (BodyStep& step : _steps) {
         Rigidbody& body = *step.body;
@@ -256,8 +257,8 @@ void PhysicsWorld::PrepareColliders() {
     }
     // Static colliders by their lowest z; from step to step the order barely changes.
     for (std::size_t i = static_cast<std::size_t>(_dynamicCount) + 1; i < _entries.size(); ++i)
-        for (std::size_t j = i; j > static_cast<std::size_t>(_dynamicCount) &&
-                                _entries[j - 1].bounds.min.z > _entries[j].bounds.min.z;
+        for (std::size_t j = i;
+             j > static_cast<std::size_t>(_dynamicCount) && _entries[j - 1].bounds.min.z > _entries[j].bounds.min.z;
              --j)
             std::swap(_entries[j - 1], _entries[j]);
 }
@@ -532,8 +533,7 @@ void PhysicsWorld::ForgetLostContacts() {
     std::erase_if(_contactPairs, [&](const PairState& p) { return p.seenStep != _stepCount; });
 }
 
-void PhysicsWorld::PushEvent(EventKind kind, float time, Collider& a, Collider& b, Rigidbody* aBody,
-                             Rigidbody* bBody) {
+void PhysicsWorld::PushEvent(EventKind kind, float time, Collider& a, Collider& b, Rigidbody* aBody, Rigidbody* bBody) {
     PendingEvent event;
     event.kind = kind;
     event.time = time;
@@ -551,7 +551,8 @@ void PhysicsWorld::PushEvent(EventKind kind, float time, Collider& a, Collider& 
 // Stable, in place and without allocation: the list is short.
 void PhysicsWorld::SortEvents() {
     for (std::size_t i = 1; i < _events.size(); ++i)
-        for (std::size_t j = i; j > 0 && _events[j - 1].time > _events[j].time; --j) std::swap(_events[j - 1], _events[j]);
+        for (std::size_t j = i; j > 0 && _events[j - 1].time > _events[j].time; --j)
+            std::swap(_events[j - 1], _events[j]);
 }
 
 std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
@@ -575,8 +576,8 @@ void PhysicsWorld::Dispatch() {
         const PendingEvent event = _events[i];
         if (!event.aRef || !event.bRef) continue;
         const std::uint64_t key = PairKey(event.aId, event.bId);
-        const bool bothRegistered = event.a->_world == this && event.a->_id == event.aId &&
-                                    event.b->_world == this && event.b->_id == event.bId;
+        const bool bothRegistered = event.a->_world == this && event.a->_id == event.aId && event.b->_world == this &&
+                                    event.b->_id == event.bId;
         switch (event.kind) {
             case EventKind::TriggerEnter:
                 if (!bothRegistered || Find(_triggerPairs, key) >= 0) break;
@@ -590,9 +591,7 @@ void PhysicsWorld::Dispatch() {
                 DeliverTrigger(event, false);
                 break;
             }
-            case EventKind::DepartureExit:
-                DeliverTrigger(event, false);
-                break;
+            case EventKind::DepartureExit: DeliverTrigger(event, false); break;
             case EventKind::CollisionEnter:
                 if (!bothRegistered || Find(_contactPairs, key) >= 0) break;
                 _contactPairs.push_back({key, event.a, event.b, _stepCount});

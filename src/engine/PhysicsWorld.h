@@ -77,7 +77,7 @@ private:
         glm::vec3 moved{0.0f};
         glm::vec3 velocityBefore{0.0f};
         float travelTime = 1.0f;  // the share of the step after which it came to rest at where it ends
-        int parent = -1;  // the slot of the nearest body above, or -1
+        int parent = -1;          // the slot of the nearest body above, or -1
         int depth = 0;
         int colliderBegin = 0;
         int colliderEnd = 0;
@@ -146,8 +146,8 @@ private:
     glm::vec3 MovedBy(const Entry& entry) const;
     void TranslateBody(int slot, const glm::vec3& offset);
     void Separate(const Entry& a, const Entry& b, const glm::vec3& normal, float depth);
-    void RecordTouch(const Entry& a, const Entry& b, const glm::vec3& normal, const glm::vec3& point,
-                     float separation, float time);
+    void RecordTouch(const Entry& a, const Entry& b, const glm::vec3& normal, const glm::vec3& point, float separation,
+                     float time);
     void PushEvent(EventKind kind, float time, Collider& a, Collider& b, Rigidbody* aBody, Rigidbody* bBody);
     Rigidbody* BodyOf(const Entry& entry) const;
     static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);

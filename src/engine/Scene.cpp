@@ -105,8 +105,7 @@ void Scene::CollectComponents(GameObject& object, std::vector<Component*>& out) 
     for (auto& child : object._children) CollectComponents(*child, out);
 }
 
-void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& objects,
-                           std::vector<Component*>& components) {
+void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& objects, std::vector<Component*>& components) {
     objects.push_back(&object);
     for (auto& component : object._components) components.push_back(component.get());
     for (auto& child : object._children) CollectSubtree(*child, objects, components);

@@ -4,11 +4,39 @@
 
 namespace Quillo::Forms {
 namespace {
-constexpr std::array<std::string_view, InternalFormsMax + 1> Names{
-    "None", "Cube", "Cone", "Sphere", "Torus", "A", "Z", "Cones2H", "Hourglass", "Bricks", "Rhombs2",
-    "Triangles2", "Planes", "TorusKnot", "TrianglesForces", "Cube4D", "ConeStar", "Eight", "Clover", "X", "H",
-    "Hands", "Horns", "RabbitOne", "SharpTrianglesMania", "Spiral", "Star", "TeethCircle", "XFrame", "Blob", "W",
-    "SwitchSphere", "Shape50"};
+constexpr std::array<std::string_view, InternalFormsMax + 1> Names{"None",
+                                                                   "Cube",
+                                                                   "Cone",
+                                                                   "Sphere",
+                                                                   "Torus",
+                                                                   "A",
+                                                                   "Z",
+                                                                   "Cones2H",
+                                                                   "Hourglass",
+                                                                   "Bricks",
+                                                                   "Rhombs2",
+                                                                   "Triangles2",
+                                                                   "Planes",
+                                                                   "TorusKnot",
+                                                                   "TrianglesForces",
+                                                                   "Cube4D",
+                                                                   "ConeStar",
+                                                                   "Eight",
+                                                                   "Clover",
+                                                                   "X",
+                                                                   "H",
+                                                                   "Hands",
+                                                                   "Horns",
+                                                                   "RabbitOne",
+                                                                   "SharpTrianglesMania",
+                                                                   "Spiral",
+                                                                   "Star",
+                                                                   "TeethCircle",
+                                                                   "XFrame",
+                                                                   "Blob",
+                                                                   "W",
+                                                                   "SwitchSphere",
+                                                                   "Shape50"};
 }
 
 std::string_view ToString(InternalForms form) {

@@ -48,7 +48,8 @@ void InternalFormsPicker::Awake() {
     // A pick that is no longer open (the level went down) gives way to every open form, not stored yet.
     if (!AllOpen(open)) _pickedForms = open;
 
-    if (auto* levelData = _levelData.Get()) _levelUpToken = levelData->OnLevelUp.Subscribe([this] { TryPickNewFigure(); });
+    if (auto* levelData = _levelData.Get())
+        _levelUpToken = levelData->OnLevelUp.Subscribe([this] { TryPickNewFigure(); });
 }
 
 void InternalFormsPicker::OnDestroy() {

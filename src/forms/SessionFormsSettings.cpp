@@ -7,8 +7,6 @@ void SessionFormsSettings::Initialize(std::vector<Forms::InternalForms> formType
     OnChangeForms.Raise();
 }
 
-void SessionFormsSettings::HandleDestroy() {
-    _forms.clear();
-}
+void SessionFormsSettings::HandleDestroy() { _forms.clear(); }
 
 }  // namespace Quillo::Configurations

@@ -59,7 +59,8 @@ void PlayerFigureSpawner::SpawnFigure(Forms::InternalForms formType, bool inputS
     const Figures::FigureTemplate* figureTemplate =
         _figureContainer ? _figureContainer->GetRandomVariation(formType, GetScene().GetRandom()) : nullptr;
     if (!figureTemplate) {
-        Engine::Log::Error("PlayerFigureSpawner: no figure template for form " + std::string(Forms::ToString(formType)));
+        Engine::Log::Error("PlayerFigureSpawner: no figure template for form " +
+                           std::string(Forms::ToString(formType)));
         return;
     }
 
@@ -68,8 +69,8 @@ void PlayerFigureSpawner::SpawnFigure(Forms::InternalForms formType, bool inputS
 
     DestroyFigure();
 
-    Engine::GameObject& object = GetScene().Instantiate(
-        static_cast<const Engine::ObjectTemplate&>(*figureTemplate), &GetGameObject(), position, SpawnRotation);
+    Engine::GameObject& object = GetScene().Instantiate(static_cast<const Engine::ObjectTemplate&>(*figureTemplate),
+                                                        &GetGameObject(), position, SpawnRotation);
     auto* figure = object.GetComponent<Figures::Figure>();
     if (!figure) {
         Engine::Log::Error("PlayerFigureSpawner: figure template " + figureTemplate->Name() + " has no Figure");

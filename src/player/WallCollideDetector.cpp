@@ -20,7 +20,8 @@ WallCollideDetector::WallCollideDetector(const Settings& settings)
 void WallCollideDetector::Awake() {
     PlayerFigureSpawner* spawner = _playerFigureSpawner.Get();
     if (!spawner) return;
-    _spawnToken = spawner->OnSpawnFigure.Subscribe([this](Figures::Figure& figure) { SubscribeOnWallCollision(figure); });
+    _spawnToken =
+        spawner->OnSpawnFigure.Subscribe([this](Figures::Figure& figure) { SubscribeOnWallCollision(figure); });
     _destroyToken =
         spawner->OnDestroyFigure.Subscribe([this](Figures::Figure& figure) { UnsubscribeOnWallCollision(figure); });
 }

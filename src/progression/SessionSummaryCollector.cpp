@@ -8,7 +8,8 @@ void SessionSummaryCollector::HandleStart() {
     // A start without an end in between must not count payments twice.
     StopFollowingExperience();
     if (auto* adder = _sessionExperienceAdder.Get())
-        _addExperienceToken = adder->OnAddExperience.Subscribe([this](std::int32_t amount) { _earnedExperience += amount; });
+        _addExperienceToken =
+            adder->OnAddExperience.Subscribe([this](std::int32_t amount) { _earnedExperience += amount; });
     _passedWallsStatistics = {};
     _soCloseStatistics = {};
     _maxComboStatistic = {};

@@ -6,8 +6,8 @@
 namespace Quillo::SceneSetup {
 
 void ConfigurePhysicsLayers(Engine::PhysicsWorld& physics) {
-    using Player::Layers;
     using Player::LayerIndex;
+    using Player::Layers;
     for (int a = 0; a < 32; ++a)
         for (int b = a; b < 32; ++b) physics.SetLayerCollision(a, b, false);
     physics.SetLayerCollision(LayerIndex(Layers::FigureShard), DefaultLayer, true);

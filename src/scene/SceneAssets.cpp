@@ -4,9 +4,9 @@
 #include "forms/definers/UniqueInternalFormDefiner.h"
 #include "scene/FigureTemplates.h"
 #include "scene/WallDetailTemplates.h"
+#include "scene/WallTemplate.h"
 #include "walls/handlers/CommonWallEventsHandler.h"
 #include "walls/handlers/SwitchFormWallEventsHandler.h"
-#include "scene/WallTemplate.h"
 
 namespace Quillo::SceneSetup {
 namespace {
@@ -74,8 +74,7 @@ void SceneAssets::Configure(Walls::Constructor::Presets::WallPreset& preset,
         case Content::WallFormDefinerKind::Reward:
             preset.SetInternalFormDefiner(std::make_unique<Forms::Definers::RewardInternalFormDefiner>());
             break;
-        case Content::WallFormDefinerKind::None:
-            break;
+        case Content::WallFormDefinerKind::None: break;
     }
     switch (content.Handler) {
         case Content::WallEventsHandlerKind::Common:

@@ -34,8 +34,12 @@ public:
     Walls::Constructor::Presets::WallPreset& SwitchFormWallPreset() { return *_switchFormWallPreset; }
     int SwitchFormSpawnPeriod() const { return _content.Presets.SwitchFormSpawnPeriod; }
 
-    const Walls::Constructor::Details::WallInternalDetailsContainer& InternalDetails() const { return _internalDetails; }
-    const Walls::Constructor::Details::WallExternalDetailsContainer& ExternalDetails() const { return _externalDetails; }
+    const Walls::Constructor::Details::WallInternalDetailsContainer& InternalDetails() const {
+        return _internalDetails;
+    }
+    const Walls::Constructor::Details::WallExternalDetailsContainer& ExternalDetails() const {
+        return _externalDetails;
+    }
     const Walls::Textures::BorderTexturesContainer& BorderTextures() const { return _borderTextures; }
     const Walls::Textures::WallSkin& DefaultWallSkin() const { return _defaultWallSkin; }
     const Colors::ColorPallete& DefaultColorPallete() const { return _defaultColorPallete; }

@@ -14,7 +14,6 @@
 #include "forms/InternalFormsChanger.h"
 #include "forms/InternalFormsPicker.h"
 #include "forms/SessionFormsSettings.h"
-#include "progression/ColorPalletePicker.h"
 #include "player/Layers.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/WallCollideDetector.h"
@@ -24,18 +23,19 @@
 #include "player/move/PlayerMover.h"
 #include "player/move/core/PhysicMovingComponent.h"
 #include "player/switchform/SwitchFormHandler.h"
+#include "progression/ColorPalletePicker.h"
 #include "progression/ExperienceRewardSettings.h"
 #include "progression/LevelData.h"
+#include "progression/RewardData.h"
 #include "progression/SessionExperienceAdder.h"
 #include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepeater.h"
 #include "scene/PhysicsLayers.h"
-#include "session/SessionPointsCounter.h"
-#include "ui/common/FlashingTextItem.h"
-#include "progression/RewardData.h"
 #include "session/ObjectsInScene.h"
 #include "session/SessionObjects.h"
+#include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
+#include "ui/common/FlashingTextItem.h"
 #include "walls/constructor/WallConstructor.h"
 #include "walls/constructor/presets/WallPresetFactory.h"
 #include "walls/core/PassedWallCleaner.h"
@@ -48,7 +48,8 @@ namespace {
 
 // A body that flies with the figure (the mover starts and stops it), with a small trigger on a layer
 // when it is a detector.
-Engine::GameObject& MakeCompanionBody(Engine::GameObject& parent, const char* name, std::optional<Player::Layers> layer) {
+Engine::GameObject& MakeCompanionBody(Engine::GameObject& parent, const char* name,
+                                      std::optional<Player::Layers> layer) {
     auto& object = parent.CreateChild(name);
     object.AddComponent<Engine::Rigidbody>();
     if (layer) {
@@ -98,15 +99,16 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
 
     auto& palettePicker = scene.CreateObject("ColorPalletePicker").AddComponent<Colors::ColorPalletePicker>();
     palettePicker.SetPickedPallete(_assets.DefaultColorPallete());
-    auto& skinPicker = scene.CreateObject("WallSkinTexturePicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
+    auto& skinPicker =
+        scene.CreateObject("WallSkinTexturePicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
     skinPicker.SetPickedSkin(&_assets.DefaultWallSkin());
 
     auto& biomes = scene.CreateObject("Biomes");
     auto& biomeCreator = biomes.AddComponent<Biomes::Core::BiomeCreator>();
     auto& biomeLifetime = biomes.AddComponent<Biomes::Core::BiomeLifetimeUpdater>();
     auto& trackingCamera = scene.CreateObject("TrackingCamera").AddComponent<Cameras::TrackingCameraMover>();
-    auto& soCloseText = scene.CreateObject("SoCloseText").AddComponent<UI::Gameplay::FlashingTextItem>(
-        UI::Gameplay::FlashingTextItem::Settings{});
+    auto& soCloseText = scene.CreateObject("SoCloseText")
+                            .AddComponent<UI::Gameplay::FlashingTextItem>(UI::Gameplay::FlashingTextItem::Settings{});
     auto& soCloseAudio = scene.CreateObject("SoCloseAudio").AddComponent<Engine::AudioSource>("so_close");
 
     // Everything below the dispatcher hears the run's transitions, in this order: the wall spawner and the
@@ -159,8 +161,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     figureSpawnerSettings.sessionFormsSettings = &formsSettings;
     figureSpawnerSettings.figurePosition = &figurePosition;
     figureSpawnerSettings.colorPalletePicker = &palettePicker;
-    auto& figureSpawner =
-        playerObject.CreateChild("PlayerFigureSpawner").AddComponent<Player::PlayerFigureSpawner>(figureSpawnerSettings);
+    auto& figureSpawner = playerObject.CreateChild("PlayerFigureSpawner")
+                              .AddComponent<Player::PlayerFigureSpawner>(figureSpawnerSettings);
     auto& soCloseDetector = soCloseObject.AddComponent<Player::Detectors::SoCloseDetector>(&figureSpawner);
 
     Move::PlayerMover::Settings moverSettings;
@@ -168,7 +170,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     moverSettings.playerFigureSpawner = &figureSpawner;
     auto& mover = playerObject.CreateChild("PlayerMover").AddComponent<Move::PlayerMover>(moverSettings);
 
-    auto& pointsCounter = sessionObjectsObject.CreateChild("SessionPointsCounter").AddComponent<Session::SessionPointsCounter>();
+    auto& pointsCounter =
+        sessionObjectsObject.CreateChild("SessionPointsCounter").AddComponent<Session::SessionPointsCounter>();
     auto& collideObject = playerObject.CreateChild("WallCollideDetector");
     Player::WallCollideDetector::Settings collideSettings;
     collideSettings.sessionStateProvider = &provider;
@@ -178,9 +181,11 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     collideSettings.publisherAnalytics = _options.publisherAnalytics;
     auto& collideDetector = collideObject.AddComponent<Player::WallCollideDetector>(collideSettings);
 
-    auto& statistics = sessionObjectsObject.CreateChild("SessionSummaryCollector").AddComponent<Statistics::SessionSummaryCollector>();
+    auto& statistics =
+        sessionObjectsObject.CreateChild("SessionSummaryCollector").AddComponent<Statistics::SessionSummaryCollector>();
     statistics.SetSessionExperienceAdder(&experienceAdder);
-    auto& activeBiomes = sessionObjectsObject.CreateChild("ActiveBiomesContainer").AddComponent<Biomes::Core::ActiveBiomesContainer>();
+    auto& activeBiomes =
+        sessionObjectsObject.CreateChild("ActiveBiomesContainer").AddComponent<Biomes::Core::ActiveBiomesContainer>();
 
     Tests::AutoGameTester::Settings testerSettings;
     testerSettings.spawnedWallContainer = &container;
@@ -193,15 +198,16 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     Forms::InternalFormsChanger::Settings changerSettings;
     changerSettings.sessionFormsSettings = &formsSettings;
     changerSettings.internalFormsPicker = &formsPicker;
-    auto& changer = sessionObjectsObject.CreateChild("FormsChanger").AddComponent<Forms::InternalFormsChanger>(changerSettings);
+    auto& changer =
+        sessionObjectsObject.CreateChild("FormsChanger").AddComponent<Forms::InternalFormsChanger>(changerSettings);
 
     SwitchForm::SwitchFormHandler::Settings switchSettings;
     switchSettings.playerMover = &mover;
     switchSettings.playerFigureSpawner = &figureSpawner;
     switchSettings.internalFormsChanger = &changer;
     switchSettings.sessionFormsSettings = &formsSettings;
-    auto& switchFormHandler =
-        sessionObjectsObject.CreateChild("SwitchFormHandler").AddComponent<SwitchForm::SwitchFormHandler>(switchSettings);
+    auto& switchFormHandler = sessionObjectsObject.CreateChild("SwitchFormHandler")
+                                  .AddComponent<SwitchForm::SwitchFormHandler>(switchSettings);
     // Until the form choice screen exists, the new set at a switch-form wall is drawn at random.
     switchFormHandler.SetRandomAllFigures(true);
 

@@ -108,7 +108,9 @@ public:
     Colors::ColorPalletePicker* ColorPalletePicker() const { return _references.colorPalletePicker.Get(); }
     Cameras::TrackingCameraMover* PlayerTrackingCamera() const { return _references.playerTrackingCamera.Get(); }
     Player::Detectors::SoCloseDetector* SoCloseDetector() const { return _references.soCloseDetector.Get(); }
-    Player::Detectors::WallPassingDetector* WallPassingDetector() const { return _references.wallPassingDetector.Get(); }
+    Player::Detectors::WallPassingDetector* WallPassingDetector() const {
+        return _references.wallPassingDetector.Get();
+    }
     Player::WallCollideDetector* WallCollideDetector() const { return _references.wallCollideDetector.Get(); }
     Player::PlayerFigureSpawner* PlayerFigureSpawner() const { return _references.playerFigureSpawner.Get(); }
     Session::SessionPointsCounter* SessionPointsCounter() const { return _references.sessionPointsCounter.Get(); }

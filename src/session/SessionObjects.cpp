@@ -18,18 +18,13 @@ void SessionObjects::Awake() {
 
     Session::SessionStateProvider* provider = _sessionStateProvider.Get();
     if (!provider) return;
-    _initializeRelay = provider->OnInitializeSession.Subscribe([this] {
-        Relay(_initializeHandlers, &IInitializeSessionHandler::HandleInitialize);
-    });
-    _startRelay = provider->OnStartSession.Subscribe([this] {
-        Relay(_startHandlers, &IStartSessionHandler::HandleStart);
-    });
-    _endRelay = provider->OnEndSession.Subscribe([this] {
-        Relay(_endHandlers, &IEndSessionHandler::HandleEnd);
-    });
-    _destroyRelay = provider->OnDestroySession.Subscribe([this] {
-        Relay(_destroyHandlers, &IDestroySessionHandler::HandleDestroy);
-    });
+    _initializeRelay = provider->OnInitializeSession.Subscribe(
+        [this] { Relay(_initializeHandlers, &IInitializeSessionHandler::HandleInitialize); });
+    _startRelay =
+        provider->OnStartSession.Subscribe([this] { Relay(_startHandlers, &IStartSessionHandler::HandleStart); });
+    _endRelay = provider->OnEndSession.Subscribe([this] { Relay(_endHandlers, &IEndSessionHandler::HandleEnd); });
+    _destroyRelay = provider->OnDestroySession.Subscribe(
+        [this] { Relay(_destroyHandlers, &IDestroySessionHandler::HandleDestroy); });
 }
 
 void SessionObjects::OnDestroy() {

@@ -1,10 +1,10 @@
 // The quillo executable's command line, run as a player or a script would.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -15,7 +15,8 @@ struct Result {
 
 // Runs quillo with the arguments; standard error goes to standard output when asked.
 Result RunQuillo(const std::string& arguments, bool mergeErrors = false) {
-    const std::string command = std::string("'") + QUILLO_BINARY + "' " + arguments + (mergeErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string command =
+        std::string("'") + QUILLO_BINARY + "' " + arguments + (mergeErrors ? " 2>&1" : " 2>/dev/null");
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

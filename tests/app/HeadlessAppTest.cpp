@@ -1,6 +1,8 @@
 // The headless game as a script sees it: the run's form set and the walls standing at the start.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -11,8 +13,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "repository/SaveDataRepository.h"
@@ -57,21 +57,25 @@ TEST_F(HeadlessAppTest, PrintsTheFormSetAndFiveWallsWithDifferentNeighbours) {
         ASSERT_EQ(result.exitCode, 0) << result.err;
 
         std::smatch match;
-        ASSERT_TRUE(std::regex_search(result.out, match, std::regex("forms: (\\w+) (\\w+) (\\w+) (\\w+)\n"))) << result.out;
+        ASSERT_TRUE(std::regex_search(result.out, match, std::regex("forms: (\\w+) (\\w+) (\\w+) (\\w+)\n")))
+            << result.out;
         const std::vector<std::string> set{match[1], match[2], match[3], match[4]};
         EXPECT_EQ(std::set<std::string>(set.begin(), set.end()).size(), 4u) << "four distinct forms";
 
         const std::regex wallLine("wall (\\d+): z=(\\d+) form=(\\w+)");
         std::vector<std::string> holes;
-        for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), wallLine); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), wallLine);
+             it != std::sregex_iterator(); ++it) {
             const int point = std::stoi((*it)[1]);
             EXPECT_EQ(point, static_cast<int>(holes.size()) + 1);
             EXPECT_EQ(std::stoi((*it)[2]), point * 20);
             holes.push_back((*it)[3]);
-            EXPECT_NE(std::find(set.begin(), set.end(), holes.back()), set.end()) << holes.back() << " is not in the set";
+            EXPECT_NE(std::find(set.begin(), set.end(), holes.back()), set.end())
+                << holes.back() << " is not in the set";
         }
         ASSERT_EQ(holes.size(), 5u) << result.out;
-        for (std::size_t i = 1; i < holes.size(); ++i) EXPECT_NE(holes[i], holes[i - 1]) << "walls " << i << " and " << i + 1;
+        for (std::size_t i = 1; i < holes.size(); ++i)
+            EXPECT_NE(holes[i], holes[i - 1]) << "walls " << i << " and " << i + 1;
     }
 }
 
@@ -106,8 +110,9 @@ TEST_F(HeadlessAppTest, ContentFolderConfiguresThePresets) {
     const Result result = Run("--content '" + (dir / "content").string() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     for (int point = 1; point <= 5; ++point)
-        EXPECT_NE(result.out.find("wall " + std::to_string(point) + ": z=" + std::to_string(point * 20) + " form=Torus"),
-                  std::string::npos)
+        EXPECT_NE(
+            result.out.find("wall " + std::to_string(point) + ": z=" + std::to_string(point * 20) + " form=Torus"),
+            std::string::npos)
             << result.out;
 }
 
@@ -116,7 +121,8 @@ TEST_F(HeadlessAppTest, AutomaticRunIsRepeatableAndReportsItsPace) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_TRUE(std::regex_match(first.out, std::regex("run 1: points=300 record=300 level=\\d+ experience=\\d+\n")))
         << first.out;
-    EXPECT_TRUE(std::regex_match(first.err, std::regex("simulated [0-9.]+ s of game time in [0-9.]+ s\n"))) << first.err;
+    EXPECT_TRUE(std::regex_match(first.err, std::regex("simulated [0-9.]+ s of game time in [0-9.]+ s\n")))
+        << first.err;
 
     fs::remove_all(dir / "data");
     const Result second = Run("--auto --walls 300 --seed 7");
@@ -128,7 +134,8 @@ TEST_F(HeadlessAppTest, SeveralRunsKeepTheRecordAndLeaveALoadableSave) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::regex runLine("run (\\d+): points=300 record=300 level=(\\d+) experience=(\\d+)\n");
     std::vector<std::smatch> lines;
-    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), runLine); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), runLine); it != std::sregex_iterator();
+         ++it)
         lines.push_back(*it);
     ASSERT_EQ(lines.size(), 3u) << result.out;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(std::stoi(lines[static_cast<std::size_t>(i)][1]), i + 1);

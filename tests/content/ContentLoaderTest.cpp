@@ -189,10 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "rewardForms[1].form", "SwitchSphere is the switch-form wall's hole"},
         BrokenContent{"None as a form", "forms.json", "\"form\": \"Z\"", "\"form\": \"None\"", "rewardForms[1].form",
                       "None names no form"},
-        BrokenContent{"too few start forms", "forms.json",
-                      ",\n    {\"form\": \"Torus\", \"name\": \"Torus\"},\n    {\"form\": \"Star\", \"name\": \"Star\"},"
-                      "\n    {\"form\": \"Hourglass\", \"name\": \"Hourglass\"}",
-                      "", "startForms", "must hold at least 4 forms"},
+        BrokenContent{
+            "too few start forms", "forms.json",
+            ",\n    {\"form\": \"Torus\", \"name\": \"Torus\"},\n    {\"form\": \"Star\", \"name\": \"Star\"},"
+            "\n    {\"form\": \"Hourglass\", \"name\": \"Hourglass\"}",
+            "", "startForms", "must hold at least 4 forms"},
         BrokenContent{"a reward opening at a level not in the table", "forms.json", "\"openingLevel\": 40",
                       "\"openingLevel\": 99", "rewardForms[24].openingLevel", "level 99 is not in levels.json"},
         BrokenContent{"a form without a name", "forms.json", "\"name\": \"Sphere\"", "\"name\": \"\"",

@@ -41,7 +41,8 @@ struct AutoGameTesterTest : PlayerFixture {
     void AddWalls(std::initializer_list<InternalForms> holes) {
         for (const InternalForms hole : holes) {
             auto& object = scene.CreateObject("Wall");
-            auto& panel = object.CreateChild("HolePanel").AddComponent<Walls::Constructor::Details::WallInternalDetail>(hole, nullptr);
+            auto& panel = object.CreateChild("HolePanel")
+                              .AddComponent<Walls::Constructor::Details::WallInternalDetail>(hole, nullptr);
             Wall& wall = object.AddComponent<Wall>();
             wall.InitializeDetails(&panel, nullptr);
             walls->AddWall(wall);

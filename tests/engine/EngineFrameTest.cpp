@@ -85,8 +85,7 @@ TEST_F(EngineTime, FrameRunsItsPhasesInOrder) {
 
     journal.clear();
     scene.Tick(0.02f);  // the 1/60 s left over and this frame make one fixed step
-    EXPECT_THAT(journal,
-                ElementsAre("FixedUpdate", "Input", "Update", "Routine", "Timer", "Animation", "LateUpdate"));
+    EXPECT_THAT(journal, ElementsAre("FixedUpdate", "Input", "Update", "Routine", "Timer", "Animation", "LateUpdate"));
 }
 
 TEST_F(EngineTime, DeltaTimeFollowsTheTimeScale) {
@@ -245,8 +244,7 @@ TEST_F(EngineRoutine, StopsWithItsObject) {
         {"object deactivated", false, 3, [](Scene&, GameObject& o, GameObject&) { o.SetActive(false); }},
         {"parent deactivated", false, 3, [](Scene&, GameObject&, GameObject& p) { p.SetActive(false); }},
         {"object destroyed", false, 4, [](Scene& s, GameObject& o, GameObject&) { s.Destroy(o); }},
-        {"routine deactivates its own object", true, 3,
-         [](Scene&, GameObject& o, GameObject&) { o.SetActive(false); }},
+        {"routine deactivates its own object", true, 3, [](Scene&, GameObject& o, GameObject&) { o.SetActive(false); }},
         {"routine destroys its own object", true, 3, [](Scene& s, GameObject& o, GameObject&) { s.Destroy(o); }},
     };
     for (const Case& c : cases) {

@@ -18,9 +18,8 @@ namespace {
 class EngineLog : public ::testing::Test {
 protected:
     void SetUp() override {
-        _previous = Log::SetSink([this](Log::Level level, std::string_view message) {
-            lines.emplace_back(level, std::string(message));
-        });
+        _previous = Log::SetSink(
+            [this](Log::Level level, std::string_view message) { lines.emplace_back(level, std::string(message)); });
     }
     void TearDown() override { Log::SetSink(std::move(_previous)); }
 

@@ -72,7 +72,9 @@ std::vector<std::string> Tags(const std::vector<T*>& components) {
 
 class SceneFixture : public ::testing::Test {
 protected:
-    Recorder& Add(GameObject& object, std::string tag) { return object.AddComponent<Recorder>(journal, std::move(tag)); }
+    Recorder& Add(GameObject& object, std::string tag) {
+        return object.AddComponent<Recorder>(journal, std::move(tag));
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) scene.Tick(Frame);
     }
@@ -107,9 +109,8 @@ TEST_F(EngineLifecycle, LoadBuildsTheWholeTreeThenWakesItInHierarchyOrder) {
                                      "b1.Awake", "b1.OnEnable", "c1.Awake", "c1.OnEnable"));
     journal.clear();
     Frames(1);
-    EXPECT_THAT(Only(journal, {"Start", "Update"}),
-                ElementsAre("a1.Start", "a2.Start", "b1.Start", "c1.Start", "a1.Update", "a2.Update", "b1.Update",
-                            "c1.Update"));
+    EXPECT_THAT(Only(journal, {"Start", "Update"}), ElementsAre("a1.Start", "a2.Start", "b1.Start", "c1.Start",
+                                                                "a1.Update", "a2.Update", "b1.Update", "c1.Update"));
 }
 
 TEST_F(EngineLifecycle, StartRunsOnceBeforeTheFirstFixedUpdateAndUpdate) {
@@ -616,7 +617,8 @@ TEST_F(EngineLookup, ComponentsInChildrenComeInHierarchyOrder) {
         bool includeInactive;
         std::vector<std::string> tags;
     };
-    for (const Case& c : {Case{false, {"r1", "a1", "a2", "c1"}}, Case{true, {"r1", "a1", "a2", "x", "b1", "b2", "c1"}}}) {
+    for (const Case& c :
+         {Case{false, {"r1", "a1", "a2", "c1"}}, Case{true, {"r1", "a1", "a2", "x", "b1", "b2", "c1"}}}) {
         SCOPED_TRACE(c.includeInactive ? "including inactive" : "active only");
         EXPECT_EQ(Tags(root->GetComponentsInChildren<Recorder>(c.includeInactive)), c.tags);
         EXPECT_EQ(Tags(root->GetComponentsInChildren<Component>(c.includeInactive)), c.tags);
@@ -693,9 +695,9 @@ TEST_F(EngineReload, AnObjectMovedUnderAnotherOnItsWayOutGoesOnceWithIt) {
     journal.clear();
     Frames(1);
 
-    EXPECT_THAT(Only(journal, {"OnDisable", "OnDestroy", "Awake"}),
-                ElementsAre("first.OnDisable", "first.OnDestroy", "second0.OnDisable", "second0.OnDestroy",
-                            "second1.Awake"));
+    EXPECT_THAT(
+        Only(journal, {"OnDisable", "OnDestroy", "Awake"}),
+        ElementsAre("first.OnDisable", "first.OnDestroy", "second0.OnDisable", "second0.OnDestroy", "second1.Awake"));
     EXPECT_EQ(scene.RootObjects().size(), 2u);
 }
 

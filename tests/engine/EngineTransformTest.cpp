@@ -72,10 +72,10 @@ TEST(EngineTransform, WorldViewsAgreeWithTheWorldMatrixAndRoundTrip) {
         glm::quat parentRotation;
         glm::quat childRotation;
     };
-    for (const Case& c : {Case{"uniform scale", glm::vec3(2.0f), Turn(90, {0, 1, 0}), Turn(30, {1, 0, 0})},
-                          Case{"non-uniform scale, rotated child", {2.0f, 1.0f, 0.5f}, Turn(30, {0, 0, 1}),
-                               Turn(90, {0, 1, 0})},
-                          Case{"mirrored", {-1.0f, 1.0f, 1.0f}, Turn(10, {1, 2, 3}), Turn(-40, {0, 1, 1})}}) {
+    for (const Case& c :
+         {Case{"uniform scale", glm::vec3(2.0f), Turn(90, {0, 1, 0}), Turn(30, {1, 0, 0})},
+          Case{"non-uniform scale, rotated child", {2.0f, 1.0f, 0.5f}, Turn(30, {0, 0, 1}), Turn(90, {0, 1, 0})},
+          Case{"mirrored", {-1.0f, 1.0f, 1.0f}, Turn(10, {1, 2, 3}), Turn(-40, {0, 1, 1})}}) {
         SCOPED_TRACE(c.name);
         GameObject root("Root");
         Place(root.GetTransform(), {1, -2, 3}, c.parentRotation, c.parentScale);

@@ -1,9 +1,9 @@
 // Bodies: impulses and forces, the kinematic switch, world-space motion and which body a collider belongs to.
 #include <cmath>
 
+#include <gtest/gtest.h>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "engine/PhysicsTestScene.h"
 

@@ -172,8 +172,8 @@ TEST_F(EnginePhysicsCollision, ACompoundBodyStopsAsOneAndEachPieceReports) {
     mover.SetActive(false);
 
     Steps(4);
-    EXPECT_THAT(lines, ElementsAre("left hit wall", "root hit wall", "wall hit left", "right hit wall",
-                                   "root hit wall", "wall hit right"));
+    EXPECT_THAT(lines, ElementsAre("left hit wall", "root hit wall", "wall hit left", "right hit wall", "root hit wall",
+                                   "wall hit right"));
     EXPECT_EQ(body.Velocity(), glm::vec3(0));
     EXPECT_NEAR(left.GetTransform().LocalPosition().x, -0.2f, 1e-6f);
     EXPECT_NEAR(right.GetTransform().LocalPosition().x, 0.2f, 1e-6f);

@@ -56,20 +56,19 @@ TEST_P(EnginePhysicsContinuous, AThinPanelStopsEveryContinuousBody) {
     EXPECT_NEAR(body.Velocity().z, 0.0f, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Speeds, EnginePhysicsContinuous,
-    ::testing::Values(PanelCase{200, false, CollisionDetectionMode::Discrete, true},
-                      PanelCase{200, true, CollisionDetectionMode::Discrete, true},
-                      PanelCase{10, false, CollisionDetectionMode::Continuous, false},
-                      PanelCase{50, false, CollisionDetectionMode::Continuous, false},
-                      PanelCase{200, false, CollisionDetectionMode::Continuous, false},
-                      PanelCase{1000, false, CollisionDetectionMode::Continuous, false},
-                      PanelCase{10, true, CollisionDetectionMode::Continuous, false},
-                      PanelCase{200, true, CollisionDetectionMode::Continuous, false},
-                      PanelCase{1000, true, CollisionDetectionMode::Continuous, false},
-                      PanelCase{200, false, CollisionDetectionMode::ContinuousSpeculative, false},
-                      PanelCase{200, true, CollisionDetectionMode::ContinuousSpeculative, false}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Speeds, EnginePhysicsContinuous,
+                         ::testing::Values(PanelCase{200, false, CollisionDetectionMode::Discrete, true},
+                                           PanelCase{200, true, CollisionDetectionMode::Discrete, true},
+                                           PanelCase{10, false, CollisionDetectionMode::Continuous, false},
+                                           PanelCase{50, false, CollisionDetectionMode::Continuous, false},
+                                           PanelCase{200, false, CollisionDetectionMode::Continuous, false},
+                                           PanelCase{1000, false, CollisionDetectionMode::Continuous, false},
+                                           PanelCase{10, true, CollisionDetectionMode::Continuous, false},
+                                           PanelCase{200, true, CollisionDetectionMode::Continuous, false},
+                                           PanelCase{1000, true, CollisionDetectionMode::Continuous, false},
+                                           PanelCase{200, false, CollisionDetectionMode::ContinuousSpeculative, false},
+                                           PanelCase{200, true, CollisionDetectionMode::ContinuousSpeculative, false}),
+                         CaseName);
 
 using EnginePhysicsContinuousTriggers = EnginePhysicsContinuous;
 
@@ -82,8 +81,8 @@ TEST_F(EnginePhysicsContinuousTriggers, TriggersCrossedInOneStepFireInTheOrderMe
         GameObject& mover = Mover({0, 0, 3}, sphere);
         AddBody(mover, {0, 0, 200}, CollisionDetectionMode::Continuous);
         Steps(1);  // 3 to 7 in one step
-        EXPECT_THAT(lines, ElementsAre("mover enter first", "mover exit first", "mover enter second",
-                                       "mover exit second"))
+        EXPECT_THAT(lines,
+                    ElementsAre("mover enter first", "mover exit first", "mover enter second", "mover exit second"))
             << (sphere ? "sphere" : "box");
         mover.SetActive(false);
     }

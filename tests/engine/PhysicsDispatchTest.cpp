@@ -17,7 +17,8 @@ class EnginePhysicsDispatch : public PhysicsScene {
 protected:
     // Two thin triggers ahead and a fast continuous body that crosses both in its first step.
     EnginePhysicsDispatch()
-        : first(Panel("first", 5.0f, 0.1f, true)), second(Panel("second", 6.0f, 0.1f, true)),
+        : first(Panel("first", 5.0f, 0.1f, true)),
+          second(Panel("second", 6.0f, 0.1f, true)),
           mover(Object("mover", {0, 0, 3})) {
         AddBox(mover, {0.5f, 0.5f, 0.5f});
         body = &AddBody(mover, {0, 0, 200}, CollisionDetectionMode::Continuous);

@@ -1,9 +1,9 @@
 #include "forms/FormsFixture.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/DataPaths.h"
 #include "repository/SaveDataRepository.h"

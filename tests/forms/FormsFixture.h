@@ -54,7 +54,8 @@ struct FormsScene {
             levelData->SetLevelInfos(levels);
             formData = &progression.AddComponent<Quillo::Forms::InternalFormData>();
             std::vector<Quillo::Forms::InternalFormModel> start;
-            for (const auto form : setup.startForms) start.emplace_back(form, std::string(Quillo::Forms::ToString(form)));
+            for (const auto form : setup.startForms)
+                start.emplace_back(form, std::string(Quillo::Forms::ToString(form)));
             formData->SetStartForms(start);
             std::vector<Quillo::Forms::InternalFormReward> rewards;
             for (const auto& [form, level] : setup.rewardForms)

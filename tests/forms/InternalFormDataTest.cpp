@@ -31,9 +31,9 @@ struct InternalFormDataTest : ::testing::Test {
     InternalFormData* data = nullptr;
 
     // Start forms Cube, Cone, Sphere; rewards Torus@3, A@1, Z@3, Star@5.
-    void Build(int level, std::vector<InternalFormModel> start = {{InternalForms::Cube, "Cube"},
-                                                                  {InternalForms::Cone, "Cone"},
-                                                                  {InternalForms::Sphere, "Sphere"}}) {
+    void Build(int level,
+               std::vector<InternalFormModel> start = {
+                   {InternalForms::Cube, "Cube"}, {InternalForms::Cone, "Cone"}, {InternalForms::Sphere, "Sphere"}}) {
         Store().SetLevel(level);
         Store().SetExperience(0);
         scene.Load([&](Quillo::Engine::Scene& s) {
@@ -58,9 +58,9 @@ TEST_F(InternalFormDataTest, OpenFormsFollowTheLevel) {
     EXPECT_EQ(FormsOf(data->GetAllOpened(false)),
               (Forms{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere}));
     Store().SetLevel(3);  // a reward opening at exactly the current level is open
-    EXPECT_EQ(FormsOf(data->GetAllOpened(false)), (Forms{InternalForms::Cube, InternalForms::Cone,
-                                                         InternalForms::Sphere, InternalForms::Torus, InternalForms::A,
-                                                         InternalForms::Z}));
+    EXPECT_EQ(FormsOf(data->GetAllOpened(false)),
+              (Forms{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::Torus,
+                     InternalForms::A, InternalForms::Z}));
     // Sorted by opening level, stable for Torus and Z at level 3.
     EXPECT_EQ(FormsOf(data->GetAllOpened(true)), (Forms{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere,
                                                         InternalForms::A, InternalForms::Torus, InternalForms::Z}));
@@ -78,8 +78,8 @@ TEST_F(InternalFormDataTest, OpenedListsAreIndependentCopies) {
 
 TEST_F(InternalFormDataTest, RandomPickOfAtLeastAllOpenFormsIsTheFixedCandidateOrder) {
     Build(3);
-    const Forms candidates{InternalForms::Torus, InternalForms::A, InternalForms::Z,
-                           InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere};
+    const Forms candidates{InternalForms::Torus, InternalForms::A,    InternalForms::Z,
+                           InternalForms::Cube,  InternalForms::Cone, InternalForms::Sphere};
     EXPECT_EQ(FormsOf(data->GetRandomOpened(6)), candidates);
     EXPECT_EQ(FormsOf(data->GetRandomOpened(9)), candidates);
     EXPECT_TRUE(data->GetRandomOpened(0).empty());

@@ -38,14 +38,20 @@ TEST_F(InternalFormsChangerTest, ChangeOne) {
     };
     const Case cases[] = {
         // A set below the set size grows and keeps the old form.
-        {{InternalForms::Cube, InternalForms::Cone}, InternalForms::Cube, InternalForms::Torus,
+        {{InternalForms::Cube, InternalForms::Cone},
+         InternalForms::Cube,
+         InternalForms::Torus,
          {InternalForms::Cube, InternalForms::Cone, InternalForms::Torus}},
         // A full set swaps the first occurrence only.
-        {{InternalForms::Cube, InternalForms::Cone, InternalForms::Cone, InternalForms::Torus}, InternalForms::Cone,
-         InternalForms::Star, {InternalForms::Cube, InternalForms::Star, InternalForms::Cone, InternalForms::Torus}},
+        {{InternalForms::Cube, InternalForms::Cone, InternalForms::Cone, InternalForms::Torus},
+         InternalForms::Cone,
+         InternalForms::Star,
+         {InternalForms::Cube, InternalForms::Star, InternalForms::Cone, InternalForms::Torus}},
         // A full set without the old form stays as it was, and is still given again.
-        {{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::Torus}, InternalForms::Star,
-         InternalForms::H, {InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::Torus}},
+        {{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::Torus},
+         InternalForms::Star,
+         InternalForms::H,
+         {InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::Torus}},
     };
     for (const Case& c : cases) {
         changer->InitializeAll(c.before);

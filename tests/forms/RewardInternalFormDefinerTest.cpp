@@ -31,9 +31,8 @@ TEST_F(RewardInternalFormDefinerTest, NextFormRewardFromTheNextLevelOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         QuilloTest::SetSavedLevel(c.level);
-        QuilloTest::FormsScene world({{InternalForms::Cube, InternalForms::Cone},
-                                      {{InternalForms::H, 2}, {InternalForms::W, 4}},
-                                      6});
+        QuilloTest::FormsScene world(
+            {{InternalForms::Cube, InternalForms::Cone}, {{InternalForms::H, 2}, {InternalForms::W, 4}}, 6});
         world.forms->Initialize({InternalForms::Cone, InternalForms::Cube});
         Forms::Definers::RewardInternalFormDefiner definer;
         definer.Initialize(*world.objectsInScene);

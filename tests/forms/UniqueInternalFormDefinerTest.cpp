@@ -15,7 +15,8 @@ using Forms::InternalForms;
 using Walls::Constructor::Presets::WallPreset;
 
 struct UniqueInternalFormDefinerTest : ::testing::Test {
-    static std::vector<InternalForms> HoleForms(const std::vector<InternalForms>& set, int walls, std::uint64_t seed = 7) {
+    static std::vector<InternalForms> HoleForms(const std::vector<InternalForms>& set, int walls,
+                                                std::uint64_t seed = 7) {
         QuilloTest::WallConstructionScene world(seed);
         WallPreset preset;
         preset.SetInternalFormDefiner(std::make_unique<Forms::Definers::UniqueInternalFormDefiner>());

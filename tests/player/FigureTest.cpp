@@ -40,8 +40,8 @@ struct FigureTest : ::testing::Test {
             s.Physics().SetLayerCollision(ShardLayer, ShardLayer, false);
             s.Physics().SetLayerCollision(ShardLayer, CollidedLayer, false);
         });
-        figure = &scene.Instantiate(static_cast<const Engine::TemplateOf<Figures::Figure>&>(cube), nullptr,
-                                    glm::vec3(0.0f));
+        figure =
+            &scene.Instantiate(static_cast<const Engine::TemplateOf<Figures::Figure>&>(cube), nullptr, glm::vec3(0.0f));
         figure->SubscribeOnWallCollision([this] { ++hits; });
     }
 

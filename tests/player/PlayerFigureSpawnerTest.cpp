@@ -17,8 +17,7 @@ using namespace QuilloTest;
 using Forms::InternalForms;
 
 std::optional<glm::vec4> ShardColor(const Figures::Figure& figure) {
-    const Engine::Material* material =
-        figure.Shards().front()->GetComponent<Engine::MeshRenderer>()->DrawnMaterial();
+    const Engine::Material* material = figure.Shards().front()->GetComponent<Engine::MeshRenderer>()->DrawnMaterial();
     const auto color = material->GetColor(Figures::FigureShard::DefaultColorParameterName);
     return color == glm::vec4(1.0f) ? std::nullopt : color;  // white: the template's own colour
 }
@@ -45,9 +44,9 @@ TEST_F(PlayerFigureSpawnerTest, SpawnsAtTheMarkerFacingBackAsAChildOfTheSpawner)
     Figures::Figure& figure = Spawn(InternalForms::Cone);
     EXPECT_EQ(figure.InternalForm(), InternalForms::Cone);
     EXPECT_EQ(figure.GetTransform().Position(), glm::vec3(1, 2, 3));
-    EXPECT_GT(std::abs(glm::dot(figure.GetTransform().Rotation(),
-                                glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)))),
-              0.99999f);
+    EXPECT_GT(
+        std::abs(glm::dot(figure.GetTransform().Rotation(), glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)))),
+        0.99999f);
     EXPECT_EQ(figure.GetGameObject().Parent(), &spawner->GetGameObject());
     EXPECT_EQ(ShardColor(figure), PaletteFigureColor);
 }
@@ -82,8 +81,8 @@ TEST_F(PlayerFigureSpawnerTest, PlayerRequestsForTheSameFormOrWhileSpawningIsOff
     EXPECT_EQ(CurrentForm(), InternalForms::Cube);
     spawner->SpawnFigure(InternalForms::Cone);
     EXPECT_EQ(CurrentForm(), InternalForms::Cone);
-    EXPECT_EQ(log, (std::vector<std::string>{"destroy Cube", "spawn Cube coloured", "destroy Cube",
-                                             "spawn Cone coloured"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"destroy Cube", "spawn Cube coloured", "destroy Cube", "spawn Cone coloured"}));
 
     spawner->HandleInitialize();
     EXPECT_TRUE(spawner->IsSpawn());
@@ -110,8 +109,8 @@ TEST_F(PlayerFigureSpawnerTest, DestroyRemovesTheFigureOnceAndAFormWithoutTempla
     Spawn(InternalForms::Cube);
     Record();
     std::vector<std::string> errors;
-    const auto previous = Engine::Log::SetSink(
-        [&errors](Engine::Log::Level, std::string_view message) { errors.emplace_back(message); });
+    const auto previous =
+        Engine::Log::SetSink([&errors](Engine::Log::Level, std::string_view message) { errors.emplace_back(message); });
     spawner->SpawnFigure(InternalForms::Star);
     Engine::Log::SetSink(previous);
     EXPECT_EQ(CurrentForm(), InternalForms::Cube) << "no template for this form: nothing changes";

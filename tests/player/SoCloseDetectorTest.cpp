@@ -50,7 +50,8 @@ TEST_F(SoCloseDetectorTest, LeavingTheZoneClearsItAndMovesTheVolumeToTheCollided
     EnterZone();
     PlaceAt(*soCloseDetector, {0.0f, 0.0f, 20.0f + SoCloseZ - 2.0f});
     EXPECT_EQ(soCloseDetector->CollidedWall(), nullptr);
-    EXPECT_EQ(wall->SoCloseWallTriggerCollider()->GetGameObject().Layer(), LayerIndex(Quillo::Player::Layers::Collided));
+    EXPECT_EQ(wall->SoCloseWallTriggerCollider()->GetGameObject().Layer(),
+              LayerIndex(Quillo::Player::Layers::Collided));
     Press(InternalForms::Cone);
     EXPECT_EQ(nearMisses, 0);
 }

@@ -30,8 +30,8 @@ using namespace Quillo;
 using Forms::InternalForms;
 using FormList = std::vector<InternalForms>;
 
-const FormList Picked{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::Torus,
-                      InternalForms::A, InternalForms::Z};
+const FormList Picked{InternalForms::Cube,  InternalForms::Cone, InternalForms::Sphere,
+                      InternalForms::Torus, InternalForms::A,    InternalForms::Z};
 
 struct SwitchFormHandlerTest : ::testing::Test {
     TestSaveStore saveStore;

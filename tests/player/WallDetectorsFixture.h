@@ -52,7 +52,8 @@ struct WallDetectorsFixture : PlayerFixture {
         settings.destroyFigureAudioPlayer = crashSound;
         settings.sessionPointsCounter = points;
         settings.publisherAnalytics = &analytics;
-        collideDetector = &scene.CreateObject("WallCollideDetector").AddComponent<Player::WallCollideDetector>(settings);
+        collideDetector =
+            &scene.CreateObject("WallCollideDetector").AddComponent<Player::WallCollideDetector>(settings);
 
         auto& soClose = scene.CreateObject("SoCloseDetector");
         AddDetectorBody(soClose);
@@ -97,8 +98,9 @@ struct WallDetectorsFixture : PlayerFixture {
             return root;
         });
         Wall& wall = scene.Instantiate(wallTemplate, nullptr, {0.0f, 0.0f, z});
-        wall.InitializeDetails(wall.GetGameObject().FindChild("HolePanel")->GetComponent<Constructor::Details::WallInternalDetail>(),
-                               nullptr);
+        wall.InitializeDetails(
+            wall.GetGameObject().FindChild("HolePanel")->GetComponent<Constructor::Details::WallInternalDetail>(),
+            nullptr);
         return wall;
     }
 

@@ -29,8 +29,7 @@ struct LevelDataTest : ::testing::Test {
         });
         levelData->OnExperienceChange.Subscribe([this](bool isLevelUp) {
             events.push_back(std::string("change:") + (isLevelUp ? "up" : "same") + "@" +
-                             std::to_string(Store().Level()) + "/" +
-                             std::to_string(Store().Experience()));
+                             std::to_string(Store().Level()) + "/" + std::to_string(Store().Experience()));
         });
         levelData->OnLevelUp.Subscribe([this] { events.push_back("levelUp"); });
     }
@@ -52,8 +51,8 @@ TEST_F(LevelDataTest, GainsLevelsFromAFreshSaveAsInTheExample) {
     levelData->AddExperience(7);
     EXPECT_EQ(Stored(), std::make_pair(2, 0));
     // The store is already written when the events are raised, and the level-up follows the change.
-    EXPECT_EQ(events, (std::vector<std::string>{"change:same@0/30", "change:up@1/20", "levelUp", "change:up@2/40",
-                                                "levelUp"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"change:same@0/30", "change:up@1/20", "levelUp", "change:up@2/40", "levelUp"}));
 }
 
 TEST_F(LevelDataTest, ExactlyTheMissingAmountLevelsUpWithNothingLeft) {

@@ -26,7 +26,9 @@ public:
     TestSaveStore(const TestSaveStore&) = delete;
     TestSaveStore& operator=(const TestSaveStore&) = delete;
 
-    static Quillo::Repository::SaveDataRepository& Store() { return Quillo::Repository::SaveDataRepository::Instance(); }
+    static Quillo::Repository::SaveDataRepository& Store() {
+        return Quillo::Repository::SaveDataRepository::Instance();
+    }
 
 private:
     std::filesystem::path _directory;

@@ -36,9 +36,9 @@ TEST_F(SaveDataFile, SaveWritesTheExactTextAndLoadingItGivesTheSameValues) {
             Mission(InternalForms::TorusKnot, 20, 20, "Pass 20 <form>TORUS KNOT</form> walls",
                     Utc(2024, 3, 10, 6, 30, 0, 2'500'000)),
         }));
-        store.SetPickedInternalForms(std::make_shared<InternalFormsList>(InternalFormsList{
-            InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::TorusKnot,
-            InternalForms::Star, InternalForms::Shape50}));
+        store.SetPickedInternalForms(std::make_shared<InternalFormsList>(
+            InternalFormsList{InternalForms::Cube, InternalForms::Cone, InternalForms::Sphere, InternalForms::TorusKnot,
+                              InternalForms::Star, InternalForms::Shape50}));
         ASSERT_TRUE(store.SaveInFile());
         EXPECT_FALSE(store.OldSavesInFile());
     }
@@ -132,10 +132,8 @@ TEST_P(SaveDataLoad, KeepsOrSetsAsideTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, SaveDataLoad,
     ::testing::Values(
-        LoadCase{"NullLiteral", "null", false, 0, 0},
-        LoadCase{"EmptyObject", "{}", false, 0, 0},
-        LoadCase{"EmptyFile", "", false, 0, 0},
-        LoadCase{"OnlyWhiteSpace", " \r\n\t", false, 0, 0},
+        LoadCase{"NullLiteral", "null", false, 0, 0}, LoadCase{"EmptyObject", "{}", false, 0, 0},
+        LoadCase{"EmptyFile", "", false, 0, 0}, LoadCase{"OnlyWhiteSpace", " \r\n\t", false, 0, 0},
         LoadCase{"ByteOrderMarkAndWhiteSpace", "\xEF\xBB\xBF \n{\"Level\":4,\"AttemptNumber\":1} \r\n", false, 4, 1},
         LoadCase{"AnyOrderAndUnknownMembers",
                  R"({"AttemptNumber":2,"OldVersionField":{"a":[1,{"b":null}]},"Level":7,"Coins":5})", false, 7, 2},
@@ -143,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CutOffInsideAMission", R"({"Level":7,"DailyMissionModels":[{"Type":0,"Descr)", true, 0, 0},
         LoadCase{"NotJson", "level=7", true, 0, 0},
         LoadCase{"TextAfterTheObject", R"({"Level":1}{"Level":2})", true, 0, 0},
-        LoadCase{"TopLevelArray", "[1,2]", true, 0, 0},
-        LoadCase{"IntegerAsText", R"({"Level":"7"})", true, 0, 0},
+        LoadCase{"TopLevelArray", "[1,2]", true, 0, 0}, LoadCase{"IntegerAsText", R"({"Level":"7"})", true, 0, 0},
         LoadCase{"IntegerAsFraction", R"({"Level":3.5})", true, 0, 0},
         LoadCase{"IntegerAsNull", R"({"Level":null})", true, 0, 0},
         LoadCase{"IntegerBeyond32Bits", R"({"Level":2147483648})", true, 0, 0},
@@ -156,12 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveDataFile, MissionMembersReadAsTheirEmptyValuesAndIsCompletedIsDerived) {
     const ScopedTimeZone zone(NewYork);
-    dir.Write("data.dat",
-              R"({"DailyMissionModels":[)"
-              R"({"Type":0,"InternalForm":null,"CompleteCount":1,"Description":null,)"
-              R"("TotalCount":5,"IsCompleted":true},)"
-              R"(null,)"
-              R"({"InternalForm":4,"ReloadDate":"2024-03-10T06:30:00Z","Extra":[1]}]})");
+    dir.Write("data.dat", R"({"DailyMissionModels":[)"
+                          R"({"Type":0,"InternalForm":null,"CompleteCount":1,"Description":null,)"
+                          R"("TotalCount":5,"IsCompleted":true},)"
+                          R"(null,)"
+                          R"({"InternalForm":4,"ReloadDate":"2024-03-10T06:30:00Z","Extra":[1]}]})");
     const auto store = Load();
     ASSERT_TRUE(store.DailyMissionModels());
     const auto& missions = *store.DailyMissionModels();

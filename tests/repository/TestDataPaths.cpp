@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "repository/TemporaryDirectory.h"
 #include "engine/DataPaths.h"
+#include "repository/TemporaryDirectory.h"
 
 namespace {
 

@@ -50,7 +50,9 @@ struct WallVolumesFixture : ::testing::Test {
         return *runner.GetScene().FindAll<Walls::Core::SpawnedWallContainer>().front();
     }
     Player::PlayerFigureSpawner& Spawner() { return *runner.GetScene().FindAll<Player::PlayerFigureSpawner>().front(); }
-    float FigureZ() { return runner.GetScene().FindAll<Figures::FigurePosition>().front()->GetTransform().Position().z; }
+    float FigureZ() {
+        return runner.GetScene().FindAll<Figures::FigurePosition>().front()->GetTransform().Position().z;
+    }
     Statistics::SessionSummaryCollector& Statistics() {
         return *runner.GetScene().FindAll<Statistics::SessionSummaryCollector>().front();
     }
@@ -71,7 +73,8 @@ struct WallVolumesFixture : ::testing::Test {
         ASSERT_EQ(runner.Provider().State(), Session::SessionStates::Started) << "the run ended before wall " << point;
         // A player request of the form the figure already has does nothing; take another one first.
         if (Spawner().SpawnedFigure()->InternalForm() == form)
-            Spawner().SpawnFigure(form == Forms::InternalForms::Cube ? Forms::InternalForms::Sphere : Forms::InternalForms::Cube);
+            Spawner().SpawnFigure(form == Forms::InternalForms::Cube ? Forms::InternalForms::Sphere
+                                                                     : Forms::InternalForms::Cube);
         Spawner().SpawnFigure(form, true);
     }
 };
@@ -82,7 +85,8 @@ TEST_F(WallVolumesFixture, EachVolumeFiresOnceInTrackOrder) {
     FlyTo(20.0f * 6 + 5.0f);
     ASSERT_EQ(runner.Provider().State(), Session::SessionStates::Started);
     for (int point = 1; point <= 6; ++point)
-        EXPECT_EQ(fired[point], (std::vector<WallTriggers>{WallTriggers::Before, WallTriggers::Pass, WallTriggers::After}))
+        EXPECT_EQ(fired[point],
+                  (std::vector<WallTriggers>{WallTriggers::Before, WallTriggers::Pass, WallTriggers::After}))
             << "wall " << point;
     EXPECT_EQ(Statistics().PassedWallsStatistics().Count, 6);
     EXPECT_EQ(Statistics().SoCloseStatistics().Count, 0);
@@ -108,7 +112,8 @@ TEST_F(WallVolumesFixture, WrongFormBreaksAtThePanelBeforeThePassVolume) {
     Wall* first = WallNumber(1);
     const Forms::InternalForms hole = first->WallInternalDetail()->InternalForm();
     if (Spawner().SpawnedFigure()->InternalForm() == hole)
-        Spawner().SpawnFigure(hole == Forms::InternalForms::Cube ? Forms::InternalForms::Sphere : Forms::InternalForms::Cube);
+        Spawner().SpawnFigure(hole == Forms::InternalForms::Cube ? Forms::InternalForms::Sphere
+                                                                 : Forms::InternalForms::Cube);
     FlyTo(30.0f);
     EXPECT_EQ(runner.Provider().State(), Session::SessionStates::End);
     EXPECT_EQ(fired[1], (std::vector<WallTriggers>{WallTriggers::Before}));

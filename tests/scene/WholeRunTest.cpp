@@ -91,7 +91,8 @@ TEST_F(WholeRunFixture, AutomaticPlayerPassesThreeHundredWallsThroughSwitchFormW
     EXPECT_EQ(summary.points, 300);
     EXPECT_EQ(switchWalls, 4) << "walls 70, 140, 210 and 280";
     ASSERT_EQ(passed.size(), 300u);
-    for (int i = 0; i < 300; ++i) ASSERT_EQ(passed[static_cast<std::size_t>(i)], i + 1) << "each wall passed once, in order";
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(passed[static_cast<std::size_t>(i)], i + 1) << "each wall passed once, in order";
 
     // The run ended by a real collision: the figure is in loose shards and the failure was reported once.
     auto* figure = runner.GetScene().FindAll<Player::PlayerFigureSpawner>().front()->SpawnedFigure();
@@ -106,7 +107,8 @@ TEST_F(WholeRunFixture, AutomaticPlayerPassesThreeHundredWallsThroughSwitchFormW
     EXPECT_EQ(summary.experience, experience);
 
     // The timed save has written the same values to the file.
-    const Repository::SaveDataRepository reread(Repository::SaveDataRepository::Instance().SaveFilePath().parent_path());
+    const Repository::SaveDataRepository reread(
+        Repository::SaveDataRepository::Instance().SaveFilePath().parent_path());
     EXPECT_EQ(reread.RecordPoints(), 300);
     EXPECT_EQ(reread.Level(), level);
     EXPECT_EQ(reread.Experience(), experience);

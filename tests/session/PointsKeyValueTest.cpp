@@ -25,16 +25,11 @@ TEST(EnumerableExtensionsTest, FindsTheGreatestElementNotAboveTheDigit) {
         std::optional<std::size_t> expected;
     };
     const std::vector<Case> cases{
-        {{}, 0, std::nullopt},
-        {{0, 10, 25}, 0, 0},
-        {{0, 10, 25}, 9, 0},
-        {{0, 10, 25}, 10, 1},  // equality counts
-        {{0, 10, 25}, 1000, 2},
-        {{10, 0}, 3, 1},       // unsorted list
-        {{10, 0}, 12, 0},
-        {{5, 7}, 4, std::nullopt},
-        {{5, 7, 5}, 6, 0},     // first of equal elements wins
-        {{-5, -10}, -7, 1},    // signed
+        {{}, 0, std::nullopt},  {{0, 10, 25}, 0, 0},       {{0, 10, 25}, 9, 0},
+        {{0, 10, 25}, 10, 1},                                                  // equality counts
+        {{0, 10, 25}, 1000, 2}, {{10, 0}, 3, 1},                               // unsorted list
+        {{10, 0}, 12, 0},       {{5, 7}, 4, std::nullopt}, {{5, 7, 5}, 6, 0},  // first of equal elements wins
+        {{-5, -10}, -7, 1},                                                    // signed
         {{3, 9, 1, 9}, 100, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(Nearest(c.list, c.digit), c.expected) << "digit " << c.digit;

@@ -60,7 +60,8 @@ struct SessionFixture : ::testing::Test {
             provider = &s.CreateObject("Provider").AddComponent<SessionStateProvider>();
             providerView = provider;
             dispatcherObject = &s.CreateObject("SessionObjects");
-            dispatcherObject->AddComponent<Quillo::SessionContainers::SessionObjects>().SetSessionStateProvider(provider);
+            dispatcherObject->AddComponent<Quillo::SessionContainers::SessionObjects>().SetSessionStateProvider(
+                provider);
             addHandlers(*dispatcherObject);
         });
     }

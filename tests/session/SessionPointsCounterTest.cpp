@@ -18,7 +18,9 @@ struct SessionPointsCounterTest : ::testing::Test {
     std::vector<int> heard;
 
     SessionPointsCounterTest() {
-        scene.Load([&](Quillo::Engine::Scene& s) { counter = &s.CreateObject("Points").AddComponent<SessionPointsCounter>(); });
+        scene.Load([&](Quillo::Engine::Scene& s) {
+            counter = &s.CreateObject("Points").AddComponent<SessionPointsCounter>();
+        });
         counter->OnPointsChange.Subscribe([this] { heard.push_back(counter->Points()); });
     }
     void Pass(int walls) {

@@ -107,8 +107,10 @@ inline Quillo::Engine::TemplateOf<Quillo::Walls::Wall> MakeRecordingWallTemplate
 struct WallConstructionScene {
     CallLog log;
     Quillo::Engine::TemplateOf<Quillo::Walls::Wall> wallTemplate = MakeRecordingWallTemplate(log);
-    Quillo::Walls::Constructor::Details::WallInternalDetailsContainer panels = Quillo::SceneSetup::MakeWallInternalDetails();
-    Quillo::Walls::Constructor::Details::WallExternalDetailsContainer frames = Quillo::SceneSetup::MakeWallExternalDetails();
+    Quillo::Walls::Constructor::Details::WallInternalDetailsContainer panels =
+        Quillo::SceneSetup::MakeWallInternalDetails();
+    Quillo::Walls::Constructor::Details::WallExternalDetailsContainer frames =
+        Quillo::SceneSetup::MakeWallExternalDetails();
     Quillo::Walls::Textures::BorderTexturesContainer borders = Quillo::SceneSetup::MakeBorderTextures();
     Quillo::Walls::Textures::WallSkin skin = Quillo::SceneSetup::MakeDefaultWallSkin();
 

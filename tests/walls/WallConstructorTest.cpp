@@ -11,11 +11,11 @@ namespace {
 using namespace Quillo;
 using Forms::ExternalForms;
 using Forms::InternalForms;
+using QuilloTest::CallLog;
 using Walls::Wall;
 using Walls::Constructor::WallTypes;
 using Walls::Constructor::Presets::WallPreset;
 using Walls::VFX::WallVFXs;
-using QuilloTest::CallLog;
 
 struct WallConstructorTest : ::testing::Test {
     QuilloTest::WallConstructionScene world;
@@ -36,7 +36,9 @@ struct WallConstructorTest : ::testing::Test {
         preset.SetWallVFXs(std::vector<WallVFXs>{WallVFXs::FormBloom});
     }
 
-    static const Engine::Material& MaterialOf(const Engine::MeshRenderer* renderer) { return *renderer->DrawnMaterial(); }
+    static const Engine::Material& MaterialOf(const Engine::MeshRenderer* renderer) {
+        return *renderer->DrawnMaterial();
+    }
 };
 
 TEST_F(WallConstructorTest, TexturesThenColoursAndEffectsThenActivation) {

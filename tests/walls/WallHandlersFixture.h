@@ -100,7 +100,8 @@ struct WallHandlersFixture : PlayerFixture {
         switchPreset.SetWallType(Constructor::WallTypes::SwitchFigure);
         switchPreset.SetExternalForm(Forms::ExternalForms::Circle);
         switchPreset.SetInternalForm(Forms::InternalForms::SwitchSphere);
-        switchPreset.SetWallEventsHandler(std::make_unique<Handlers::SwitchFormWallEventsHandler>(SwitchOffsetAfterWall));
+        switchPreset.SetWallEventsHandler(
+            std::make_unique<Handlers::SwitchFormWallEventsHandler>(SwitchOffsetAfterWall));
 
         Load();
         points = &scene.CreateObject("Points").AddComponent<Session::SessionPointsCounter>();

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "forms/FormsFixture.h"
 #include "content/ContentLoader.h"
+#include "forms/FormsFixture.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneBuilder.h"
-#include "walls/core/SpawnedWallContainer.h"
 #include "walls/WallConstructionFixture.h"
 #include "walls/constructor/presets/WallPresetFactory.h"
+#include "walls/core/SpawnedWallContainer.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ using Walls::Constructor::Presets::WallPresetFactory;
 
 // Logs its preset's initialisation.
 struct NamedDefiner : QuilloTest::FixedDefiner {
-    NamedDefiner(QuilloTest::CallLog& log, std::string name) : FixedDefiner(InternalForms::Cube), _log(log), _name(std::move(name)) {}
+    NamedDefiner(QuilloTest::CallLog& log, std::string name)
+        : FixedDefiner(InternalForms::Cube), _log(log), _name(std::move(name)) {}
     void VirtualInitialize(SessionContainers::ObjectsInScene&) override { _log.push_back(_name + " definer"); }
     QuilloTest::CallLog& _log;
     std::string _name;
@@ -50,7 +51,8 @@ struct WallPresetFactoryTest : ::testing::Test {
     // A catalogue of pickedCount start forms; a fresh save picks them all.
     static QuilloTest::FormsSetup Setup(int pickedCount) {
         QuilloTest::FormsSetup setup;
-        for (int value = 1; value <= pickedCount; ++value) setup.startForms.push_back(static_cast<InternalForms>(value));
+        for (int value = 1; value <= pickedCount; ++value)
+            setup.startForms.push_back(static_cast<InternalForms>(value));
         return setup;
     }
 
@@ -81,9 +83,8 @@ TEST_F(WallPresetFactoryTest, SwitchFormWallsOnThePeriodOnceMoreThanEightArePick
         bool switchForm;
     };
     const Case cases[] = {
-        {9, 70, 70, true},  {9, 70, 140, true},  {9, 70, 210, true}, {9, 70, 69, false},
-        {9, 70, 71, false}, {9, 70, 1, false},   {8, 70, 70, false}, {8, 70, 140, false},
-        {12, 5, 10, true},  {12, 5, 12, false},
+        {9, 70, 70, true}, {9, 70, 140, true}, {9, 70, 210, true},  {9, 70, 69, false}, {9, 70, 71, false},
+        {9, 70, 1, false}, {8, 70, 70, false}, {8, 70, 140, false}, {12, 5, 10, true},  {12, 5, 12, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.picked << " picked, period " << c.period << ", wall " << c.point);

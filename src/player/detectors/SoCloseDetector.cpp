@@ -12,7 +12,8 @@ namespace Quillo::Player::Detectors {
 
 void SoCloseDetector::Awake() {
     if (auto* spawner = _playerFigureSpawner.Get())
-        _inputSpawnToken = spawner->OnInputSpawnFigure.Subscribe([this](Figures::Figure& figure) { CheckSoClose(figure); });
+        _inputSpawnToken =
+            spawner->OnInputSpawnFigure.Subscribe([this](Figures::Figure& figure) { CheckSoClose(figure); });
 }
 
 void SoCloseDetector::OnDestroy() {

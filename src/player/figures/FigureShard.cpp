@@ -23,14 +23,16 @@ void FigureShard::OnCollisionEnter(const Engine::Collision& collision) {
     if (Engine::Rigidbody* body = Body()) body->AddForce(reflected, Engine::ForceMode::Impulse);
 
     if (_isCollided) return;
-    const Engine::GameObject& other = collision.collider ? collision.collider->GetGameObject() : collision.GetGameObject();
+    const Engine::GameObject& other =
+        collision.collider ? collision.collider->GetGameObject() : collision.GetGameObject();
     // Only the hole panel breaks the figure; the outer frame alone does not.
     if (other.GetComponentInParent<Walls::Constructor::Details::WallInternalDetail>()) OnWallCollision.Raise();
 }
 
 void FigureShard::SetColor(const glm::vec4& color) {
     if (!_shardRenderer) _shardRenderer = GetComponent<Engine::MeshRenderer>();
-    if (Engine::MeshRenderer* renderer = _shardRenderer.Get()) renderer->GetMaterial().SetColor(_colorParameterName, color);
+    if (Engine::MeshRenderer* renderer = _shardRenderer.Get())
+        renderer->GetMaterial().SetColor(_colorParameterName, color);
 }
 
 }  // namespace Quillo::Figures

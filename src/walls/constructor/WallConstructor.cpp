@@ -79,7 +79,8 @@ Wall* WallConstructor::Construct() {
     if (_externalDetail) {
         frame = scene.Instantiate(*_externalDetail, wallObject).GetComponent<Details::WallExternalDetail>();
         if (frame && skin)
-            if (auto texture = skin->Textures().GetExternalTexture(frame->ExternalForm())) frame->SetSkinTexture(texture);
+            if (auto texture = skin->Textures().GetExternalTexture(frame->ExternalForm()))
+                frame->SetSkinTexture(texture);
     }
 
     Details::WallInternalDetail* panel = nullptr;

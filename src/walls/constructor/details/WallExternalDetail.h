@@ -16,7 +16,8 @@ public:
     static constexpr const char* SkinTextureName = "SKIN";
 
     WallExternalDetail() = default;
-    WallExternalDetail(Forms::ExternalForms form, Engine::MeshRenderer* renderer) : _externalForm(form), _detailRenderer(renderer) {}
+    WallExternalDetail(Forms::ExternalForms form, Engine::MeshRenderer* renderer)
+        : _externalForm(form), _detailRenderer(renderer) {}
 
     Forms::ExternalForms ExternalForm() const { return _externalForm; }
     Engine::MeshRenderer* DetailRenderer() const { return _detailRenderer.Get(); }

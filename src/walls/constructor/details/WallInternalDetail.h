@@ -17,7 +17,8 @@ public:
     static constexpr const char* SkinTextureName = "SKIN";
 
     WallInternalDetail() = default;
-    WallInternalDetail(Forms::InternalForms form, Engine::MeshRenderer* renderer) : _form(form), _detailRenderer(renderer) {}
+    WallInternalDetail(Forms::InternalForms form, Engine::MeshRenderer* renderer)
+        : _form(form), _detailRenderer(renderer) {}
 
     Forms::InternalForms InternalForm() const { return _form; }
     Engine::MeshRenderer* DetailRenderer() const { return _detailRenderer.Get(); }

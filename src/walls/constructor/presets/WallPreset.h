@@ -29,7 +29,9 @@ public:
     virtual WallTypes WallType() const { return _wallType; }
     virtual Forms::ExternalForms ExternalForm() const { return _externalForm; }
     virtual Forms::InternalForms InternalForm() const { return _internalForm; }
-    virtual Forms::Definers::Core::InternalFormDefiner* InternalFormDefiner() const { return _internalFormDefiner.get(); }
+    virtual Forms::Definers::Core::InternalFormDefiner* InternalFormDefiner() const {
+        return _internalFormDefiner.get();
+    }
     virtual Handlers::Core::WallEventsHandler* WallEventsHandler() const { return _wallEventsHandler.get(); }
     // The effects every wall of the preset shows from the start, or none when the preset has no list.
     virtual const std::optional<std::vector<VFX::WallVFXs>>& WallVFXs() const { return _wallVFXs; }
