@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/InputQueue.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
@@ -71,6 +72,8 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     Random& GetRandom() { return _random; }
+    // Platform input queued for the next input phase, and the screen size the UI lays out for.
+    InputQueue& Input() { return _input; }
     PhysicsWorld& Physics() { return *_physics; }
     unsigned long long ReloadCount() const { return _reloadCount; }
 
@@ -118,6 +121,7 @@ private:
     Builder _builder;
     Time _time;
     Random _random;
+    InputQueue _input;
     bool _loaded = false;
     bool _reloadPending = false;
     bool _quitRequested = false;
