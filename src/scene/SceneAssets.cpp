@@ -1,5 +1,7 @@
 #include "scene/SceneAssets.h"
 
+#include "scene/BiomeTemplates.h"
+
 #include "forms/definers/RewardInternalFormDefiner.h"
 #include "forms/definers/UniqueInternalFormDefiner.h"
 #include "scene/FigureTemplates.h"
@@ -52,6 +54,7 @@ SceneAssets::SceneAssets(Content::GameContent content)
       _defaultWallSkin(MakeDefaultWallSkin()),
       _defaultColorPallete(MakeOriginalPallete()),
       _figureTemplates(MakeFigureTemplates()),
+      _biomeTemplates(MakeBiomeTemplates(_content.Biomes)),
       _commonWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()),
       _switchFormWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()) {
     Configure(*_commonWallPreset, _content.Presets.Common);

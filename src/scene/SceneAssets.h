@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "biomes/core/BiomeTemplatesContainer.h"
 #include "content/GameContent.h"
 #include "engine/ObjectTemplate.h"
 #include "player/figures/core/FigureTemplatesContainer.h"
@@ -44,6 +45,7 @@ public:
     const Walls::Textures::WallSkin& DefaultWallSkin() const { return _defaultWallSkin; }
     const Colors::ColorPallete& DefaultColorPallete() const { return _defaultColorPallete; }
     Figures::Core::FigureTemplatesContainer& FigureTemplates() { return _figureTemplates; }
+    const Biomes::Core::BiomeTemplatesContainer& BiomeTemplates() const { return _biomeTemplates; }
 
 private:
     static void Configure(Walls::Constructor::Presets::WallPreset& preset, const Content::WallPresetContent& content);
@@ -56,6 +58,7 @@ private:
     Walls::Textures::WallSkin _defaultWallSkin;
     Colors::ColorPallete _defaultColorPallete;
     Figures::Core::FigureTemplatesContainer _figureTemplates;
+    Biomes::Core::BiomeTemplatesContainer _biomeTemplates;
     // The presets own their form rules and handlers, which the scene's walls call back into: they are
     // declared last so they go first, before the templates their walls were made from.
     std::unique_ptr<Walls::Constructor::Presets::WallPreset> _commonWallPreset;

@@ -30,6 +30,7 @@
 #include "progression/SessionExperienceAdder.h"
 #include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepeater.h"
+#include "scene/CameraRig.h"
 #include "scene/PhysicsLayers.h"
 #include "session/ObjectsInScene.h"
 #include "session/SessionObjects.h"
@@ -103,10 +104,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
         scene.CreateObject("WallSkinTexturePicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
     skinPicker.SetPickedSkin(&_assets.DefaultWallSkin());
 
-    auto& biomes = scene.CreateObject("Biomes");
-    auto& biomeCreator = biomes.AddComponent<Biomes::Core::BiomeCreator>();
-    auto& biomeLifetime = biomes.AddComponent<Biomes::Core::BiomeLifetimeUpdater>();
-    auto& trackingCamera = scene.CreateObject("TrackingCamera").AddComponent<Cameras::TrackingCameraMover>();
+    auto& trackingCamera = BuildCameraRig(scene);
     auto& soCloseText = scene.CreateObject("SoCloseText")
                             .AddComponent<UI::Gameplay::FlashingTextItem>(UI::Gameplay::FlashingTextItem::Settings{});
     auto& soCloseAudio = scene.CreateObject("SoCloseAudio").AddComponent<Engine::AudioSource>("so_close");
@@ -184,8 +182,19 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& statistics =
         sessionObjectsObject.CreateChild("SessionSummaryCollector").AddComponent<Statistics::SessionSummaryCollector>();
     statistics.SetSessionExperienceAdder(&experienceAdder);
-    auto& activeBiomes =
-        sessionObjectsObject.CreateChild("ActiveBiomesContainer").AddComponent<Biomes::Core::ActiveBiomesContainer>();
+    // The creator and the ageing find the running biomes on their own object, which hears the run's end.
+    auto& biomes = sessionObjectsObject.CreateChild("Biomes");
+    auto& activeBiomes = biomes.AddComponent<Biomes::Core::ActiveBiomesContainer>();
+    Biomes::Core::BiomeCreator::Settings creatorSettings;
+    creatorSettings.objects = &objectsInScene;
+    creatorSettings.sessionPointsController = &pointsCounter;
+    creatorSettings.biomesContainer = &_assets.BiomeTemplates();
+    creatorSettings.minBiomBreakIntervalPoints = content.Biomes.MinBreak;
+    creatorSettings.maxBiomBreakIntervalPoints = content.Biomes.MaxBreak;
+    creatorSettings.pointsBiomesCount = content.Biomes.BiomesCount;
+    creatorSettings.createChances = content.Biomes.CreateChances;
+    auto& biomeCreator = biomes.AddComponent<Biomes::Core::BiomeCreator>(creatorSettings);
+    auto& biomeLifetime = biomes.AddComponent<Biomes::Core::BiomeLifetimeUpdater>();
 
     Tests::AutoGameTester::Settings testerSettings;
     testerSettings.spawnedWallContainer = &container;

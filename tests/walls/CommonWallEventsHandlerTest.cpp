@@ -18,7 +18,6 @@ TEST_F(CommonWallEventsHandlerTest, APassWithoutANearMissScoresAndResetsTheCombo
 
     EXPECT_EQ(points->Points(), 1);
     EXPECT_EQ(WallPoints(), (std::vector<int>{1, 2, 3, 4, 5})) << "the first pass cleans nothing";
-    EXPECT_EQ(biomeLifetime->UpdateCount(), 1);
     EXPECT_EQ(statistics->PassedWallsStatistics().Count, 1);
     EXPECT_EQ(statistics->PassedWallsStatistics().Reward, 10);
     EXPECT_EQ(statistics->SoCloseStatistics().Count, 0);
@@ -82,10 +81,12 @@ TEST_F(CommonWallEventsHandlerTest, ANearMissNeverPassedCountsAtTheNextPassTheHa
     EXPECT_FALSE(commonHandler->WasSoClose());
 }
 
-TEST_F(CommonWallEventsHandlerTest, TheAfterVolumeTriesABiomeAndRefillsTheTrack) {
+TEST_F(CommonWallEventsHandlerTest, TheAfterVolumeCreatesABiomeThatLaterPassesAgeAndRefillsTheTrack) {
     FlyThrough(WallAt(0));
+    EXPECT_EQ(biomeLog, (std::vector<std::string>{"enable biome"}));
+    EXPECT_EQ(BiomeAge(), 0) << "created after the pass";
     FlyThrough(WallAt(1));
-    EXPECT_EQ(biomeCreator->AttemptCount(), 2);
+    EXPECT_EQ(BiomeAge(), 1);
     EXPECT_EQ(WallPoints(), (std::vector<int>{2, 3, 4, 5, 6}));
     EXPECT_EQ(WallAt(4).GetTransform().Position().z, 120.0f);
 }

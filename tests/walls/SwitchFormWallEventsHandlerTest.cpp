@@ -33,14 +33,22 @@ TEST_F(SwitchFormWallEventsHandlerTest, SpawningStopsWithTheWallAndRefillsAfterI
     EXPECT_FLOAT_EQ(WallAt(2).GetTransform().Position().z, z + 40.0f + SwitchOffsetAfterWall);
     EXPECT_FLOAT_EQ(wallSpawner->DistanceBetweenWalls(), 20.0f);
     EXPECT_TRUE(wallSpawner->IsSpawn());
-    EXPECT_EQ(biomeCreator->AttemptCount(), 3) << "the switch-form wall's after volume tries no biome";
+    EXPECT_TRUE(biomeLog.empty()) << "no biome while the switch-form wall stands, nor at its after volume";
+    FlyThrough(WallAt(1));
+    EXPECT_EQ(biomeLog, (std::vector<std::string>{"enable biome"})) << "the next ordinary after volume creates";
 }
 
 TEST_F(SwitchFormWallEventsHandlerTest, TheBeforeVolumeEndsBiomesStopsInputAndGlidesTheFigureOntoTheWall) {
     mover->HandleStart();
     ASSERT_TRUE(mover->IsMoving());
+    // A biome that started before the switch-form wall was spawned.
+    auto& biome = *scene.Instantiate(biomeTemplates.Biomes().front(), scene.Root()).GetComponent<Biomes::Core::Biome>();
+    activeBiomes->AddBiome(biome);
+    biome.Initialize(*objectsInScene);
     Fire(switchWall->BeforeWallTriggerCollider());
-    EXPECT_EQ(activeBiomes->RemoveAllCount(), 1);
+    EXPECT_TRUE(activeBiomes->ActiveBiomes().empty()) << "every biome ends";
+    EndFrame();
+    EXPECT_EQ(biomeLog, (std::vector<std::string>{"enable biome", "disable biome"}));
     EXPECT_FALSE(spawner->IsSpawn());
     EXPECT_FALSE(mover->IsMoving());
     EXPECT_EQ(mover->SwitchFigureWall(), switchWall);

@@ -1,14 +1,17 @@
 // The least run the wall handlers act on: the player's spawner and mover, the form set, points, walls with
-// their spawner, constructor and cleaner, experience tables, statistics, biome stand-ins, near-miss sound
+// their spawner, constructor and cleaner, experience tables, statistics, the biomes with one test kind, near-miss sound
 // and caption, and the registry; both presets carry the real handlers. Walls record the effects they show.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "biomes/LoggingBiome.h"
 #include "biomes/core/ActiveBiomesContainer.h"
 #include "biomes/core/BiomeCreator.h"
 #include "biomes/core/BiomeLifetimeUpdater.h"
+#include "biomes/core/BiomeTemplatesContainer.h"
 #include "engine/AudioSource.h"
 #include "player/PlayerFixture.h"
 #include "progression/ExperienceRewardSettings.h"
@@ -74,6 +77,11 @@ struct WallHandlersFixture : PlayerFixture {
     Walls::Constructor::Presets::WallPreset commonPreset;
     Walls::Constructor::Presets::WallPreset switchPreset;
     Walls::Handlers::CommonWallEventsHandler* commonHandler = nullptr;
+    // One biome kind with a span of 50 walls that starts at the first chance: its log shows creation and ending.
+    std::shared_ptr<std::vector<std::string>> biomeLogged = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& biomeLog = *biomeLogged;
+    Biomes::Core::BiomeTemplatesContainer biomeTemplates{{MakeLoggingBiomeTemplate(
+        "biome", Biomes::Core::BiomeTypes::ChangeCameraView, false, {50, 50, 0, 40}, biomeLogged)}};
 
     Session::SessionPointsCounter* points = nullptr;
     Walls::Core::SpawnedWallContainer* walls = nullptr;
@@ -142,14 +150,18 @@ struct WallHandlersFixture : PlayerFixture {
         spawnerSettings.wallTemplate = &wallTemplate;
         wallSpawner = &spawnerObject.AddComponent<Core::SessionWallSpawner>(spawnerSettings);
 
+        objectsInScene = &scene.CreateObject("ObjectsInScene").AddComponent<SessionContainers::ObjectsInScene>();
         auto& biomes = scene.CreateObject("Biomes");
-        biomeCreator = &biomes.AddComponent<Biomes::Core::BiomeCreator>();
-        biomeLifetime = &biomes.AddComponent<Biomes::Core::BiomeLifetimeUpdater>();
         activeBiomes = &biomes.AddComponent<Biomes::Core::ActiveBiomesContainer>();
+        Biomes::Core::BiomeCreator::Settings creatorSettings;
+        creatorSettings.objects = objectsInScene;
+        creatorSettings.sessionPointsController = points;
+        creatorSettings.biomesContainer = &biomeTemplates;
+        biomeCreator = &biomes.AddComponent<Biomes::Core::BiomeCreator>(creatorSettings);
+        biomeLifetime = &biomes.AddComponent<Biomes::Core::BiomeLifetimeUpdater>();
         soCloseSound = &scene.CreateObject("SoCloseSound").AddComponent<Engine::AudioSource>("so close");
         soCloseText = &scene.CreateObject("SoCloseText").AddComponent<UI::Gameplay::FlashingTextItem>();
 
-        objectsInScene = &scene.CreateObject("ObjectsInScene").AddComponent<SessionContainers::ObjectsInScene>();
         SessionContainers::ObjectsInScene::References references;
         references.sessionWallSpawner = wallSpawner;
         references.spawnedWallContainer = walls;
@@ -181,6 +193,11 @@ struct WallHandlersFixture : PlayerFixture {
     }
     static int Rings(const Walls::Wall& wall) {
         return static_cast<const RingCountingVisualizer*>(wall.WallVFXVisualizer())->rings;
+    }
+    // The age of the one running biome, or none.
+    std::optional<int> BiomeAge() const {
+        if (activeBiomes->ActiveBiomes().empty()) return std::nullopt;
+        return activeBiomes->ActiveBiomes().front()->PassedWallsCount();
     }
     // Lets the frame end, so that destroyed walls go.
     void EndFrame() { scene.Tick(0.0f); }

@@ -1,11 +1,106 @@
 #include "biomes/core/BiomeCreator.h"
 
+#include <algorithm>
+
+#include "biomes/core/ActiveBiomesContainer.h"
+#include "biomes/core/Biome.h"
+#include "biomes/core/BiomeTemplatesContainer.h"
+#include "biomes/core/BiomeTypeComparer.h"
+#include "engine/Scene.h"
+#include "session/ObjectsInScene.h"
+#include "session/PointsKeyValueExtensions.h"
+#include "session/SessionPointsCounter.h"
+#include "walls/Wall.h"
+#include "walls/core/SpawnedWallContainer.h"
+
 namespace Quillo::Biomes::Core {
 
+BiomeCreator::BiomeCreator(Settings settings)
+    : _objects(settings.objects),
+      _sessionPointsController(settings.sessionPointsController),
+      _biomesContainer(settings.biomesContainer),
+      _minBiomBreakIntervalPoints(settings.minBiomBreakIntervalPoints),
+      _maxBiomBreakIntervalPoints(settings.maxBiomBreakIntervalPoints),
+      _pointsBiomesCount(std::move(settings.pointsBiomesCount)),
+      _createChances(std::move(settings.createChances)) {}
+
+void BiomeCreator::Awake() {
+    _activeBiomesContainer = GetComponent<ActiveBiomesContainer>();
+    _biomBreakIntervalPoints = DrawBreak();
+}
+
+std::int32_t BiomeCreator::DrawBreak() {
+    return GetScene().GetRandom().Range(_minBiomBreakIntervalPoints, _maxBiomBreakIntervalPoints + 1);
+}
+
+bool BiomeCreator::NeedSpawnBiom(std::int32_t points) {
+    const auto* active = _activeBiomesContainer.Get();
+    const auto running = active ? static_cast<std::int32_t>(active->ActiveBiomes().size()) : 0;
+    if (running >= Common::PointsKeyValueExtensions::GetValue(_pointsBiomesCount, points)) return false;
+    if (_biomBreakIntervalPoints >= 1) {
+        --_biomBreakIntervalPoints;
+        return false;
+    }
+    const int r = GetScene().GetRandom().Range(0, 100);
+    return Common::PointsKeyValueExtensions::GetValue(_createChances, points) >= r;
+}
+
+bool BiomeCreator::SwitchFormWallStands() const {
+    const auto* objects = _objects.Get();
+    const auto* walls = objects ? objects->SpawnedWallContainer() : nullptr;
+    if (!walls) return false;
+    const auto all = walls->Container();
+    return std::any_of(all.begin(), all.end(), [](const Walls::Wall* wall) {
+        return wall->WallType() == Walls::Constructor::WallTypes::SwitchFigure;
+    });
+}
+
+std::size_t BiomeCreator::ChooseByWeight(const std::vector<const BiomeTemplate*>& candidates, std::int32_t a) {
+    std::int32_t previous = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const std::int32_t sum = previous + candidates[i]->AppearenceCoefficient();
+        if (previous <= a && a <= sum) return i;
+        previous = sum;
+    }
+    // A draw above every sum cannot happen; the last candidate takes it all the same.
+    return candidates.size() - 1;
+}
+
 bool BiomeCreator::TryCreateRandom(Biome*& createdBiome) {
-    ++_attemptCount;
     createdBiome = nullptr;
-    return false;
+    auto* active = _activeBiomesContainer.Get();
+    auto* objects = _objects.Get();
+    if (!active || !objects || !_biomesContainer) return false;
+    const auto* counter = _sessionPointsController.Get();
+    const std::int32_t points = counter ? counter->Points() : 0;
+
+    if (!NeedSpawnBiom(points)) return false;
+    if (SwitchFormWallStands()) return false;
+
+    const BiomeTypeComparer sameKind;
+    std::vector<const BiomeTemplate*> candidates;
+    for (const auto& biomeTemplate : _biomesContainer->Biomes()) {
+        if (biomeTemplate.PointsForAppearance() > points) continue;
+        const bool running =
+            std::any_of(active->ActiveBiomes().begin(), active->ActiveBiomes().end(),
+                        [&](const Engine::Ref<Biome>& biome) { return biome && sameKind(*biome, biomeTemplate); });
+        const bool duplicate = std::any_of(candidates.begin(), candidates.end(),
+                                           [&](const BiomeTemplate* kept) { return sameKind(*kept, biomeTemplate); });
+        if (!running && !duplicate) candidates.push_back(&biomeTemplate);
+    }
+    if (candidates.empty()) return false;
+
+    std::int32_t total = 0;
+    for (const auto* candidate : candidates) total += candidate->AppearenceCoefficient();
+    const std::int32_t a = GetScene().GetRandom().Range(0, total + 1);
+    const BiomeTemplate& chosen = *candidates[ChooseByWeight(candidates, a)];
+
+    Biome& biome = *GetScene().Instantiate(chosen, GetGameObject()).GetComponent<Biome>();
+    active->AddBiome(biome);
+    biome.Initialize(*objects);
+    _biomBreakIntervalPoints = DrawBreak();
+    createdBiome = &biome;
+    return true;
 }
 
 }  // namespace Quillo::Biomes::Core

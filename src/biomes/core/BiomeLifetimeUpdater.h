@@ -1,18 +1,22 @@
-// Ages the running biomes by one passed wall each. For now it only counts the passes it was told of.
+// Ages the running biomes by one passed wall each and removes those whose life is over.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace Quillo::Biomes::Core {
+
+class ActiveBiomesContainer;
 
 class BiomeLifetimeUpdater : public Engine::Component {
 public:
     void UpdateLifeTime();
 
-    int UpdateCount() const { return _updateCount; }
+protected:
+    void Awake() override;
 
 private:
-    int _updateCount = 0;
+    Engine::Ref<ActiveBiomesContainer> _activeBiomesContainer;
 };
 
 }  // namespace Quillo::Biomes::Core

@@ -29,7 +29,43 @@ void SessionWallSpawner::OnDestroy() {
 
 void SessionWallSpawner::HandleInitialize() { _isSpawn = true; }
 
-void SessionWallSpawner::HandleDestroy() { _distanceBetweenWalls = _defaultIntervalZ; }
+void SessionWallSpawner::HandleDestroy() {
+    _distanceBetweenWalls = _defaultIntervalZ;
+    _lastOffset.reset();
+    _distanceShares.clear();
+}
+
+float SessionWallSpawner::DistanceBetweenWalls() const {
+    float distance = _distanceBetweenWalls + _lastOffset.value_or(0.0f);
+    for (const auto& [id, amount] : _distanceShares) distance += amount;
+    return distance;
+}
+
+void SessionWallSpawner::SetDistanceBetweenWalls(float distance) {
+    float others = _lastOffset.value_or(0.0f);
+    for (const auto& [id, amount] : _distanceShares) others += amount;
+    _distanceBetweenWalls = distance - others;
+}
+
+SessionWallSpawner::DistanceShare SessionWallSpawner::AddDistanceShare(float amount) {
+    const DistanceShare share{++_lastShareId};
+    _distanceShares.emplace(share.id, amount);
+    return share;
+}
+
+void SessionWallSpawner::SetDistanceShare(DistanceShare share, float amount) {
+    if (const auto it = _distanceShares.find(share.id); it != _distanceShares.end()) it->second = amount;
+}
+
+void SessionWallSpawner::RemoveDistanceShare(DistanceShare* share) {
+    _distanceShares.erase(share->id);
+    *share = {};
+}
+
+float SessionWallSpawner::DistanceShareAmount(DistanceShare share) const {
+    const auto it = _distanceShares.find(share.id);
+    return it == _distanceShares.end() ? 0.0f : it->second;
+}
 
 void SessionWallSpawner::Spawn() {
     SpawnedWallContainer* container = _spawnedWallContainer.Get();
@@ -39,24 +75,19 @@ void SessionWallSpawner::Spawn() {
 
     while (static_cast<int>(container->Count()) < _constantWallsCount && _isSpawn) {
         const Wall* last = container->Last();
-        const float z = last ? last->GetTransform().Position().z + _distanceBetweenWalls : _distanceBetweenWalls;
+        const float distance = DistanceBetweenWalls();
+        const float z = last ? last->GetTransform().Position().z + distance : distance;
         Wall& wall = GetScene().Instantiate(*_wallTemplate, nullptr, {0.0f, 0.0f, z});
         wall.SetPoint(last ? last->Point() + 1 : 1);
 
         constructor->BeginConstruct(wall).AddByPreset(factory->Get(wall.Point())).Construct();
 
-        if (_lastOffset) {
-            _distanceBetweenWalls -= *_lastOffset;
-            _lastOffset.reset();
-        }
+        _lastOffset.reset();
         container->AddWall(wall);
         if (OnWallSpawn.HasSubscribers()) OnWallSpawn.Raise(wall);
     }
 }
 
-void SessionWallSpawner::OffsetDistanceForNextWall(float offset) {
-    _lastOffset = _lastOffset.value_or(0.0f) + offset;
-    _distanceBetweenWalls += offset;
-}
+void SessionWallSpawner::OffsetDistanceForNextWall(float offset) { _lastOffset = _lastOffset.value_or(0.0f) + offset; }
 
 }  // namespace Quillo::Walls::Core

@@ -1,6 +1,8 @@
 // Keeps a fixed number of walls standing ahead of the figure, each a spacing behind the last.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 
 #include "engine/Component.h"
@@ -50,8 +52,23 @@ public:
 
     bool IsSpawn() const { return _isSpawn; }
     void SetIsSpawn(bool isSpawn) { _isSpawn = isSpawn; }
-    float DistanceBetweenWalls() const { return _distanceBetweenWalls; }
-    void SetDistanceBetweenWalls(float distance) { _distanceBetweenWalls = distance; }
+    // The spacing: the base, the one-shot offset and every owned share, summed in one fixed order.
+    float DistanceBetweenWalls() const;
+    // Sets the base so that the spacing is distance with the current offset and shares.
+    void SetDistanceBetweenWalls(float distance);
+
+    // An owned, additive change of the spacing. Each owner changes and gives back only its own share, so the
+    // spacing returns exactly to what the others leave, however the changes overlap.
+    struct DistanceShare {
+        std::uint64_t id = 0;
+        explicit operator bool() const { return id != 0; }
+    };
+    DistanceShare AddDistanceShare(float amount);
+    // Replaces the share's amount; an unknown share does nothing.
+    void SetDistanceShare(DistanceShare share, float amount);
+    // Gives the share back and empties the kept handle.
+    void RemoveDistanceShare(DistanceShare* share);
+    float DistanceShareAmount(DistanceShare share) const;
     int ConstantWallsCount() const { return _constantWallsCount; }
     float DefaultIntervalZ() const { return _defaultIntervalZ; }
     std::optional<float> PendingOffset() const { return _lastOffset; }
@@ -71,7 +88,9 @@ private:
     float _defaultIntervalZ = 20.0f;
     Engine::Ref<Constructor::WallConstructor> _wallConstructor;
     std::optional<float> _lastOffset;
-    float _distanceBetweenWalls = 20.0f;
+    float _distanceBetweenWalls = 20.0f;  // the base, without the offset and the shares
+    std::map<std::uint64_t, float> _distanceShares;
+    std::uint64_t _lastShareId = 0;
     bool _isSpawn = true;
     Engine::EventToken _changeFormsToken;
 };

@@ -1,0 +1,45 @@
+// Swings the tracking camera into one of the views authored for the run's points, and back when it ends.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "biomes/core/Biome.h"
+#include "cameras/TrackingCameraPositions.h"
+#include "engine/Ref.h"
+#include "session/KeyValueModel.h"
+
+namespace Quillo::Cameras {
+class TrackingCameraMover;
+}
+
+namespace Quillo::Biomes {
+
+class ChangeCameraViewBiome : public Core::Biome {
+public:
+    using PositionsTable = Common::KeyValueTable<std::int32_t, std::vector<Cameras::TrackingCameraPositions>>;
+
+    struct Settings {
+        Core::Biome::Settings biome;
+        PositionsTable pointsPositions{{0, {Cameras::TrackingCameraPositions::LeftUpCorner}}};
+    };
+    explicit ChangeCameraViewBiome(Settings settings)
+        : Biome(settings.biome), _pointsPositions(std::move(settings.pointsPositions)) {}
+
+    Core::BiomeTypes BiomeType() const override { return Core::BiomeTypes::ChangeCameraView; }
+    bool DelayEnable() const override { return false; }
+
+    const std::vector<Cameras::TrackingCameraPositions>& Positions() const { return _positions; }
+
+protected:
+    void AdditionalInitialize(SessionContainers::ObjectsInScene& objects) override;
+    void SpecificEnable() override;
+    void SpecificDisable() override;
+
+private:
+    PositionsTable _pointsPositions;
+    std::vector<Cameras::TrackingCameraPositions> _positions;
+    Engine::Ref<Cameras::TrackingCameraMover> _trackingCamera;
+};
+
+}  // namespace Quillo::Biomes

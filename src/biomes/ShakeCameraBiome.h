@@ -1,0 +1,56 @@
+// Shakes the tracking camera with the strength authored for the run's points; stops on pause, goes on at resume.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "biomes/core/Biome.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "session/KeyValueModel.h"
+
+namespace Quillo::Cameras {
+class TrackingCameraMover;
+}
+
+namespace Quillo::Biomes {
+
+class ShakeCameraBiome : public Core::Biome {
+public:
+    struct ShakePower {
+        float Power = 0.3f;  // the jitter radius
+        float Speed = 3.0f;  // the jitter speed
+    };
+    using ShakePowerTable = Common::KeyValueTable<std::int32_t, ShakePower>;
+
+    struct Settings {
+        Core::Biome::Settings biome;
+        ShakePowerTable pointsShakePower{{0, ShakePower{}}};
+    };
+    explicit ShakeCameraBiome(Settings settings)
+        : Biome(settings.biome), _pointsShakePower(std::move(settings.pointsShakePower)) {}
+
+    Core::BiomeTypes BiomeType() const override { return Core::BiomeTypes::ShakeCamera; }
+    bool DelayEnable() const override { return false; }
+
+    const ShakePower& ShakePowerSpeed() const { return _shakePowerSpeed; }
+    // The pause controller's pause and resume events; taken from the registry when it has one.
+    void SetPauseEvents(Engine::Event<>* pauseOn, Engine::Event<>* pauseOff);
+
+protected:
+    void AdditionalInitialize(SessionContainers::ObjectsInScene& objects) override;
+    void SpecificEnable() override;
+    void SpecificDisable() override;
+
+private:
+    ShakePowerTable _pointsShakePower;
+    ShakePower _shakePowerSpeed;
+    Engine::Ref<Cameras::TrackingCameraMover> _trackingCamera;
+    Engine::Event<>* _pauseOn = nullptr;
+    Engine::Event<>* _pauseOff = nullptr;
+    std::function<void()> _shakeOnAction;
+    Engine::EventToken _stopToken;
+    Engine::EventToken _shakeToken;
+};
+
+}  // namespace Quillo::Biomes

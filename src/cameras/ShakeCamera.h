@@ -1,0 +1,42 @@
+// Jitters its camera's local position from one random point to the next within a sphere around the origin.
+#pragma once
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+
+namespace Quillo::Cameras {
+
+class ShakeCamera : public Engine::Component {
+public:
+    struct Settings {
+        float speed = 5.0f;
+        float shakePower = 0.7f;
+    };
+    ShakeCamera() = default;
+    explicit ShakeCamera(const Settings& settings) : _speed(settings.speed), _shakePower(settings.shakePower) {}
+
+    void Shake(float shakePower, float speed);
+    // Stops where the camera stands; the next shake picks a fresh target.
+    void StopShake();
+
+    bool IsShaking() const { return _shakeCamera; }
+    float Speed() const { return _speed; }
+    float ShakePower() const { return _shakePower; }
+    const std::optional<glm::vec3>& ShakedPosition() const { return _shakedPosition; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    float _speed = 5.0f;
+    float _shakePower = 0.7f;
+    Engine::Transform* _camTransform = nullptr;
+    std::optional<glm::vec3> _shakedPosition;
+    bool _shakeCamera = false;
+};
+
+}  // namespace Quillo::Cameras

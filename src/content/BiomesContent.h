@@ -1,0 +1,37 @@
+// biomes.json as loaded: the creator's break and tables, and the biome templates with their own tables.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "biomes/ChangeCameraViewBiome.h"
+#include "biomes/DecreaseWallDistanceBiome.h"
+#include "biomes/ShakeCameraBiome.h"
+#include "biomes/core/Biome.h"
+#include "biomes/core/BiomeTypes.h"
+#include "session/KeyValueModel.h"
+
+namespace Quillo::Content {
+
+// One biome template; only the table of its own kind is filled.
+struct BiomeTemplateContent {
+    Biomes::Core::BiomeTypes Kind = Biomes::Core::BiomeTypes::ChangeCameraView;
+    Biomes::Core::Biome::Settings Biome;
+    Biomes::ChangeCameraViewBiome::PositionsTable Positions;
+    Biomes::ShakeCameraBiome::ShakePowerTable ShakePower;
+    Biomes::DecreaseWallDistanceBiome::FloatTable DecreaseDistance;
+};
+
+struct BiomesContent {
+    std::int32_t MinBreak = 0;
+    std::int32_t MaxBreak = 0;
+    Common::KeyValueTable<std::int32_t, std::int32_t> BiomesCount;    // key: run points
+    Common::KeyValueTable<std::int32_t, std::int32_t> CreateChances;  // key: run points; percent
+    std::vector<BiomeTemplateContent> Templates;                      // in authored order
+};
+
+// Reads and checks directory/biomes.json; throws ContentError at the first broken rule.
+BiomesContent LoadBiomes(const std::filesystem::path& directory);
+
+}  // namespace Quillo::Content
