@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -274,3 +275,51 @@ TEST(ContentLoaderTest, TheSwitchFormPeriodDefaultsTo70) {
     copy.Replace("presets.json", ",\n  \"switchFormSpawnPeriod\": 70", "");
     EXPECT_EQ(LoadContent(copy.Directory()).Presets.SwitchFormSpawnPeriod, 70);
 }
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenBiomes, ContentValidationTest,
+    ::testing::Values(
+        BrokenContent{"a creator table with no key for the first wall", "biomes.json", "{\"key\": 0, \"value\": 35}",
+                      "{\"key\": 2, \"value\": 35}", "createChances", "needs a key at or below 1"},
+        BrokenContent{"a chance above 100", "biomes.json", "{\"key\": 50, \"value\": 50}",
+                      "{\"key\": 50, \"value\": 150}", "createChances[1].value", "at most 100"},
+        BrokenContent{"a duplicate count key", "biomes.json", "{\"key\": 60, \"value\": 2}",
+                      "{\"key\": 0, \"value\": 2}", "biomesCount[1].key", "key 0 is authored twice"},
+        BrokenContent{"a break whose upper bound is below the lower", "biomes.json", "\"maxBreak\": 9",
+                      "\"maxBreak\": 3", "maxBreak", "must be at least 4"},
+        BrokenContent{"a biome table starting after the biome can appear", "biomes.json",
+                      "{\"key\": 0, \"value\": {\"power\": 0.12", "{\"key\": 21, \"value\": {\"power\": 0.12",
+                      "templates[1].shakePower", "needs a key at or below 20"},
+        BrokenContent{"an empty list of views", "biomes.json",
+                      "[\"LeftUpCorner\", \"RightDownCorner\", \"FlyUp\", \"ToLeftSide\", \"ToRightSide\"]", "[]",
+                      "templates[0].positions[0].value", "at least one camera view"},
+        BrokenContent{"an unknown view", "biomes.json", "\"FlyUp\"", "\"FlyAway\"",
+                      "templates[0].positions[0].value[2]", "unknown camera view \"FlyAway\""},
+        BrokenContent{"a kind without an implementation", "biomes.json", "\"kind\": \"ShakeCamera\"",
+                      "\"kind\": \"IncreaseSpeed\"", "templates[1].kind", "has no implementation"},
+        BrokenContent{"another kind's table", "biomes.json", "\"shakePower\":", "\"decreaseDistance\":",
+                      "templates[1].decreaseDistance", "is not a known member"},
+        BrokenContent{"a span of zero", "biomes.json", "\"minLifetime\": 5", "\"minLifetime\": 0",
+                      "templates[1].minLifetime", "must be at least 1"},
+        BrokenContent{"a negative wall-gap cut", "biomes.json", "{\"key\": 0, \"value\": 3.0}",
+                      "{\"key\": 0, \"value\": -3.0}", "templates[2].decreaseDistance[0].value", "must be 0 or more"},
+        BrokenContent{"a shake speed of zero", "biomes.json", "\"speed\": 2.0", "\"speed\": 0",
+                      "templates[1].shakePower[0].value.speed", "must be above 0"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (auto& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(ContentLoaderTest, ShippedBiomesHoldEveryKindWithTablesFromTheirAppearance) {
+    const auto content = LoadContent(DefaultContentDirectory());
+    std::set<Quillo::Biomes::Core::BiomeTypes> kinds;
+    for (const auto& biome : content.Biomes.Templates) kinds.insert(biome.Kind);
+    EXPECT_EQ(kinds.size(), 3u);
+    EXPECT_LE(content.Biomes.MinBreak, content.Biomes.MaxBreak);
+}
+
+}  // namespace
