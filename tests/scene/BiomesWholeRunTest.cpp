@@ -1,0 +1,165 @@
+// Biomes over whole runs on the real scene with the automatic player: every kind appears, a kind never
+// overlaps itself, all end at switch-form walls and at the crash, the wall gap comes back, and a seed
+// gives one sequence.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "analytics/RecordingPublisherAnalytics.h"
+#include "biomes/DecreaseWallDistanceBiome.h"
+#include "biomes/core/ActiveBiomesContainer.h"
+#include "biomes/core/Biome.h"
+#include "content/ContentLoader.h"
+#include "player/detectors/WallPassingDetector.h"
+#include "progression/TestSaveStore.h"
+#include "scene/GameRunner.h"
+#include "session/SessionPointsCounter.h"
+#include "walls/Wall.h"
+#include "walls/core/SessionWallSpawner.h"
+
+namespace {
+
+using namespace Quillo;
+using Biomes::Core::BiomeTypes;
+
+// The shipped content with four reward forms moved to the start forms, so every 70th wall is a switch-form wall.
+Content::GameContent ContentWithTenPickedForms() {
+    Content::GameContent content = Content::LoadContent(QUILLO_CONTENT_DIR);
+    auto& rewards = content.Forms.RewardForms;
+    for (int i = 0; i < 4; ++i) {
+        content.Forms.StartForms.push_back(rewards.front());
+        rewards.erase(rewards.begin());
+    }
+    return content;
+}
+
+struct BiomeRecord {
+    BiomeTypes kind;
+    int createdAt = 0;           // the run's points at creation
+    std::optional<int> endedAt;  // the run's points when it ended
+    friend bool operator==(const BiomeRecord&, const BiomeRecord&) = default;
+};
+
+// One run of the real scene with the biomes, the walls and their gaps recorded.
+struct RecordedRun {
+    std::vector<BiomeRecord> biomes;
+    std::vector<int> switchWalls;
+    std::vector<std::size_t> runningAtSwitchWallPass;
+    // Each spawned wall's number, z, and whether a gap biome had its cut applied when it was spawned.
+    std::vector<std::tuple<int, float, bool>> spawned;
+    std::vector<float> gapWhenNoCut;  // the spawner's gap at every pass while no gap biome cuts it
+    int points = 0;
+    std::size_t biomesLeft = 0;
+};
+
+RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, int walls,
+                         Analytics::RecordingPublisherAnalytics& analytics) {
+    SceneSetup::SceneOptions options;
+    options.autoPlay = true;
+    options.autoWallLimit = walls;
+    options.publisherAnalytics = &analytics;
+    TestSaveStore fresh;  // every run from a fresh save, so progress from an earlier run changes nothing
+    SceneSetup::GameRunner runner(assets, options, seed);
+    runner.Load();
+    auto& scene = runner.GetScene();
+    auto* container = scene.FindAll<Biomes::Core::ActiveBiomesContainer>().front();
+    auto* spawner = scene.FindAll<Walls::Core::SessionWallSpawner>().front();
+    auto* detector = scene.FindAll<Player::Detectors::WallPassingDetector>().front();
+    auto* points = &runner.PointsCounter();
+
+    RecordedRun run;
+    const auto cutting = [container] {
+        for (const auto& listed : container->ActiveBiomes())
+            if (const auto* gap = dynamic_cast<const Biomes::DecreaseWallDistanceBiome*>(listed.Get()))
+                if (gap->Offset() != 0.0f) return true;
+        return false;
+    };
+    container->OnBiomeAdded.Subscribe([&run, points](Biomes::Core::Biome& biome) {
+        const std::size_t index = run.biomes.size();
+        run.biomes.push_back({biome.BiomeType(), points->Points(), std::nullopt});
+        biome.OnBiomeDisabled.Subscribe(
+            [&run, points, index](Biomes::Core::Biome&) { run.biomes[index].endedAt = points->Points(); });
+    });
+    spawner->OnWallSpawn.Subscribe([&run, &cutting](Walls::Wall& wall) {
+        run.spawned.emplace_back(wall.Point(), wall.GetTransform().Position().z, cutting());
+    });
+    detector->OnWallPassing.Subscribe([&](Walls::Wall& wall) {
+        if (wall.WallType() == Walls::Constructor::WallTypes::SwitchFigure) {
+            run.switchWalls.push_back(wall.Point());
+            run.runningAtSwitchWallPass.push_back(container->ActiveBiomes().size());
+        }
+        if (!cutting()) run.gapWhenNoCut.push_back(spawner->DistanceBetweenWalls());
+    });
+
+    runner.StartRun();
+    run.points = runner.PlayUntilEnd(3600.0).points;
+    run.biomesLeft = scene.FindAll<Biomes::Core::Biome>().size();
+    return run;
+}
+
+struct BiomesWholeRunTest : ::testing::Test {
+    Analytics::RecordingPublisherAnalytics analytics;
+    SceneSetup::SceneAssets assets{ContentWithTenPickedForms()};
+};
+
+TEST_F(BiomesWholeRunTest, OverThreeHundredWallsEveryKindRunsAloneOfItsKindAndAllEndAtSwitchFormWallsAndTheCrash) {
+    const RecordedRun run = PlayRecorded(assets, 8, 300, analytics);
+    ASSERT_EQ(run.points, 300);
+    ASSERT_EQ(run.switchWalls, (std::vector<int>{70, 140, 210, 280}));
+
+    std::map<BiomeTypes, int> created;
+    for (const auto& biome : run.biomes) ++created[biome.kind];
+    for (const auto kind : {BiomeTypes::ChangeCameraView, BiomeTypes::ShakeCamera, BiomeTypes::DecreaseWallDistance})
+        EXPECT_GE(created[kind], 2) << Biomes::Core::ToString(kind);
+
+    for (std::size_t i = 0; i < run.biomes.size(); ++i) {
+        const auto& biome = run.biomes[i];
+        ASSERT_TRUE(biome.endedAt) << "biome " << i << " never ended";
+        // A switch-form wall ends it before its pass: it ends at the latest one point before that wall.
+        for (const int wall : run.switchWalls)
+            if (biome.createdAt < wall) {
+                EXPECT_LE(*biome.endedAt, wall - 1) << "biome " << i;
+            }
+        // No other biome of its kind was created while it ran.
+        for (std::size_t j = i + 1; j < run.biomes.size(); ++j)
+            if (run.biomes[j].kind == biome.kind) {
+                EXPECT_GE(run.biomes[j].createdAt, *biome.endedAt) << i << " " << j;
+            }
+    }
+    for (const auto running : run.runningAtSwitchWallPass) EXPECT_EQ(running, 0u);
+    EXPECT_EQ(run.biomesLeft, 0u);
+    const auto atCrash = std::count_if(run.biomes.begin(), run.biomes.end(),
+                                       [](const BiomeRecord& biome) { return biome.endedAt == 300; });
+    EXPECT_EQ(atCrash, 2) << "with this seed two biomes run into the crash";
+
+    // Without a cut the gap is the spawner's own, exactly; walls spawned then stand that far apart.
+    ASSERT_FALSE(run.gapWhenNoCut.empty());
+    for (const float gap : run.gapWhenNoCut) ASSERT_EQ(gap, 20.0f);
+    int shortened = 0;
+    for (std::size_t i = 1; i < run.spawned.size(); ++i) {
+        const auto [point, z, cut] = run.spawned[i];
+        const auto [previousPoint, previousZ, previousCut] = run.spawned[i - 1];
+        if (previousPoint != point - 1) continue;
+        const float gap = z - previousZ;
+        if (cut) {
+            EXPECT_LT(gap, 19.0f) << "wall " << point;
+            ++shortened;
+        } else {
+            EXPECT_NEAR(gap, 20.0f, 1e-2f) << "wall " << point;
+        }
+    }
+    EXPECT_GT(shortened, 5);
+}
+
+TEST_F(BiomesWholeRunTest, TheSameSeedGivesTheSameBiomeSequence) {
+    const RecordedRun first = PlayRecorded(assets, 21, 150, analytics);
+    const RecordedRun second = PlayRecorded(assets, 21, 150, analytics);
+    ASSERT_FALSE(first.biomes.empty());
+    EXPECT_EQ(first.biomes, second.biomes);
+    const RecordedRun other = PlayRecorded(assets, 22, 150, analytics);
+    EXPECT_NE(first.biomes, other.biomes);
+}
+
+}  // namespace
