@@ -1,16 +1,19 @@
-// The tracking camera rig: the mover with the rig's animation controller at the root, the view pivot the
-// controller moves, and below it the camera the game is drawn from with its shaker.
+// The tracking camera rig: the mover and the view controller at the root, the view pivot the controller moves,
+// and below it the camera the game is drawn from with its shaker.
 #pragma once
+
+#include <vector>
 
 #include "cameras/TrackingCameraMover.h"
 #include "engine/Scene.h"
+#include "scene/TrackingCameraRigController.h"
 
 namespace Quillo::SceneSetup {
 
-// The default view, behind and above the figure, in the figure's frame.
-inline constexpr float RigDefaultHeight = 2.6f;
-inline constexpr float RigDefaultBack = -7.5f;
-inline constexpr float RigDefaultPitchDegrees = 11.0f;
+// The resting view, behind and above the figure, in the figure's frame, and the ten alternative views. Every view
+// looks ahead along the track, so the next wall's hole stays in sight.
+TrackingCameraRigController::Pose RigRestPose();
+std::vector<TrackingCameraRigController::View> RigViews();
 
 Cameras::TrackingCameraMover& BuildCameraRig(Engine::Scene& scene);
 

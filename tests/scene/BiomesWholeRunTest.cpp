@@ -11,6 +11,8 @@
 #include "biomes/DecreaseWallDistanceBiome.h"
 #include "biomes/core/ActiveBiomesContainer.h"
 #include "biomes/core/Biome.h"
+#include "cameras/ICameraRigAnimator.h"
+#include "cameras/TrackingCameraMover.h"
 #include "content/ContentLoader.h"
 #include "player/detectors/WallPassingDetector.h"
 #include "progression/TestSaveStore.h"
@@ -50,6 +52,8 @@ struct RecordedRun {
     // Each spawned wall's number, z, and whether a gap biome had its cut applied when it was spawned.
     std::vector<std::tuple<int, float, bool>> spawned;
     std::vector<float> gapWhenNoCut;  // the spawner's gap at every pass while no gap biome cuts it
+    std::vector<std::string> cameraTriggers;
+    std::vector<std::string> cameraTagAtSwitchWallPass;
     int points = 0;
     std::size_t biomesLeft = 0;
 };
@@ -68,6 +72,8 @@ RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, in
     auto* spawner = scene.FindAll<Walls::Core::SessionWallSpawner>().front();
     auto* detector = scene.FindAll<Player::Detectors::WallPassingDetector>().front();
     auto* points = &runner.PointsCounter();
+    auto* camera = scene.FindAll<Cameras::TrackingCameraMover>().front();
+    auto* rig = camera->GetComponent<Cameras::ICameraRigAnimator>();
 
     RecordedRun run;
     const auto cutting = [container] {
@@ -89,9 +95,12 @@ RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, in
         if (wall.WallType() == Walls::Constructor::WallTypes::SwitchFigure) {
             run.switchWalls.push_back(wall.Point());
             run.runningAtSwitchWallPass.push_back(container->ActiveBiomes().size());
+            run.cameraTagAtSwitchWallPass.push_back(rig->CurrentStateTag());
         }
         if (!cutting()) run.gapWhenNoCut.push_back(spawner->DistanceBetweenWalls());
     });
+
+    camera->OnTrigger.Subscribe([&run](std::string_view trigger) { run.cameraTriggers.emplace_back(trigger); });
 
     runner.StartRun();
     run.points = runner.PlayUntilEnd(3600.0).points;
@@ -129,6 +138,11 @@ TEST_F(BiomesWholeRunTest, OverThreeHundredWallsEveryKindRunsAloneOfItsKindAndAl
             }
     }
     for (const auto running : run.runningAtSwitchWallPass) EXPECT_EQ(running, 0u);
+    for (const auto& tag : run.cameraTagAtSwitchWallPass) EXPECT_NE(tag, "From") << "the camera is sent back";
+    // Each camera-view biome swings the resting camera into a view and sends it back when it ends.
+    const auto returns = std::count(run.cameraTriggers.begin(), run.cameraTriggers.end(), "ReturnToDefault");
+    EXPECT_EQ(returns, created[BiomeTypes::ChangeCameraView]);
+    EXPECT_EQ(static_cast<int>(run.cameraTriggers.size()), 2 * created[BiomeTypes::ChangeCameraView]);
     EXPECT_EQ(run.biomesLeft, 0u);
     const auto atCrash = std::count_if(run.biomes.begin(), run.biomes.end(),
                                        [](const BiomeRecord& biome) { return biome.endedAt == 300; });
