@@ -38,10 +38,15 @@ std::string TrackingCameraRigController::CurrentStateTag() const {
 
 void TrackingCameraRigController::BeginMove(std::string state, const Pose& to) {
     auto* pivot = _pivotObject.Get();
-    _state = std::move(state);
+    SetState(std::move(state));
     _from = pivot ? Pose{pivot->GetTransform().LocalPosition(), pivot->GetTransform().LocalRotation()} : _to;
     _to = to;
     _elapsed = 0.0f;
+}
+
+void TrackingCameraRigController::SetState(std::string state) {
+    _state = std::move(state);
+    OnStateChange.Raise(_state);
 }
 
 void TrackingCameraRigController::Advance() {
@@ -67,7 +72,7 @@ void TrackingCameraRigController::Advance() {
     }
     if (t >= 1.0f) {
         _elapsed = _settings.moveSeconds;
-        if (_state == ReturnState) _state = DefaultState;
+        if (_state == ReturnState) SetState(DefaultState);
     }
 }
 

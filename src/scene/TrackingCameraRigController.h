@@ -45,6 +45,9 @@ public:
     // Whether the pivot is still moving into the current state's pose.
     bool IsMoving() const { return _elapsed < _settings.moveSeconds; }
 
+    // Raised with the new state's name at every state change, for traces.
+    Engine::Event<std::string_view> OnStateChange;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -53,6 +56,7 @@ private:
     // Runs in the scene's animation phase, so a trigger changes the state in the next update, as on an animator.
     void Advance();
     void BeginMove(std::string state, const Pose& to);
+    void SetState(std::string state);
 
     Settings _settings;
     Engine::Ref<Engine::GameObject> _pivotObject;
