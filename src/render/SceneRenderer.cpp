@@ -202,9 +202,10 @@ const GlMesh* SceneRenderer::MeshNamed(const std::string& name) {
 
 GLuint SceneRenderer::BindTexture(int unit, const std::shared_ptr<const Engine::Texture>& texture,
                                   const std::shared_ptr<const Engine::Texture>& fallback, bool repeat) {
+    // Uploads bind on the active unit, so the unit is chosen first.
+    _gl.ActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     GLuint name = _textures.Get(texture, repeat);
     if (!name) name = _textures.Get(fallback, repeat);
-    _gl.ActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     _gl.BindTexture(GL_TEXTURE_2D, name);
     return name;
 }
