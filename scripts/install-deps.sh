@@ -8,7 +8,7 @@ packages=(
   libhowardhinnant-date-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  clang-format
+  clang-format clang-tidy
 )
 
 missing=()
