@@ -26,24 +26,26 @@ constexpr float ViewMoveSeconds = 0.8f;
 
 }  // namespace
 
-Pose RigRestPose() { return LookFrom({0.0f, 2.6f, -7.5f}, {0.0f, 0.0f, 18.0f}); }
+Pose RigRestPose() { return LookFrom({0.0f, 3.2f, -7.5f}, {0.0f, 0.0f, 20.0f}); }
 
 std::vector<TrackingCameraRigController::View> RigViews() {
-    const auto view = [](std::string_view trigger, const glm::vec3& position) {
-        return TrackingCameraRigController::View{std::string(trigger), LookFrom(position, AheadTarget)};
+    const auto viewAt = [](std::string_view trigger, const glm::vec3& position, const glm::vec3& target) {
+        return TrackingCameraRigController::View{std::string(trigger), LookFrom(position, target)};
+    };
+    const auto view = [&](std::string_view trigger, const glm::vec3& position) {
+        return viewAt(trigger, position, AheadTarget);
     };
     return {
-        view(Triggers::ToLeftUpCorner, {-3.5f, 4.5f, -6.5f}),
-        view(Triggers::ToLeftDownCorner, {-3.5f, -1.6f, -6.5f}),
-        view(Triggers::ToLeftDownCorner2, {-2.2f, -2.4f, -4.5f}),
-        view(Triggers::ToRightDownCorner, {3.5f, -1.6f, -6.5f}),
-        view(Triggers::FlyDown, {0.0f, -1.0f, -5.5f}),
-        view(Triggers::FlyUp, {0.0f, 6.0f, -6.5f}),
-        view(Triggers::ToDownView, {0.0f, -3.2f, -3.5f}),
-        view(Triggers::ToLeftSide, {-4.2f, 0.8f, -5.0f}),
-        view(Triggers::ToRightSide, {4.2f, 0.8f, -5.0f}),
-        TrackingCameraRigController::View{std::string(Triggers::ToTopView),
-                                          LookFrom({0.0f, 9.0f, -2.5f}, {0.0f, 0.0f, 16.0f})},
+        view(Triggers::ToLeftUpCorner, {-2.2f, 4.2f, -8.5f}),
+        view(Triggers::ToLeftDownCorner, {-2.2f, -1.6f, -8.5f}),
+        view(Triggers::ToLeftDownCorner2, {-1.6f, -2.4f, -7.0f}),
+        view(Triggers::ToRightDownCorner, {2.2f, -1.6f, -8.5f}),
+        view(Triggers::FlyDown, {0.0f, -1.2f, -6.5f}),
+        viewAt(Triggers::FlyUp, {0.0f, 4.5f, -8.5f}, {0.0f, 0.0f, 14.0f}),
+        viewAt(Triggers::ToDownView, {0.0f, -2.6f, -7.0f}, {0.0f, 0.0f, 18.0f}),
+        view(Triggers::ToLeftSide, {-2.4f, 0.6f, -9.0f}),
+        view(Triggers::ToRightSide, {2.4f, 0.6f, -9.0f}),
+        viewAt(Triggers::ToTopView, {0.0f, 6.5f, -9.0f}, {0.0f, 0.0f, 10.0f}),
     };
 }
 

@@ -58,8 +58,8 @@ TEST_F(CameraRigTest, AViewIsEnteredAtTheNextUpdateMovesInAndReturnsToRestThroug
 }
 
 TEST_F(CameraRigTest, EveryViewIsReachableAndKeepsTheNextWallsHoleWellInsideThePicture) {
-    // The hole's centre of the next wall, from right in front of the figure to three walls ahead, must lie inside
-    // the portrait picture with a margin, and the view must not sit inside the figure.
+    // The hole's centre of the next wall, from just before the figure reaches it to three walls ahead, must lie
+    // inside the portrait picture with a margin, and the view must not sit inside the figure.
     const auto* camera = scene.FindAll<Engine::Camera>().front();
     const float halfHeight = std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
     const float halfWidth = halfHeight * 9.0f / 16.0f;
@@ -68,11 +68,15 @@ TEST_F(CameraRigTest, EveryViewIsReachableAndKeepsTheNextWallsHoleWellInsideTheP
     ASSERT_EQ(views.size(), 11u);
     for (const auto& view : views) {
         EXPECT_GT(glm::length(view.pose.position), 2.5f) << view.trigger;
-        for (float z = 8.0f; z <= 60.0f; z += 4.0f) {
+        // The figure itself stays clear of the picture's edges.
+        const glm::vec3 figure = glm::inverse(view.pose.rotation) * -view.pose.position;
+        EXPECT_LT(std::abs(figure.x / figure.z), halfWidth * 0.7f) << view.trigger;
+        EXPECT_LT(std::abs(figure.y / figure.z), halfHeight * 0.7f) << view.trigger;
+        for (float z = 1.5f; z <= 60.0f; z += 2.5f) {
             const glm::vec3 local = glm::inverse(view.pose.rotation) * (glm::vec3(0.0f, 0.0f, z) - view.pose.position);
             ASSERT_GT(local.z, 0.0f) << view.trigger << " z " << z;
-            EXPECT_LT(std::abs(local.x / local.z), halfWidth * 0.8f) << view.trigger << " z " << z;
-            EXPECT_LT(std::abs(local.y / local.z), halfHeight * 0.8f) << view.trigger << " z " << z;
+            EXPECT_LT(std::abs(local.x / local.z), halfWidth * 0.85f) << view.trigger << " z " << z;
+            EXPECT_LT(std::abs(local.y / local.z), halfHeight * 0.85f) << view.trigger << " z " << z;
         }
         if (view.trigger == "rest") continue;
         Engine::Scene fresh;
