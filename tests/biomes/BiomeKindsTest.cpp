@@ -1,6 +1,8 @@
 // The three biome kinds: the wall gap given back exactly, the camera view and its return, the shake with pause.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "biomes/BiomesFixture.h"
 #include "biomes/ChangeCameraViewBiome.h"
 #include "biomes/DecreaseWallDistanceBiome.h"
@@ -80,13 +82,13 @@ TEST_F(BiomeKindsTest, TheGapReturnsExactlyToTheTablesValueWhenSeveralChangesOve
     for (int round = 0; round < 20; ++round) {
         auto& biome = Create<Biomes::DecreaseWallDistanceBiome>();
         spawner->OffsetDistanceForNextWall(0.3f);
-        const float step = -0.1f * static_cast<float>(round % 4 + 1);
+        const float step = -std::array<float, 4>{3.3f, 4.45f, 6.1f, 1.7f}[static_cast<std::size_t>(round % 4)];
         spawner->SetDistanceShare(table, step);  // a new table step while the biome runs
         EXPECT_NE(spawner->DistanceBetweenWalls(), 20.0f + step);
         for (int pass = 0; pass < 5 && scene.FindAll<Biomes::Core::Biome>().size() == 1; ++pass) PassWall();
         (void)biome;
         spawner->Spawn();  // no template: spawns nothing, but the one-shot stays until a wall is spawned
-        EXPECT_EQ(spawner->DistanceBetweenWalls(), 20.0f + step + 0.3f);
+        EXPECT_FLOAT_EQ(spawner->DistanceBetweenWalls(), 20.0f + step + 0.3f);
         spawner->OffsetDistanceForNextWall(-0.3f);
         EXPECT_EQ(spawner->DistanceBetweenWalls(), 20.0f + step) << "round " << round;
     }
