@@ -8,6 +8,7 @@
 #include "devtools/AutoGameTester.h"
 #include "engine/AudioSource.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/RenderSettings.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 #include "forms/InternalFormData.h"
@@ -110,9 +111,16 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     // it applies through is authored with the objects it tints further down.
     auto& palettePicker = scene.CreateObject("ColorPalletePicker").AddComponent<Colors::ColorPalletePicker>();
     palettePicker.SetPickedPallete(_assets.DefaultColorPallete());
+    // The sky and fog the renderer draws, in the picked palette's colours (the changer repaints them).
+    auto& renderSettings = scene.CreateObject("RenderSettings").AddComponent<Engine::RenderSettings>();
+    renderSettings.Skybox()->SetColor(Engine::RenderSettings::SkyTopColorName, palettePicker.GetPicked().SkyboxFirst());
+    renderSettings.Skybox()->SetColor(Engine::RenderSettings::SkyBottomColorName,
+                                      palettePicker.GetPicked().SkyboxSecond());
+    renderSettings.SetFogColor(palettePicker.GetPicked().FogColor());
     auto& paletteChanger = palettePicker.GetGameObject().AddComponent<Colors::ColorPalleteChanger>();
     if (!content.Palettes.StartPalettes.empty()) palettePicker.SetColorPalleteData(&paletteData);
     palettePicker.SetColorPalleteChanger(&paletteChanger);
+    paletteChanger.SetRenderSettings(&renderSettings);
     auto& skinPicker =
         scene.CreateObject("WallSkinTexturePicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
     skinPicker.SetPickedSkin(&_assets.DefaultWallSkin());
