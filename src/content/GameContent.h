@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/BiomesContent.h"
+#include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
 #include "forms/InternalFormReward.h"
@@ -58,7 +59,8 @@ struct GameContent {
     ExperienceContent Experience;
     FormsContent Forms;
     WallPresetsContent Presets;
-    BiomesContent Biomes;  // biomes.json
+    BiomesContent Biomes;      // biomes.json
+    PalettesContent Palettes;  // palettes.json
 };
 
 }  // namespace Quillo::Content
