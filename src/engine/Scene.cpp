@@ -12,7 +12,8 @@ namespace Quillo::Engine {
 namespace {
 // Sums of frame times drift by rounding; a wait that is this close counts as over.
 constexpr double TimeTolerance = 1e-6;
-// Destroy callbacks that keep making new objects below the dying one are cut off after this many rounds.
+// Destroy callbacks that keep making new objects below the dying one, or keep destroying new objects, are
+// cut off after this many rounds.
 constexpr int MaxDestroyRounds = 16;
 }  // namespace
 
@@ -200,7 +201,13 @@ void Scene::Tick(float frameSeconds) {
 }
 
 void Scene::FlushDestroys() {
-    while (!_pendingDestroys.empty()) {
+    for (int round = 0; !_pendingDestroys.empty(); ++round) {
+        if (round == MaxDestroyRounds) {
+            // Destroy callbacks that destroy what they make anew would otherwise keep this frame from ending.
+            Log::Warning("Scene: destroys still asked for more destroys after " + std::to_string(MaxDestroyRounds) +
+                         " rounds; the rest wait for the next frame");
+            return;
+        }
         const auto pending = std::move(_pendingDestroys);
         _pendingDestroys.clear();
         DestroyAll(pending);

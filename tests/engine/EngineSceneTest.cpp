@@ -549,6 +549,30 @@ TEST_F(EngineDestroy, CallbacksThatKeepAddingBelowTheDyingObjectAreCutOff) {
     EXPECT_THAT(log.lines[0], HasSubstr("rounds of callbacks"));
 }
 
+TEST_F(EngineDestroy, DestroysThatKeepAskingForMoreDestroysWaitForTheNextFrame) {
+    // Each object's OnDestroy makes a new one and destroys it: the frame still ends, and the chain goes on
+    // in later frames until it stops.
+    bool chain = true;
+    std::function<void()> spawn;
+    spawn = [&] {
+        GameObject& next = scene.CreateObject("Next");
+        Add(next, "next").onDestroy = [&](Recorder&) {
+            if (chain) spawn();
+        };
+        scene.Destroy(next);
+    };
+    scene.Load({});
+    spawn();
+    const QuilloTest::CapturedLog log;
+    Frames(1);
+    EXPECT_EQ(scene.RootObjects().size(), 1u) << "one left for the next frame";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], HasSubstr("wait for the next frame"));
+    chain = false;
+    Frames(1);
+    EXPECT_THAT(scene.RootObjects(), IsEmpty());
+}
+
 TEST_F(EngineDestroy, SceneTeardownDestroysEverythingAndWakesNothingNew) {
     // Spawning on destroy (an effect, a pickup) must not bring objects to life in a scene that is going away:
     // they would outlive the scene's parts they registered with.
