@@ -2,14 +2,18 @@
 
 #include <chrono>
 #include <iomanip>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "analytics/JsonLinesPublisherAnalytics.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
+#include "engine/DataDirectoryLock.h"
 #include "engine/DataPaths.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
+#include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
 #include "walls/Wall.h"
@@ -35,6 +39,21 @@ void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
                 << " form=" << Forms::ToString(panel ? panel->InternalForm() : Forms::InternalForms::None) << "\n";
         }
     }
+}
+
+// One game per data directory: the lock is held until the process ends.
+std::optional<std::string> LockDataDirectories() {
+    const auto& paths = Engine::DataPaths::Current();
+    if (auto problem = Engine::DataDirectoryLock::Acquire(paths.DataDirectory())) return problem;
+    return Engine::DataDirectoryLock::Acquire(paths.ConfigDirectory());
+}
+
+// Progress the final save could not write is not a success: say so, and exit 1.
+int FinalSaveStatus(int exitCode, std::ostream& err) {
+    const auto& store = Repository::SaveDataRepository::Instance();
+    if (!store.OldSavesInFile()) return exitCode;
+    err << "quillo: progress not saved: " << store.LastSaveError().value_or("the last save did not complete") << "\n";
+    return exitCode == 0 ? 1 : exitCode;
 }
 
 }  // namespace
@@ -76,6 +95,14 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
+    if (const auto problem = LockDataDirectories()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
+    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
 
     Content::GameContent content;
     try {
@@ -93,9 +120,9 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         for (int frame = 1; frame < 60; ++frame) runner.Tick();
         PrintStandingWalls(runner.GetScene(), out);
         runner.Quit();
-        return 0;
+        return FinalSaveStatus(0, err);
     }
-    return RunAutomatic(assets, out, err);
+    return FinalSaveStatus(RunAutomatic(assets, out, err), err);
 }
 
 }  // namespace Quillo::App

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AtomicFile.h"
+
 namespace Quillo::Engine {
 namespace {
 
@@ -45,9 +47,8 @@ std::filesystem::path BaseDirectory(const DataPaths::EnvironmentLookup& lookup, 
 }
 
 std::optional<std::string> PrepareDirectory(const std::filesystem::path& directory) {
+    if (const auto created = AtomicFile::CreateDirectories(directory); !created) return created.error;
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) return "cannot create " + directory.string() + ": " + error.message();
     if (!std::filesystem::is_directory(directory, error)) return directory.string() + " is not a directory";
     if (access(directory.c_str(), W_OK | X_OK) != 0) return directory.string() + " is not writable";
     return std::nullopt;

@@ -20,6 +20,7 @@ public:
         Quillo::Repository::SaveDataRepository::ResetInstance(_directory);
     }
     ~TestSaveStore() {
+        Store().WaitForWriter();  // no background save may still be writing into the directory
         std::error_code ignored;
         std::filesystem::remove_all(_directory, ignored);
     }

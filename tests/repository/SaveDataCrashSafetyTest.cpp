@@ -71,6 +71,7 @@ TEST_F(SaveDataCrashSafety, AfterEveryKillTheFileLoadsWholeWithTheValuesOfOneSav
         saveMicroseconds =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() / 5;
     }
+    HoldLock();  // as the game does, so each load clears what the killed save left behind
     const auto window = static_cast<unsigned>(std::clamp(2 * saveMicroseconds, 1000LL, 10'000LL));
     std::mt19937 random(20240229);
     int generation = 1;
@@ -101,7 +102,7 @@ TEST_F(SaveDataCrashSafety, AfterEveryKillTheFileLoadsWholeWithTheValuesOfOneSav
     }
     EXPECT_GT(generation, 1) << "no save completed between kills";
     // The load after each kill cleared what the interrupted saves left behind.
-    EXPECT_THAT(dir.Names(), ::testing::ElementsAre("data.dat"));
+    EXPECT_THAT(dir.Names(), ::testing::ElementsAre("data.dat", "quillo.lock"));
 }
 
 }  // namespace
