@@ -126,7 +126,13 @@ void KeepNewest(const std::filesystem::path& directory, const std::string& prefi
 // name. mkstemp would create it 0600, and reading the umask to widen that is not safe beside other threads.
 int CreateTemporary(const std::filesystem::path& path, std::string& name) {
     static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 random(std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32));
+    // Reseeded in a forked child, so parent and child do not walk the same names.
+    thread_local pid_t seededFor = 0;
+    thread_local std::mt19937_64 random;
+    if (seededFor != ::getpid()) {
+        seededFor = ::getpid();
+        random.seed(std::random_device{}() ^ (static_cast<std::uint64_t>(seededFor) << 32));
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = path.string();
         name.append(TemporaryInfix);

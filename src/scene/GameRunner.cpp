@@ -58,8 +58,9 @@ void GameRunner::Reload() {
 void GameRunner::Quit() {
     _scene.Quit();
     auto& store = Repository::SaveDataRepository::Instance();
-    if (store.OldSavesInFile()) store.SaveInFile();
+    // A timed save still on its way may already hold every change; only what it lacks is written once more.
     store.WaitForWriter();
+    if (store.OldSavesInFile()) store.SaveInFile();
 }
 
 }  // namespace Quillo::SceneSetup
