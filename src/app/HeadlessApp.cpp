@@ -9,7 +9,6 @@
 #include "analytics/JsonLinesPublisherAnalytics.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
-#include "engine/DataDirectoryLock.h"
 #include "engine/DataPaths.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
@@ -39,13 +38,6 @@ void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
                 << " form=" << Forms::ToString(panel ? panel->InternalForm() : Forms::InternalForms::None) << "\n";
         }
     }
-}
-
-// One game per data directory: the lock is held until the process ends.
-std::optional<std::string> LockDataDirectories() {
-    const auto& paths = Engine::DataPaths::Current();
-    if (auto problem = Engine::DataDirectoryLock::Acquire(paths.DataDirectory())) return problem;
-    return Engine::DataDirectoryLock::Acquire(paths.ConfigDirectory());
 }
 
 // Progress the final save could not write is not a success: say so, and exit 1.
@@ -95,7 +87,8 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
-    if (const auto problem = LockDataDirectories()) {
+    // One game per data directory: the lock is held until the process ends.
+    if (const auto problem = Engine::DataPaths::Current().Lock()) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }

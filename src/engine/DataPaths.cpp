@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/AtomicFile.h"
+#include "engine/DataDirectoryLock.h"
 
 namespace Quillo::Engine {
 namespace {
@@ -79,6 +80,11 @@ std::filesystem::path DataPaths::PreferencesFile() const { return _configDirecto
 std::optional<std::string> DataPaths::Prepare() const {
     if (auto error = PrepareDirectory(_dataDirectory)) return error;
     return PrepareDirectory(_configDirectory);
+}
+
+std::optional<std::string> DataPaths::Lock() const {
+    if (auto problem = DataDirectoryLock::Acquire(_dataDirectory)) return problem;
+    return DataDirectoryLock::Acquire(_configDirectory);
 }
 
 const DataPaths& DataPaths::Current() {

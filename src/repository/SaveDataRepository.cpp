@@ -159,8 +159,8 @@ std::optional<SaveData> SaveDataRepository::LoadFromFile() {
 
     if (read.status == Engine::AtomicFile::ReadResult::Status::Failed && read.errorNumber != 0) {
         // The file is there but the system would not give it to us: it may well hold the player's progress.
-        _loadFailure = "cannot read the save file " + _saveFilePath.string() + " (" + read.error +
-                       "); it is left as it is and nothing is saved over it";
+        _loadFailure = "the save file " + _saveFilePath.string() + " " + read.error +
+                       "; it is left as it is and nothing is saved over it";
         return std::nullopt;  // not logged: the game stops on it, or shows it, in one line of its own
     }
 
