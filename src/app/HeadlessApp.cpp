@@ -42,9 +42,9 @@ void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
 
 // Progress the final save could not write is not a success: say so, and exit 1.
 int FinalSaveStatus(int exitCode, std::ostream& err) {
-    const auto& store = Repository::SaveDataRepository::Instance();
-    if (!store.OldSavesInFile()) return exitCode;
-    err << "quillo: progress not saved: " << store.LastSaveError().value_or("the last save did not complete") << "\n";
+    const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved();
+    if (!problem) return exitCode;
+    err << "quillo: " << *problem << "\n";
     return exitCode == 0 ? 1 : exitCode;
 }
 

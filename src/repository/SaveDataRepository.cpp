@@ -118,6 +118,11 @@ std::optional<std::string> SaveDataRepository::LastSaveError() const {
     return std::nullopt;
 }
 
+std::optional<std::string> SaveDataRepository::ProgressNotSaved() const {
+    if (!OldSavesInFile()) return std::nullopt;
+    return "progress not saved: " + LastSaveError().value_or("the last save did not complete");
+}
+
 bool SaveDataRepository::HandOver(const SaveData& data) {
     // The progress in a file that could not be read is still the player's: never write over it.
     if (_loadFailure) return false;

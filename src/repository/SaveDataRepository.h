@@ -69,6 +69,8 @@ public:
     bool WaitForWriter();
     // Why the newest save failed, for telling the player ("progress not saved: ..."); none while saves succeed.
     std::optional<std::string> LastSaveError() const;
+    // "progress not saved: <reason>" while the file lacks changes (after the final save at quit), else none.
+    std::optional<std::string> ProgressNotSaved() const;
     // One line naming the save file and why it could not be read, when it exists but could not be; none after
     // a normal load. The game stops on it rather than play on progress it would later save over.
     const std::optional<std::string>& LoadFailure() const { return _loadFailure; }
