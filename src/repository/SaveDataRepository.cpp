@@ -26,12 +26,12 @@ std::unique_ptr<SaveDataRepository>& InstanceSlot() {
 
 }  // namespace
 
-SaveDataRepository::SaveDataRepository(std::filesystem::path directory)
-    : SaveDataRepository(std::move(directory), &Engine::AtomicFile::Write) {}
+SaveDataRepository::SaveDataRepository(const std::filesystem::path& directory)
+    : SaveDataRepository(directory, &Engine::AtomicFile::Write) {}
 
-SaveDataRepository::SaveDataRepository(std::filesystem::path directory,
+SaveDataRepository::SaveDataRepository(const std::filesystem::path& directory,
                                        Engine::BackgroundFileWriter::WriteFunction write)
-    : _saveFilePath(std::move(directory) / FileName), _writer(_saveFilePath, std::move(write)) {
+    : _saveFilePath(directory / FileName), _writer(_saveFilePath, std::move(write)) {
     if (auto data = LoadFromFile()) {
         _level = data->Level();
         _experience = data->Experience();
@@ -48,10 +48,10 @@ SaveDataRepository& SaveDataRepository::Instance() {
     return *instance;
 }
 
-SaveDataRepository& SaveDataRepository::ResetInstance(std::filesystem::path directory) {
+SaveDataRepository& SaveDataRepository::ResetInstance(const std::filesystem::path& directory) {
     auto& instance = InstanceSlot();
     instance.reset();
-    instance = std::make_unique<SaveDataRepository>(std::move(directory));
+    instance = std::make_unique<SaveDataRepository>(directory);
     return *instance;
 }
 

@@ -22,9 +22,9 @@ public:
     // parse (or is no regular file, or far too large) is set aside (never deleted), logged in one line, and the
     // defaults apply. A file that exists but cannot be read (permissions, I/O error) is left as it is: the store
     // keeps the defaults, never saves over it, and says why in LoadFailure.
-    explicit SaveDataRepository(std::filesystem::path directory);
+    explicit SaveDataRepository(const std::filesystem::path& directory);
     // write stands in for the atomic file write in tests.
-    SaveDataRepository(std::filesystem::path directory, Engine::BackgroundFileWriter::WriteFunction write);
+    SaveDataRepository(const std::filesystem::path& directory, Engine::BackgroundFileWriter::WriteFunction write);
     SaveDataRepository(const SaveDataRepository&) = delete;
     SaveDataRepository& operator=(const SaveDataRepository&) = delete;
 
@@ -33,7 +33,7 @@ public:
     static SaveDataRepository& Instance();
     // Replaces the process-wide store by one loaded from directory (tests use their own directory);
     // references to the previous store become invalid.
-    static SaveDataRepository& ResetInstance(std::filesystem::path directory);
+    static SaveDataRepository& ResetInstance(const std::filesystem::path& directory);
 
     // Every setter marks the store changed, also when the value is the same.
     std::int32_t Level() const { return _level; }
