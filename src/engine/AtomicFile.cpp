@@ -154,15 +154,10 @@ AtomicFile::WriteResult AtomicFile::CreateDirectories(const std::filesystem::pat
     }
     // The missing directories, innermost first.
     std::vector<std::filesystem::path> missing;
-    for (auto at = directory.lexically_normal(); !at.empty(); at = at.parent_path()) {
-        if (!at.has_filename()) {
-            if (at == at.root_path()) break;
-            at = at.parent_path();
-            if (at.empty()) break;
-        }
-        if (std::filesystem::exists(at, error)) break;
+    auto at = directory.lexically_normal();
+    if (!at.has_filename()) at = at.parent_path();  // "dir/" names dir
+    for (; !at.empty() && at != at.root_path() && !std::filesystem::exists(at, error); at = at.parent_path())
         missing.push_back(at);
-    }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         if (::mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) {
             result.error = ErrnoText("cannot create", *it);
