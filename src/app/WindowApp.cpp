@@ -25,6 +25,7 @@
 #include "render/PngWriter.h"
 #include "render/SdlAudioOutput.h"
 #include "render/SdlPlatform.h"
+#include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
 #include "session/SessionStateProvider.h"
@@ -235,6 +236,15 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
+    // One game per data directory, and never play on over a save file that could not be read.
+    if (const auto problem = Engine::DataPaths::Current().Lock()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
+    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
     Content::GameContent content;
     try {
         content = Content::LoadContent(_options.contentDir ? std::filesystem::path(*_options.contentDir)
@@ -293,6 +303,11 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     audio.reset();
     view.reset();
     platform.Shutdown();
+    // Progress the final save could not write is not a success.
+    if (const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved()) {
+        err << "quillo: " << *problem << "\n";
+        if (code == 0) code = 1;
+    }
     return code;
 }
 
