@@ -22,6 +22,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->_parent = this;
     _children.push_back(std::move(child));
     ref.SetSceneRecursive(_scene);
+    ref._transform.MarkChanged();
     if (_scene) {
         _scene->OnStructureChanged();
         _scene->RefreshLifecycle(ref);
@@ -57,6 +58,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             if (parentScale[axis] != 0.0f) local[axis] = scale[axis] / parentScale[axis];
         _transform.SetLocalScale(local);
     }
+    _transform.MarkChanged();
     if (_scene) {
         _scene->OnStructureChanged();
         _scene->RefreshLifecycle(*this);
@@ -67,6 +69,13 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     if (_scene) _scene->RefreshLifecycle(*this);
+}
+
+// The physics keeps the layers of resting colliders between steps; their watcher hears of the change.
+void GameObject::SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    if (TransformWatcher* watcher = _transform.Watcher()) watcher->OnWatchedTransformChanged(_transform);
 }
 
 bool GameObject::ActiveInHierarchy() const {

@@ -71,7 +71,7 @@ public:
     bool ActiveInHierarchy() const;
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
 
     // Marks a root object to survive scene reloads.
     void SetDontDestroyOnLoad(bool keep = true) { _dontDestroyOnLoad = keep; }

@@ -259,35 +259,6 @@ WorldPose ComputeWorldPose(const GameObject& object) {
     return pose;
 }
 
-bool PoseCache::Refresh(const GameObject& object) {
-    if (_valid) {
-        const GameObject* o = &object;
-        int i = 0;
-        for (; o && i < _count; ++i, o = o->Parent()) {
-            const Transform& transform = o->GetTransform();
-            const Link& link = _links[static_cast<std::size_t>(i)];
-            if (&transform != link.transform || transform.LocalPosition() != link.position ||
-                transform.LocalRotation() != link.rotation || transform.LocalScale() != link.scale)
-                break;
-        }
-        if (i == _count && !o) return true;
-    }
-    // Chains deeper than the cache holds are made every time.
-    _valid = true;
-    _count = 0;
-    for (const GameObject* o = &object; o; o = o->Parent()) {
-        if (_count == MaxLinks) {
-            _valid = false;
-            break;
-        }
-        const Transform& transform = o->GetTransform();
-        _links[static_cast<std::size_t>(_count++)] = {&transform, transform.LocalPosition(), transform.LocalRotation(),
-                                                      transform.LocalScale()};
-    }
-    _pose = ComputeWorldPose(object);
-    return false;
-}
-
 WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents) {
     WorldShape shape;
     shape.kind = ShapeKind::Box;

@@ -36,29 +36,6 @@ struct WorldPose {
 // Composes the pose in one walk up the parent chain.
 WorldPose ComputeWorldPose(const GameObject& object);
 
-// An object's world pose together with the local poses up the chain it was made from, so that it is made
-// again only when one of them (or the chain itself) has changed.
-class PoseCache {
-public:
-    // Brings the pose up to date; false when it had to be made again.
-    bool Refresh(const GameObject& object);
-    const WorldPose& Pose() const { return _pose; }
-    void Invalidate() { _valid = false; }
-
-private:
-    struct Link {
-        const Transform* transform = nullptr;
-        glm::vec3 position{0.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 scale{1.0f};
-    };
-    static constexpr int MaxLinks = 6;
-    std::array<Link, MaxLinks> _links{};
-    int _count = 0;
-    bool _valid = false;
-    WorldPose _pose;
-};
-
 enum class ShapeKind : unsigned char { Box, Sphere };
 
 // A collider's shape in world space: an oriented box (centre, unit axes, half extents) or a sphere.

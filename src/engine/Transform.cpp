@@ -16,13 +16,27 @@ glm::vec3 Transform::Position() const {
     return parent ? parent->TransformPoint(_localPosition) : _localPosition;
 }
 
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == _localPosition) return;
+    _localPosition = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (rotation == _localRotation) return;
+    _localRotation = rotation;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == _localScale) return;
+    _localScale = scale;
+    MarkChanged();
+}
+
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = Parent();
-    if (!parent) {
-        _localPosition = position;
-        return;
-    }
-    _localPosition = parent->InverseTransformPoint(position);
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -32,7 +46,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = Parent();
-    _localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -41,7 +55,24 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    _localRotation = glm::normalize(_localRotation * glm::quat(glm::radians(eulerDegrees)));
+    SetLocalRotation(glm::normalize(_localRotation * glm::quat(glm::radians(eulerDegrees))));
+}
+
+void Transform::MarkChanged() {
+    ++_changeCount;
+    if (_watcher) _watcher->OnWatchedTransformChanged(*this);
+    for (const auto& child : _owner->Children()) child->GetTransform().MarkChanged();
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+    if (_watcher != &watcher) _watchCount = 0;
+    _watcher = &watcher;
+    ++_watchCount;
+}
+
+void Transform::Unwatch(const TransformWatcher& watcher) {
+    if (_watcher != &watcher || _watchCount == 0) return;
+    if (--_watchCount == 0) _watcher = nullptr;
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
