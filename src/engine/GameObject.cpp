@@ -102,6 +102,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     }
 }
 
+void GameObject::SetFrameCallbacks(Component& component, unsigned char callbacks) {
+    component._frameCallbacks = callbacks;
+}
+
 void GameObject::SetSceneRecursive(Scene* scene) {
     _scene = scene;
     for (auto& child : _children) child->SetSceneRecursive(scene);

@@ -41,6 +41,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        SetFrameCallbacks(ref, T::template FrameCallbacksOf<T>());
         AttachComponent(std::move(component));
         return ref;
     }
@@ -85,6 +86,7 @@ private:
     friend class Scene;
 
     void AttachComponent(std::unique_ptr<Component> component);
+    static void SetFrameCallbacks(Component& component, unsigned char callbacks);
     void SetSceneRecursive(Scene* scene);
 
     template <class T>
