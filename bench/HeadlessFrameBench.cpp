@@ -16,10 +16,16 @@ namespace {
 
 using namespace Quillo;
 
+// Memory-backed where there is one, so that the disk does not hide the CPU cost of a frame.
+std::filesystem::path BenchTempRoot() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 // Keeps the benchmark's saves out of the player's data directory.
 struct BenchDataDirectory {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("quillo-bench-" + std::to_string(::getpid()));
+    std::filesystem::path path = BenchTempRoot() / ("quillo-bench-" + std::to_string(::getpid()));
     BenchDataDirectory() {
         std::filesystem::create_directories(path);
         Engine::DataPaths::Configure(Engine::DataPaths::InDirectory(path));

@@ -11,8 +11,6 @@ GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*t
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Parent() const { return (_parent && !_parent->_isSceneRoot) ? _parent : nullptr; }
-
 GameObject& GameObject::CreateChild(std::string name) {
     return AddChild(std::make_unique<GameObject>(std::move(name)));
 }

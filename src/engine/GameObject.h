@@ -27,7 +27,7 @@ public:
 
     // The scene that holds this object, or none while it is a detached tree being built.
     Scene* GetScene() const { return _scene; }
-    GameObject* Parent() const;
+    GameObject* Parent() const { return (_parent && !_parent->_isSceneRoot) ? _parent : nullptr; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
 
     // Adds a new child (or a built tree) at the end of the children; lifecycle follows the scene's rules.

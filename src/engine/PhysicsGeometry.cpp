@@ -237,27 +237,7 @@ ShapeSweep SweepSphereSphere(const WorldShape& a, const glm::vec3& motion, const
 
 }  // namespace
 
-WorldPose ComputeWorldPose(const GameObject& object) {
-    constexpr int MaxChain = 32;
-    const Transform* chain[MaxChain];
-    int count = 0;
-    for (const GameObject* o = &object; o; o = o->Parent()) {
-        if (count == MaxChain) {
-            const Transform& transform = object.GetTransform();
-            return {transform.Position(), transform.Rotation(), transform.LossyScale()};
-        }
-        chain[count++] = &o->GetTransform();
-    }
-    const Transform& top = *chain[count - 1];
-    WorldPose pose{top.LocalPosition(), top.LocalRotation(), top.LocalScale()};
-    for (int i = count - 2; i >= 0; --i) {
-        const Transform& transform = *chain[i];
-        pose.position += pose.rotation * (pose.scale * transform.LocalPosition());
-        pose.rotation = pose.rotation * transform.LocalRotation();
-        pose.scale *= transform.LocalScale();
-    }
-    return pose;
-}
+WorldPose ComputeWorldPose(const GameObject& object) { return object.GetTransform().ComposedPose(); }
 
 WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents) {
     WorldShape shape;

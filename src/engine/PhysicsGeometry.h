@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Transform.h"
+
 namespace Quillo::Engine {
 
 class GameObject;
@@ -24,16 +26,7 @@ struct Bounds {
     Bounds SweptBy(const glm::vec3& offset) const { return {glm::min(min, min + offset), glm::max(max, max + offset)}; }
 };
 
-// An object's world position, rotation and scale (the product of the scales up the chain, no shear).
-struct WorldPose {
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 scale{1.0f};
-
-    glm::vec3 TransformPoint(const glm::vec3& local) const { return position + rotation * (scale * local); }
-};
-
-// Composes the pose in one walk up the parent chain.
+// The object's world pose, composed down the parent chain (and kept by its transform).
 WorldPose ComputeWorldPose(const GameObject& object);
 
 enum class ShapeKind : unsigned char { Box, Sphere };

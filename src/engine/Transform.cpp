@@ -25,12 +25,14 @@ void Transform::SetLocalPosition(const glm::vec3& position) {
 void Transform::SetLocalRotation(const glm::quat& rotation) {
     if (rotation == _localRotation) return;
     _localRotation = rotation;
+    _inverseLocalRotation = glm::inverse(rotation);
     MarkChanged();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
     if (scale == _localScale) return;
     _localScale = scale;
+    _unitScale = scale == glm::vec3(1.0f);
     MarkChanged();
 }
 
@@ -56,6 +58,20 @@ glm::vec3 Transform::LossyScale() const {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
     SetLocalRotation(glm::normalize(_localRotation * glm::quat(glm::radians(eulerDegrees))));
+}
+
+const WorldPose& Transform::ComposedPose() const {
+    if (_composedCount == _changeCount) return _composed;
+    if (const Transform* parent = Parent()) {
+        const WorldPose& above = parent->ComposedPose();
+        _composed.position = above.position + above.rotation * (above.scale * _localPosition);
+        _composed.rotation = above.rotation * _localRotation;
+        _composed.scale = above.scale * _localScale;
+    } else {
+        _composed = {_localPosition, _localRotation, _localScale};
+    }
+    _composedCount = _changeCount;
+    return _composed;
 }
 
 void Transform::MarkChanged() {
@@ -93,7 +109,8 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
     const Transform* parent = Parent();
     const glm::vec3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
-    const glm::vec3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
+    const glm::vec3 unrotated = _inverseLocalRotation * (inParent - _localPosition);
+    if (_unitScale) return unrotated;
     const glm::vec3& s = _localScale;
     return {s.x != 0 ? unrotated.x / s.x : 0.0f, s.y != 0 ? unrotated.y / s.y : 0.0f,
             s.z != 0 ? unrotated.z / s.z : 0.0f};

@@ -11,6 +11,15 @@ namespace Quillo::Engine {
 class GameObject;
 class Transform;
 
+// An object's world position, rotation and scale (the product of the scales up the chain, no shear).
+struct WorldPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const { return position + rotation * (scale * local); }
+};
+
 // Told when a watched transform, or one above it, changes or is moved to another parent.
 class TransformWatcher {
 public:
@@ -55,6 +64,10 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
 
+    // The world pose composed from the top of the chain down, one level at a time; kept until the change
+    // count moves.
+    const WorldPose& ComposedPose() const;
+
     // Raised whenever this transform's local values change, when one above it changes, and when its object
     // moves to another parent: equal counts mean an equal world pose.
     std::uint64_t ChangeCount() const { return _changeCount; }
@@ -71,7 +84,12 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // Kept with the local values for InverseTransformPoint, which every world write walks up the chain.
+    glm::quat _inverseLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _unitScale = true;
     std::uint64_t _changeCount = 0;
+    mutable WorldPose _composed;
+    mutable std::uint64_t _composedCount = ~std::uint64_t{0};
     TransformWatcher* _watcher = nullptr;
     int _watchCount = 0;
 };
