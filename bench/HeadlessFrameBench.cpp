@@ -9,6 +9,7 @@
 #include "content/ContentLoader.h"
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
+#include "engine/PhysicsWorld.h"
 #include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 
@@ -48,7 +49,11 @@ void BM_StartedRunFrame(benchmark::State& state) {
     runner.Load();
     runner.StartRun();
     for (int frame = 0; frame < 600; ++frame) runner.Tick();
+    const auto rebuildsBefore = runner.GetScene().Physics().StaticRebuildCount();
     for (auto _ : state) runner.Tick();
+    state.counters["static_rebuilds_per_frame"] =
+        static_cast<double>(runner.GetScene().Physics().StaticRebuildCount() - rebuildsBefore) /
+        static_cast<double>(state.iterations());
     state.counters["game_s_per_real_s"] = benchmark::Counter(
         SceneSetup::GameRunner::FrameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

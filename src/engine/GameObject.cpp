@@ -20,7 +20,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->_parent = this;
     _children.push_back(std::move(child));
     ref.SetSceneRecursive(_scene);
-    ref._transform.MarkChanged();
+    ref._transform.MarkReparented();
     if (_scene) {
         _scene->OnStructureChanged();
         _scene->RefreshLifecycle(ref);
@@ -56,7 +56,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             if (parentScale[axis] != 0.0f) local[axis] = scale[axis] / parentScale[axis];
         _transform.SetLocalScale(local);
     }
-    _transform.MarkChanged();
+    _transform.MarkReparented();
     if (_scene) {
         _scene->OnStructureChanged();
         _scene->RefreshLifecycle(*this);

@@ -204,6 +204,7 @@ private:
     bool _staticsStale = true;
     unsigned long long _staticBodyVersion = 0;
     unsigned long long _staticRebuilds = 0;
+    std::vector<Bounds> _swept;  // FindTriggers: the bounds of each body collider over the whole step
     std::vector<std::uint64_t> _touches;
     std::vector<PairState> _triggerPairs;
     std::vector<PairState> _contactPairs;

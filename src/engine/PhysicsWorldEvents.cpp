@@ -34,10 +34,16 @@ void PhysicsWorld::RecordTouch(const Entry& a, const Entry& b, const glm::vec3& 
 }
 
 void PhysicsWorld::FindTriggers() {
+    // Each body collider's bounds over the whole step, once.
+    _swept.clear();
+    for (int i = _staticCount; i < _dynamicEnd; ++i) {
+        const Entry& entry = _entries[static_cast<std::size_t>(i)];
+        _swept.push_back(entry.bounds.SweptBy(-MovedBy(entry)));
+    }
     for (int i = _staticCount; i < _dynamicEnd; ++i) {
         const Entry& c = _entries[static_cast<std::size_t>(i)];
         const glm::vec3 cMoved = MovedBy(c);
-        const Bounds cSwept = c.bounds.SweptBy(-cMoved);
+        const Bounds& cSwept = _swept[static_cast<std::size_t>(i - _staticCount)];
         const auto consider = [&](int j) {
             const Entry& o = _entries[static_cast<std::size_t>(j)];
             if (!c.trigger && !o.trigger) return;
@@ -87,8 +93,8 @@ void PhysicsWorld::FindTriggers() {
             }
         };
         for (int j = i + 1; j < _dynamicEnd; ++j) {
-            const Entry& o = _entries[static_cast<std::size_t>(j)];
-            if (cSwept.Overlaps(o.bounds.SweptBy(-MovedBy(o)))) consider(j);
+            if (!c.trigger && !_entries[static_cast<std::size_t>(j)].trigger) continue;
+            if (cSwept.Overlaps(_swept[static_cast<std::size_t>(j - _staticCount)])) consider(j);
         }
         ForEachStaticNear(cSwept, consider);
     }

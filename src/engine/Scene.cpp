@@ -78,7 +78,7 @@ GameObject& Scene::Attach(std::unique_ptr<GameObject> tree, GameObject& parent) 
     tree->_parent = &parent;
     parent._children.push_back(std::move(tree));
     object.SetSceneRecursive(this);
-    object.GetTransform().MarkChanged();
+    object.GetTransform().MarkReparented();
     _orderDirty = true;
     return object;
 }

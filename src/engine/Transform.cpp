@@ -74,10 +74,11 @@ const WorldPose& Transform::ComposedPose() const {
     return _composed;
 }
 
-void Transform::MarkChanged() {
+void Transform::Raise(bool reparented) {
     ++_changeCount;
+    if (reparented) ++_hierarchyCount;
     if (_watcher) _watcher->OnWatchedTransformChanged(*this);
-    for (const auto& child : _owner->Children()) child->GetTransform().MarkChanged();
+    for (const auto& child : _owner->Children()) child->GetTransform().Raise(reparented);
 }
 
 void Transform::Watch(TransformWatcher& watcher) {

@@ -72,7 +72,11 @@ public:
     // moves to another parent: equal counts mean an equal world pose.
     std::uint64_t ChangeCount() const { return _changeCount; }
     // Raises the count here and below, telling the watchers on the way; for changes the setters cannot see.
-    void MarkChanged();
+    void MarkChanged() { Raise(false); }
+    // Raised when this object, or one above it, moves to another parent (the chain above it changed).
+    std::uint64_t HierarchyCount() const { return _hierarchyCount; }
+    // Raises both counts here and below; the object tree calls it when an object is attached or moved.
+    void MarkReparented() { Raise(true); }
 
     // One watcher at a time, counted, so that several users on one object (colliders) can share it.
     void Watch(TransformWatcher& watcher);
@@ -80,6 +84,8 @@ public:
     TransformWatcher* Watcher() const { return _watcher; }
 
 private:
+    void Raise(bool reparented);
+
     GameObject* _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -88,6 +94,7 @@ private:
     glm::quat _inverseLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool _unitScale = true;
     std::uint64_t _changeCount = 0;
+    std::uint64_t _hierarchyCount = 0;
     mutable WorldPose _composed;
     mutable std::uint64_t _composedCount = ~std::uint64_t{0};
     TransformWatcher* _watcher = nullptr;
