@@ -96,6 +96,14 @@ TEST_F(EnginePhysicsStaticCache, EveryChangeThatBringsAStaticColliderOverABodyIs
              GameObject& other = t.Object("other", {5, 0, -5});
              t.volume->SetParent(&other, false);
          }},
+        {"taken off a body",
+         {0, 0, 5},
+         [](auto& t) {
+             t.AddBody(*t.rig);
+             t.Steps(1);
+             t.volume->SetParent(nullptr);
+             t.volume->GetTransform().SetPosition({5, 0, 0});
+         }},
         {"own local position",
          {0, 0, 5},
          [](auto& t) {
@@ -156,6 +164,13 @@ TEST_F(EnginePhysicsStaticCache, EveryChangeThatTakesAStaticColliderAwayEndsItsP
         {"moved to a layer out of reach", {5, 0, 0}, [](auto& t) { t.volume->SetLayer(3); }},
         {"layer matrix changed", {5, 0, 0}, [](auto& t) { t.World().SetLayerCollision(0, 0, false); }},
         {"made solid", {5, 0, 0}, [](auto& t) { t.volumeBox->SetIsTrigger(false); }},
+        {"moved under a moving body",
+         {5, 0, 0},
+         [](auto& t) {
+             GameObject& carrier = t.Object("carrier", {0, 0, 0});
+             t.AddBody(carrier, {0, 200, 0});
+             t.volume->SetParent(&carrier);
+         }},
         {"a body added above it carries it away",
          {5, 0, 0},
          [](auto& t) {
