@@ -31,6 +31,7 @@ Rigidbody* BodyLink::Resolve(const GameObject* start, unsigned long long version
     _hierarchyCount = HierarchyCountOf(start);
     _version = version;
     for (const GameObject* object = start; object && !_body; object = object->Parent()) {
+        if (object->SimulatedBodyCount() == 0) continue;
         for (const auto& component : object->Components()) {
             auto* body = dynamic_cast<Rigidbody*>(component.get());
             if (body && body->IsSimulated()) {

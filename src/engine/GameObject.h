@@ -79,11 +79,15 @@ public:
     bool DontDestroyOnLoad() const { return _dontDestroyOnLoad; }
     bool IsPendingDestroy() const { return _pendingDestroy; }
 
+    // How many of its bodies the physics simulates; lets a body search skip objects without one.
+    int SimulatedBodyCount() const { return _simulatedBodies; }
+
     // First descendant (depth first, authored order) with this name, or none.
     GameObject* FindChild(const std::string& name) const;
 
 private:
     friend class Scene;
+    friend class PhysicsWorld;
 
     void AttachComponent(std::unique_ptr<Component> component);
     static void SetFrameCallbacks(Component& component, unsigned char callbacks);
@@ -108,6 +112,7 @@ private:
     bool _dontDestroyOnLoad = false;
     bool _pendingDestroy = false;
     bool _isSceneRoot = false;
+    int _simulatedBodies = 0;
 };
 
 }  // namespace Quillo::Engine

@@ -26,6 +26,7 @@ PhysicsWorld::~PhysicsWorld() {
         collider->_body.Clear();
     }
     for (Rigidbody* body : _bodies) {
+        --body->GetGameObject()._simulatedBodies;
         body->_world = nullptr;
         body->_parentBody.Clear();
     }
@@ -88,12 +89,14 @@ void PhysicsWorld::Register(Rigidbody& body) {
     body._world = this;
     body._parentBody.Clear();
     _bodies.push_back(&body);
+    ++body.GetGameObject()._simulatedBodies;
     ++_bodyVersion;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
     if (body._world != this) return;
     std::erase(_bodies, &body);
+    --body.GetGameObject()._simulatedBodies;
     ++_bodyVersion;
     for (Collider* collider : _colliders)
         if (collider->_body.Cached() == &body) collider->_body.Clear();

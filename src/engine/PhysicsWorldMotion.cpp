@@ -167,10 +167,12 @@ void PhysicsWorld::SweepBody(int slot) {
                 bestSelf = i;
                 bestOther = j;
             };
-            for (int j = _staticCount; j < _dynamicEnd; ++j)
-                if (_entries[static_cast<std::size_t>(j)].body != slot &&
-                    swept.Overlaps(_entries[static_cast<std::size_t>(j)].bounds))
+            // The layer test first: it is cheaper than the bounds and rules out most pairs on a figure.
+            for (int j = _staticCount; j < _dynamicEnd; ++j) {
+                const Entry& other = _entries[static_cast<std::size_t>(j)];
+                if (other.body != slot && (self.layerMask & other.layerBit) != 0 && swept.Overlaps(other.bounds))
                     consider(j);
+            }
             ForEachStaticNear(swept, consider);
         }
         if (bestSelf < 0) {
@@ -239,8 +241,10 @@ void PhysicsWorld::ResolveOverlaps() {
             Bounds near = a.bounds;
             near.min -= glm::vec3(ContactOffset);
             near.max += glm::vec3(ContactOffset);
-            for (int j = i + 1; j < _dynamicEnd; ++j)
-                if (near.Overlaps(_entries[static_cast<std::size_t>(j)].bounds)) consider(j);
+            for (int j = i + 1; j < _dynamicEnd; ++j) {
+                const Entry& b = _entries[static_cast<std::size_t>(j)];
+                if ((a.layerMask & b.layerBit) != 0 && near.Overlaps(b.bounds)) consider(j);
+            }
             ForEachStaticNear(near, consider);
         }
         if (!pushed) break;
