@@ -183,6 +183,7 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     content.Experience = LoadExperience(directory);
     content.Forms = LoadForms(directory, content.Levels);
     content.Presets = LoadPresets(directory);
+    content.Animations = LoadAnimations(directory / "animations");
     return content;
 }
 
