@@ -8,6 +8,7 @@
 #include "devtools/AutoGameTester.h"
 #include "engine/AudioSource.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/RenderSettings.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 #include "forms/InternalFormData.h"
@@ -99,6 +100,12 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
 
     auto& palettePicker = scene.CreateObject("ColorPalletePicker").AddComponent<Colors::ColorPalletePicker>();
     palettePicker.SetPickedPallete(_assets.DefaultColorPallete());
+    // The sky and fog the renderer draws, in the picked palette's colours.
+    auto& renderSettings = scene.CreateObject("RenderSettings").AddComponent<Engine::RenderSettings>();
+    renderSettings.Skybox()->SetColor(Engine::RenderSettings::SkyTopColorName, palettePicker.GetPicked().SkyboxFirst());
+    renderSettings.Skybox()->SetColor(Engine::RenderSettings::SkyBottomColorName,
+                                      palettePicker.GetPicked().SkyboxSecond());
+    renderSettings.SetFogColor(palettePicker.GetPicked().FogColor());
     auto& skinPicker =
         scene.CreateObject("WallSkinTexturePicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
     skinPicker.SetPickedSkin(&_assets.DefaultWallSkin());
