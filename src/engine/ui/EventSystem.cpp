@@ -110,6 +110,14 @@ void EventSystem::BuildDrawList(UiDrawList& list) const {
     for (Canvas* canvas : Canvases()) canvas->BuildDrawList(list);
 }
 
+void EventSystem::BuildSceneDrawList(Scene& scene, UiDrawList& list) {
+    list.Clear();
+    for (EventSystem* events : scene.FindAll<EventSystem>(false)) {
+        if (!events->Enabled()) continue;
+        for (Canvas* canvas : events->Canvases()) canvas->BuildDrawList(list);
+    }
+}
+
 PointerEventData EventSystem::DataFor(const PointerState& state, glm::vec2 delta) const {
     PointerEventData data;
     data.position = state.position;

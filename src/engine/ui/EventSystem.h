@@ -14,6 +14,10 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiDrawList.h"
 
+namespace Quillo::Engine {
+class Scene;
+}
+
 namespace Quillo::Engine::Ui {
 
 class Canvas;
@@ -43,6 +47,8 @@ public:
     void ProcessInput();
     // Clears the list, then lays out and appends every active canvas, bottom to top.
     void BuildDrawList(UiDrawList& list) const;
+    // The whole scene's UI for the renderer: every active event system's canvases, in scene order.
+    static void BuildSceneDrawList(Scene& scene, UiDrawList& list);
 
 protected:
     void OnEnable() override;
