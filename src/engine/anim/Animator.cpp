@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Scene.h"
+#include "engine/anim/IAnimationEventHandler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -110,6 +111,14 @@ float Animator::NormalizedTime(int layer) const {
     return length > 0.0f ? l.time / length : 1.0f;
 }
 
+std::optional<float> Animator::StateLength(const std::string& name, int layer) const {
+    if (!_controller || layer < 0 || static_cast<std::size_t>(layer) >= _controller->layers.size()) return std::nullopt;
+    const AnimatorLayer& l = _controller->layers[static_cast<std::size_t>(layer)];
+    const auto state = l.FindState(name);
+    if (!state) return std::nullopt;
+    return l.states[static_cast<std::size_t>(*state)].length;
+}
+
 void Animator::RegisterEvent(const std::string& operation, std::function<void()> callback) {
     _events[operation] = std::move(callback);
 }
@@ -212,12 +221,21 @@ void Animator::Fire(const AnimatorState& state, float from, float to, bool inclu
     }
     for (const std::string& operation : due) {
         const auto it = _events.find(operation);
-        if (it == _events.end()) {
-            Log::Warning("Animator on " + GetGameObject().Name() + ": no operation " + operation + " registered");
+        if (it != _events.end()) {
+            const auto callback = it->second;
+            callback();
             continue;
         }
-        const auto callback = it->second;
-        callback();
+        bool handled = false;
+        std::vector<Ref<Component>> handlers;
+        for (const auto& component : GetGameObject().Components())
+            if (dynamic_cast<IAnimationEventHandler*>(component.get())) handlers.emplace_back(component.get());
+        for (const Ref<Component>& handler : handlers)
+            if (Component* component = handler.Get(); component && component->IsActiveAndEnabled())
+                handled = dynamic_cast<IAnimationEventHandler*>(component)->OnAnimationEvent(operation) || handled;
+        if (!handled)
+            Log::Warning("Animator on " + GetGameObject().Name() + ": no operation " + operation +
+                         " registered; register it with RegisterEvent or answer it in an IAnimationEventHandler");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,11 @@ public:
     float StateTime(int layer = 0) const;
     float NormalizedTime(int layer = 0) const;
 
-    // Names the operation a clip event calls; a component registers its own when it is created.
+    // The authored length in seconds of a state of a layer, or none without such a state.
+    std::optional<float> StateLength(const std::string& name, int layer = 0) const;
+
+    // Names the operation a clip event calls; a component registers its own when it is created. An event with
+    // no registered operation goes to the IAnimationEventHandler components of the animator's object.
     void RegisterEvent(const std::string& operation, std::function<void()> callback);
     void UnregisterEvent(const std::string& operation);
 

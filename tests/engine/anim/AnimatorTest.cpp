@@ -7,6 +7,7 @@
 #include "content/ContentFile.h"
 #include "engine/Scene.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/IAnimationEventHandler.h"
 
 using namespace Quillo::Engine;
 using namespace Quillo::Engine::Anim;
@@ -154,6 +155,27 @@ TEST_F(AnimatorFixture, ABoolHoldsItsTransitionAndHidingTheObjectStartsItOver) {
     animator->GetGameObject().SetActive(true);
     EXPECT_EQ(animator->CurrentStateName(), "Rest");
     EXPECT_FALSE(animator->GetBool("open"));
+}
+
+// Answers the events nobody registered, as a component of the animator's object.
+class Receiver : public Component, public IAnimationEventHandler {
+public:
+    std::vector<std::string> heard;
+    bool OnAnimationEvent(const std::string& operation) override {
+        heard.push_back(operation);
+        return true;
+    }
+};
+
+TEST_F(AnimatorFixture, AnEventWithoutARegisteredOperationGoesToTheObjectsHandlers) {
+    animator->UnregisterEvent("Halfway");
+    auto& receiver = animator->GetGameObject().AddComponent<Receiver>();
+    animator->SetTrigger("go");
+    Frames(30);
+    EXPECT_THAT(receiver.heard, ElementsAre("Halfway"));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(animator->StateLength("Move"), 0.5f);
+    EXPECT_EQ(animator->StateLength("Nowhere"), std::nullopt);
 }
 
 struct BrokenCase {

@@ -170,6 +170,22 @@ TEST_F(ScrollList, ANormalisedPositionSetBeforeLayoutIsKeptAndAppliedAtTheNextLa
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-4f);
 }
 
+TEST_F(Widgets, AHorizontalViewTakesItsNormalisedPositionFromTheLeftEnd) {
+    RectTransform& view = Box("Strip", {0, 0}, {400, 100});
+    auto& strip = view.GetGameObject().AddComponent<ScrollRect>();
+    strip.SetHorizontal(true);
+    strip.SetVertical(false);
+    RectTransform& content = Box(view.GetGameObject(), "Levels", {0, 0}, {1400, 100});
+    strip.SetContent(&content);
+    strip.SetHorizontalNormalizedPosition(0.3f);
+    canvas->Layout();
+    EXPECT_NEAR(content.CanvasRect().min.x, -0.3f * 1000.0f, 1e-3f);
+    EXPECT_NEAR(strip.HorizontalNormalizedPosition(), 0.3f, 1e-5f);
+    strip.SetHorizontalNormalizedPosition(1.0f);
+    canvas->Layout();
+    EXPECT_NEAR(content.CanvasRect().max.x, 400.0f, 1e-3f);
+}
+
 TEST_F(Widgets, AnInputFieldTakesTypedDigitsAndEditKeysWhileFocused) {
     auto& field = Widget<InputField>("Field", {100, 100}, {400, 80});
     Text& label = Box(field.GetGameObject(), "Label", {0, 0}, {400, 80}).GetGameObject().AddComponent<Text>();
