@@ -41,6 +41,14 @@ TEST_F(Widgets, ThePointerGoesToTheTopmostVisibleWidgetUnderIt) {
     Tap({500, 500});  // nothing
     EXPECT_THAT(journal, ElementsAre("above down", "above click", "below down", "below click"));
 
+    // Moved to the last place among its siblings, the lower one comes on top.
+    below.GetGameObject().SetAsLastSibling();
+    EXPECT_EQ(below.GetGameObject().SiblingIndex(), 2u);
+    journal.clear();
+    Tap({200, 200});
+    EXPECT_THAT(journal, ElementsAre("below down", "below click"));
+    below.GetGameObject().SetSiblingIndex(0);
+
     // A group that lets the pointer through uncovers what is underneath.
     above.GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
     journal.clear();
