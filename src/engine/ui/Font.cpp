@@ -104,7 +104,7 @@ const Font::Atlas& Font::AtlasFor(float pixelSize) const {
     int height = width / 2;
     std::vector<unsigned char> pixels;
     for (;;) {
-        pixels.assign(static_cast<std::size_t>(width * height), 0);
+        pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
         stbtt_pack_context context{};
         stbtt_PackBegin(&context, pixels.data(), width, height, 0, 2, nullptr);
         stbtt_pack_range range{};
