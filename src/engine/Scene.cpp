@@ -184,6 +184,8 @@ void Scene::Tick(float frameSeconds) {
     }
 
     OnInputPhase.Raise();
+    // Input no event system took this frame is dropped, so a scene without UI never piles it up.
+    (void)_input.Drain();
 
     RunStarts();
     CallStarted([](Component& component) { component.Update(); });

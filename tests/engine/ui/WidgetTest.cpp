@@ -242,4 +242,12 @@ TEST_F(Widgets, AToggleFlipsOnClickAndShowsItsMarkWhileOn) {
     EXPECT_THAT(values, ElementsAre(true, false));
 }
 
+TEST(InputQueue, InputNobodyTakesIsDroppedAtTheEndOfTheInputPhase) {
+    Scene scene;
+    scene.Load([](Scene& s) { s.CreateObject("NoUi"); });
+    scene.Input().Push(KeyEvent{"a"});
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_TRUE(scene.Input().Empty());
+}
+
 }  // namespace
