@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/AnimationContent.h"
+#include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
 #include "forms/InternalFormReward.h"
@@ -59,6 +60,7 @@ struct GameContent {
     FormsContent Forms;
     WallPresetsContent Presets;
     AnimationCatalogue Animations;  // animations/*.json
+    PalettesContent Palettes;  // palettes.json
 };
 
 }  // namespace Quillo::Content
