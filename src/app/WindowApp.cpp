@@ -18,6 +18,7 @@
 #include "engine/InputBindings.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "forms/SessionFormsSettings.h"
 #include "player/PlayerFigureSpawner.h"
 #include "render/Framebuffer.h"
@@ -273,6 +274,13 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << error.what() << "\n";
         return 1;
     }
+
+    // The scene's UI toolkit draws over the world (the frame benchmark sets its own load instead).
+    Engine::Ui::UiDrawList sceneUi;
+    view->SetUiSource([&sceneUi](Engine::Scene& scene) {
+        Engine::Ui::EventSystem::BuildSceneDrawList(scene, sceneUi);
+        return &sceneUi;
+    });
 
     SceneSetup::SceneAssets assets(std::move(content));
     Analytics::JsonLinesPublisherAnalytics analytics(

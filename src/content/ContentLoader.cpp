@@ -208,6 +208,7 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     guarded("forms.json", [&] { content.Forms = LoadForms(directory, content.Levels); });
     guarded("presets.json", [&] { content.Presets = LoadPresets(directory); });
     guarded("palettes.json", [&] { content.Palettes = PaletteContentReader::Load(directory, content.Levels); });
+    guarded("animations", [&] { content.Animations = LoadAnimations(directory / "animations"); });
     return content;
 }
 

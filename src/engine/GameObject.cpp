@@ -29,6 +29,29 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     return ref;
 }
 
+std::size_t GameObject::SiblingIndex() const {
+    if (!_parent) return 0;
+    const auto& siblings = _parent->_children;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    return static_cast<std::size_t>(it - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const std::size_t from = SiblingIndex();
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from == to) return;
+    const auto begin = siblings.begin();
+    if (from < to)
+        std::rotate(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(from) + 1,
+                    begin + static_cast<std::ptrdiff_t>(to) + 1);
+    else
+        std::rotate(begin + static_cast<std::ptrdiff_t>(to), begin + static_cast<std::ptrdiff_t>(from),
+                    begin + static_cast<std::ptrdiff_t>(from) + 1);
+    if (_scene) _scene->OnStructureChanged();
+}
+
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (_isSceneRoot) return;
     GameObject* target = newParent;

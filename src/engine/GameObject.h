@@ -37,6 +37,12 @@ public:
     // when asked. Refused with a warning while the object's subtree is being destroyed.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
 
+    // Its place among its parent's children, and a move to another place (clamped to the last); later siblings
+    // come later in every walk of the tree, so in the UI they are drawn on top.
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);

@@ -202,6 +202,8 @@ void Scene::Tick(float frameSeconds) {
     }
 
     OnInputPhase.Raise();
+    // Input no event system took this frame is dropped, so a scene without UI never piles it up.
+    (void)_input.Drain();
 
     RunStarts();
     CallStarted(_updaters, [](Component& component) { component.Update(); });
