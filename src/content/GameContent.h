@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/AnimationContent.h"
 #include "content/BiomesContent.h"
 #include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
@@ -59,8 +60,9 @@ struct GameContent {
     ExperienceContent Experience;
     FormsContent Forms;
     WallPresetsContent Presets;
-    BiomesContent Biomes;      // biomes.json
-    PalettesContent Palettes;  // palettes.json
+    BiomesContent Biomes;           // biomes.json
+    AnimationCatalogue Animations;  // animations/*.json
+    PalettesContent Palettes;       // palettes.json
 };
 
 }  // namespace Quillo::Content
