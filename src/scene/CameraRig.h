@@ -1,20 +1,24 @@
-// The tracking camera rig: the mover and the view controller at the root, the view pivot the controller moves,
-// and below it the camera the game is drawn from with its shaker.
+// The tracking camera rig: at the root the animator with the authored views, its link to the mover, and the
+// mover; below it the camera the game is drawn from, with its shaker.
 #pragma once
 
-#include <vector>
+#include <memory>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "cameras/TrackingCameraMover.h"
 #include "engine/Scene.h"
-#include "scene/TrackingCameraRigController.h"
+#include "engine/anim/AnimatorController.h"
 
 namespace Quillo::SceneSetup {
 
-// The resting view, behind and above the figure, in the figure's frame, and the ten alternative views. Every view
-// looks ahead along the track, so the next wall's hole stays in sight.
-TrackingCameraRigController::Pose RigRestPose();
-std::vector<TrackingCameraRigController::View> RigViews();
+// Where the rig rests behind and above the figure until the controller's default view takes over, and without one.
+inline constexpr glm::vec3 RigRestPosition{0.0f, 3.2f, -7.5f};
+inline constexpr float RigRestPitchDegrees = 6.64f;
 
-Cameras::TrackingCameraMover& BuildCameraRig(Engine::Scene& scene);
+// controller: the authored tracking camera controller, or none (the rig then stays in its rest pose).
+Cameras::TrackingCameraMover& BuildCameraRig(Engine::Scene& scene,
+                                             std::shared_ptr<const Engine::Anim::AnimatorController> controller);
 
 }  // namespace Quillo::SceneSetup

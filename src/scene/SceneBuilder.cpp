@@ -126,7 +126,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
         scene.CreateObject("WallSkinTexturePicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
     skinPicker.SetPickedSkin(&_assets.DefaultWallSkin());
 
-    auto& trackingCamera = BuildCameraRig(scene);
+    auto& trackingCamera = BuildCameraRig(scene, content.Animations.Find("TrackingCamera"));
     auto& soCloseText = scene.CreateObject("SoCloseText")
                             .AddComponent<UI::Gameplay::FlashingTextItem>(UI::Gameplay::FlashingTextItem::Settings{});
     auto& soCloseAudio = scene.CreateObject("SoCloseAudio").AddComponent<Engine::AudioSource>("so_close");

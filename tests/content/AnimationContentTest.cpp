@@ -61,7 +61,8 @@ TEST_F(ShippedAnimations, EveryTrackingViewLeavesTheDefaultTagAndReturnsToIt) {
         EXPECT_GT(glm::length(rig.GetTransform().LocalPosition() - rest), 1.0f) << trigger;
         rig.SetTrigger("ReturnToDefault");
         Seconds(Frame * 2);
-        EXPECT_EQ(rig.CurrentStateTag(), "From") << trigger;  // still moving between views
+        // Moving back: neither tag, so that no view and no second return is requested meanwhile.
+        EXPECT_EQ(rig.CurrentStateTag(), "") << trigger;
         Seconds(1.5f);
         EXPECT_EQ(rig.CurrentStateTag(), "Default") << trigger;
         EXPECT_NEAR(glm::length(rig.GetTransform().LocalPosition() - rest), 0.0f, 1e-4f) << trigger;

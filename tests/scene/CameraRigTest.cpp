@@ -1,91 +1,132 @@
-// The tracking camera rig of the real scene: the view protocol on its controller, the eased moves, and views
-// that keep the track ahead in sight.
+// The tracking camera rig of the real scene with its authored controller: the view protocol, the moves, and
+// views that keep the figure and the next hole in the portrait picture.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "cameras/ICameraRigAnimator.h"
+#include "cameras/TrackingCameraAnimationsTriggers.h"
 #include "cameras/TrackingCameraMover.h"
+#include "cameras/extensions/EnumExtensions.h"
+#include "content/AnimationContent.h"
+#include "content/ContentLoader.h"
 #include "engine/Camera.h"
+#include "engine/anim/Animator.h"
 #include "scene/CameraRig.h"
 
 namespace {
 
 using namespace Quillo;
 
+std::shared_ptr<const Engine::Anim::AnimatorController> AuthoredController() {
+    static const auto catalogue = Content::LoadAnimations(Content::DefaultContentDirectory() / "animations");
+    return catalogue.Require("TrackingCamera");
+}
+
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+// Where a state of the controller leaves the rig: its tracks' last keys.
+Pose EndPose(const Engine::Anim::AnimatorState& state) {
+    Pose pose;
+    for (const auto& track : state.clip.tracks) {
+        const glm::vec3 value(track.keys.back().value);
+        if (track.property == Engine::Anim::TrackProperty::LocalPosition) pose.position = value;
+        if (track.property == Engine::Anim::TrackProperty::LocalRotation)
+            pose.rotation = glm::quat(glm::radians(value));
+    }
+    return pose;
+}
+
 struct CameraRigTest : ::testing::Test {
     Engine::Scene scene;
     Cameras::TrackingCameraMover* mover = nullptr;
-    SceneSetup::TrackingCameraRigController* controller = nullptr;
-    Engine::Transform* pivot = nullptr;
+    Cameras::ICameraRigAnimator* rig = nullptr;
 
     CameraRigTest() {
-        scene.Load([this](Engine::Scene& s) { mover = &SceneSetup::BuildCameraRig(s); });
-        controller = mover->GetComponent<SceneSetup::TrackingCameraRigController>();
-        pivot = &scene.Find("View")->GetTransform();
+        scene.Load([this](Engine::Scene& s) { mover = &SceneSetup::BuildCameraRig(s, AuthoredController()); });
+        rig = mover->GetComponent<Cameras::ICameraRigAnimator>();
     }
     void Play(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) scene.Tick(1.0f / 60.0f);
     }
-    static float Apart(const glm::quat& a, const glm::quat& b) { return 1.0f - std::abs(glm::dot(a, b)); }
+    const Engine::Anim::AnimatorState& State(const std::string& name) const {
+        const auto& layer = AuthoredController()->layers.front();
+        return layer.states.at(static_cast<std::size_t>(*layer.FindState(name)));
+    }
+    glm::vec3 RigPosition() const { return mover->GetTransform().LocalPosition(); }
 };
 
 TEST_F(CameraRigTest, AViewIsEnteredAtTheNextUpdateMovesInAndReturnsToRestThroughAnUntaggedState) {
-    const auto rest = SceneSetup::RigRestPose();
-    EXPECT_EQ(pivot->LocalPosition(), rest.position);
-    mover->ToState(Cameras::TrackingCameraPositions::FlyUp);
-    EXPECT_EQ(controller->CurrentStateName(), "Default") << "the state changes inside the controller's update";
     scene.Tick(1.0f / 60.0f);
-    EXPECT_EQ(controller->CurrentStateName(), "FlyUp");
-    EXPECT_EQ(controller->CurrentStateTag(), "From");
+    const Pose rest = EndPose(State("Default"));
+    EXPECT_LT(glm::length(RigPosition() - rest.position), 1e-4f);
+    EXPECT_LT(glm::length(SceneSetup::RigRestPosition - rest.position), 1e-4f) << "the rig is built at rest";
+
+    mover->ToState(Cameras::TrackingCameraPositions::FlyUp);
+    EXPECT_EQ(rig->CurrentStateName(), "Default") << "the state changes inside the controller's update";
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_EQ(rig->CurrentStateName(), "FlyUp");
+    EXPECT_EQ(rig->CurrentStateTag(), "From");
     mover->ToState(Cameras::TrackingCameraPositions::ToTopView);  // ignored: not at rest
     Play(1.0f);
-    EXPECT_EQ(controller->CurrentStateName(), "FlyUp");
-    const auto flyUp = SceneSetup::RigViews()[5];
-    ASSERT_EQ(flyUp.trigger, "FlyUp");
-    EXPECT_LT(glm::length(pivot->LocalPosition() - flyUp.pose.position), 1e-4f);
+    EXPECT_EQ(rig->CurrentStateName(), "FlyUp");
+    EXPECT_LT(glm::length(RigPosition() - EndPose(State("FlyUp")).position), 1e-4f);
 
     mover->ReturnToDefaultState();
     scene.Tick(1.0f / 60.0f);
-    EXPECT_EQ(controller->CurrentStateName(), "ReturnToDefault");
+    EXPECT_EQ(rig->CurrentStateName(), "ReturnFlyUp");
     mover->ToState(Cameras::TrackingCameraPositions::FlyDown);
     mover->ReturnToDefaultState();
     scene.Tick(1.0f / 60.0f);
-    EXPECT_EQ(controller->CurrentStateName(), "ReturnToDefault") << "no request is taken while moving back";
+    EXPECT_EQ(rig->CurrentStateName(), "ReturnFlyUp") << "no request is taken while moving back";
     Play(1.0f);
-    EXPECT_EQ(controller->CurrentStateName(), "Default");
-    EXPECT_LT(glm::length(pivot->LocalPosition() - rest.position), 1e-4f);
-    EXPECT_LT(Apart(pivot->LocalRotation(), rest.rotation), 1e-6f);
+    EXPECT_EQ(rig->CurrentStateName(), "Default");
+    EXPECT_LT(glm::length(RigPosition() - rest.position), 1e-4f);
+    mover->ToState(Cameras::TrackingCameraPositions::FlyDown);
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_EQ(rig->CurrentStateName(), "FlyDown") << "no stale trigger from the ignored requests";
 }
 
-TEST_F(CameraRigTest, EveryViewIsReachableAndKeepsTheNextWallsHoleWellInsideThePicture) {
-    // The hole's centre of the next wall, from just before the figure reaches it to three walls ahead, must lie
-    // inside the portrait picture with a margin, and the view must not sit inside the figure.
+TEST_F(CameraRigTest, EveryViewIsReachedByItsTriggerAndKeepsTheFigureAndTheNextHoleInsideThePicture) {
+    // The figure, and the hole's centre of the next wall from just before the figure reaches it to three walls
+    // ahead, lie inside the portrait picture with a margin, in the resting view and in every alternative view.
     const auto* camera = scene.FindAll<Engine::Camera>().front();
     const float halfHeight = std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
     const float halfWidth = halfHeight * 9.0f / 16.0f;
-    auto views = SceneSetup::RigViews();
-    views.push_back({"rest", SceneSetup::RigRestPose()});
-    ASSERT_EQ(views.size(), 11u);
-    for (const auto& view : views) {
-        EXPECT_GT(glm::length(view.pose.position), 2.5f) << view.trigger;
-        // The figure itself stays clear of the picture's edges.
-        const glm::vec3 figure = glm::inverse(view.pose.rotation) * -view.pose.position;
-        EXPECT_LT(std::abs(figure.x / figure.z), halfWidth * 0.7f) << view.trigger;
-        EXPECT_LT(std::abs(figure.y / figure.z), halfHeight * 0.7f) << view.trigger;
-        for (float z = 1.5f; z <= 60.0f; z += 2.5f) {
-            const glm::vec3 local = glm::inverse(view.pose.rotation) * (glm::vec3(0.0f, 0.0f, z) - view.pose.position);
-            ASSERT_GT(local.z, 0.0f) << view.trigger << " z " << z;
-            EXPECT_LT(std::abs(local.x / local.z), halfWidth * 0.85f) << view.trigger << " z " << z;
-            EXPECT_LT(std::abs(local.y / local.z), halfHeight * 0.85f) << view.trigger << " z " << z;
-        }
-        if (view.trigger == "rest") continue;
+    const auto& layer = AuthoredController()->layers.front();
+    std::vector<std::string> views{"Default"};
+    for (const auto position : Cameras::TrackingCameraPositionNames) {
+        const auto trigger =
+            Extensions::EnumExtensions::GetExplanation(*Cameras::TrackingCameraPositionFromString(position));
         Engine::Scene fresh;
         Cameras::TrackingCameraMover* freshMover = nullptr;
-        fresh.Load([&](Engine::Scene& s) { freshMover = &SceneSetup::BuildCameraRig(s); });
-        freshMover->GetComponent<SceneSetup::TrackingCameraRigController>()->SetTrigger(view.trigger);
-        for (int frame = 0; frame < 60; ++frame) fresh.Tick(1.0f / 60.0f);
-        EXPECT_LT(glm::length(fresh.Find("View")->GetTransform().LocalPosition() - view.pose.position), 1e-4f)
-            << view.trigger;
+        fresh.Load([&](Engine::Scene& s) { freshMover = &SceneSetup::BuildCameraRig(s, AuthoredController()); });
+        fresh.Tick(1.0f / 60.0f);
+        freshMover->ToState(*Cameras::TrackingCameraPositionFromString(position));
+        fresh.Tick(1.0f / 60.0f);
+        const auto* freshRig = freshMover->GetComponent<Cameras::ICameraRigAnimator>();
+        EXPECT_EQ(freshRig->CurrentStateTag(), "From") << trigger;
+        views.push_back(freshRig->CurrentStateName());
+    }
+    ASSERT_EQ(std::set<std::string>(views.begin(), views.end()).size(), 11u) << "ten distinct views and the rest";
+    for (const auto& name : views) {
+        ASSERT_TRUE(layer.FindState(name)) << name;
+        const Pose view = EndPose(State(name));
+        const glm::vec3 figure = glm::inverse(view.rotation) * -view.position;
+        EXPECT_GT(figure.z, 2.5f) << name;
+        EXPECT_LT(std::abs(figure.x / figure.z), halfWidth * 0.7f) << name;
+        EXPECT_LT(std::abs(figure.y / figure.z), halfHeight * 0.7f) << name;
+        for (float z = 1.5f; z <= 60.0f; z += 2.5f) {
+            const glm::vec3 local = glm::inverse(view.rotation) * (glm::vec3(0.0f, 0.0f, z) - view.position);
+            ASSERT_GT(local.z, 0.0f) << name << " z " << z;
+            EXPECT_LT(std::abs(local.x / local.z), halfWidth * 0.85f) << name << " z " << z;
+            EXPECT_LT(std::abs(local.y / local.z), halfHeight * 0.85f) << name << " z " << z;
+        }
     }
 }
 

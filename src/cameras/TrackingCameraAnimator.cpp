@@ -1,0 +1,23 @@
+#include "cameras/TrackingCameraAnimator.h"
+
+#include "engine/anim/Animator.h"
+
+namespace Quillo::Cameras {
+
+void TrackingCameraAnimator::Awake() { _animator = GetComponent<Engine::Anim::Animator>(); }
+
+void TrackingCameraAnimator::SetTrigger(std::string_view name) {
+    if (auto* animator = _animator.Get()) animator->SetTrigger(std::string(name));
+}
+
+std::string TrackingCameraAnimator::CurrentStateName() const {
+    const auto* animator = _animator.Get();
+    return animator ? animator->CurrentStateName() : std::string();
+}
+
+std::string TrackingCameraAnimator::CurrentStateTag() const {
+    const auto* animator = _animator.Get();
+    return animator ? animator->CurrentStateTag() : std::string();
+}
+
+}  // namespace Quillo::Cameras
