@@ -1,9 +1,8 @@
 #include "app/WindowApp.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -81,7 +80,7 @@ BenchLoad MakeBenchUi(int width, int height) {
     load.atlas->width = 256;
     load.atlas->height = 256;
     load.atlas->channels = 1;
-    load.atlas->rgba.assign(256 * 256, 0);
+    load.atlas->rgba.assign(std::size_t{256} * 256, 0);
     for (std::size_t i = 0; i < load.atlas->rgba.size(); ++i)
         load.atlas->rgba[i] = static_cast<std::uint8_t>(((i / 7) % 3) ? 255 : 0);
     load.atlas->version = 1;
@@ -101,9 +100,10 @@ BenchLoad MakeBenchUi(int width, int height) {
     quad({w * 0.1f, h * 0.03f}, {w * 0.8f, h * 0.04f}, {0, 0, 0, 0.3f});
     list.commands.push_back({nullptr, false, {}, 0, static_cast<std::uint32_t>(list.indices.size())});
     const auto first = static_cast<std::uint32_t>(list.indices.size());
-    for (int i = 0; i < 400; ++i)
-        quad({w * 0.1f + static_cast<float>(i % 40) * w * 0.02f, h * 0.1f + static_cast<float>(i / 40) * h * 0.02f},
-             {w * 0.018f, h * 0.018f}, {1, 1, 1, 0.9f});
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 40; ++column)
+            quad({w * (0.1f + 0.02f * static_cast<float>(column)), h * (0.1f + 0.02f * static_cast<float>(row))},
+                 {w * 0.018f, h * 0.018f}, {1, 1, 1, 0.9f});
     list.commands.push_back({load.atlas, true, {}, first, static_cast<std::uint32_t>(list.indices.size()) - first});
     return load;
 }

@@ -18,8 +18,8 @@ ViewPose GameView::FallbackView(Engine::Scene& scene) {
         break;
     }
     ViewPose view;
-    view.position = {0.0f, 2.4f, target.z - 8.0f};
-    const glm::vec3 lookAt{0.0f, 0.9f, target.z + 20.0f};
+    view.position = {0.0f, 3.0f, target.z - 7.5f};
+    const glm::vec3 lookAt{0.0f, 0.3f, target.z + 16.0f};
     const glm::vec3 forward = glm::normalize(lookAt - view.position);
     // Rotation whose +z is forward and +y is up in the left-handed world.
     const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));

@@ -33,11 +33,11 @@ void DistanceTransform1D(const std::vector<float>& f, std::vector<float>& d, std
         ++k;
         v[static_cast<std::size_t>(k)] = q;
         z[static_cast<std::size_t>(k)] = s;
-        z[static_cast<std::size_t>(k + 1)] = std::numeric_limits<float>::infinity();
+        z[static_cast<std::size_t>(k) + 1] = std::numeric_limits<float>::infinity();
     }
     k = 0;
     for (int q = 0; q < n; ++q) {
-        while (z[static_cast<std::size_t>(k + 1)] < static_cast<float>(q)) ++k;
+        while (z[static_cast<std::size_t>(k) + 1] < static_cast<float>(q)) ++k;
         const int p = v[static_cast<std::size_t>(k)];
         d[static_cast<std::size_t>(q)] = static_cast<float>((q - p) * (q - p)) + f[static_cast<std::size_t>(p)];
     }
@@ -93,7 +93,8 @@ std::shared_ptr<Engine::Texture> HoleMask::Build(const MeshData& mesh, std::stri
                     w1 = -w1;
                     w2 = -w2;
                 }
-                if (w0 >= 0 && w1 >= 0 && w2 >= 0) inside[static_cast<std::size_t>(y * n + x)] = true;
+                if (w0 >= 0 && w1 >= 0 && w2 >= 0)
+                    inside[static_cast<std::size_t>(y) * n + static_cast<std::size_t>(x)] = true;
             }
     }
     std::vector<bool> outside(inside.size());
@@ -122,7 +123,8 @@ bool HoleMask::Inside(const Engine::Texture& mask, float x, float y) {
     const int i = static_cast<int>(std::floor((x + 0.5f * Extent) / texel));
     const int j = static_cast<int>(std::floor((y + 0.5f * Extent) / texel));
     if (i < 0 || j < 0 || i >= mask.width || j >= mask.height) return false;
-    return mask.rgba[static_cast<std::size_t>(j * mask.width + i)] < 128;
+    return mask.rgba[static_cast<std::size_t>(j) * static_cast<std::size_t>(mask.width) + static_cast<std::size_t>(i)] <
+           128;
 }
 
 }  // namespace Quillo::Render

@@ -49,7 +49,7 @@ std::vector<glm::vec2> Loop(int count, float radius, float phase) {
     for (int i = 0; i < count; ++i) {
         const float angle =
             phase + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
-        loop.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+        loop.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
     }
     return loop;
 }
@@ -148,7 +148,7 @@ SceneRenderer::SceneRenderer(const GlFunctions& gl, bool gles) : _gl(gl), _gles(
     for (const auto& attribute : attributes) {
         _gl.EnableVertexAttribArray(attribute.index);
         _gl.VertexAttribPointer(attribute.index, attribute.size, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
-                                reinterpret_cast<const void*>(attribute.offset));
+                                BufferOffset(attribute.offset));
         _gl.VertexAttribDivisor(attribute.index, 1);
     }
     _gl.BindVertexArray(0);
