@@ -270,6 +270,9 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     sceneOptions.publisherAnalytics = &analytics;
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
     runner.Load();
+    // The run's holes are cut now; the other forms' masks are made when a wall of theirs is first drawn.
+    for (const auto* settings : runner.GetScene().FindAll<Configurations::SessionFormsSettings>())
+        for (const Forms::InternalForms form : settings->FormTypes()) view->World().HoleMaskOf(form);
 
     int code = 0;
     if (_options.screenshot)

@@ -266,10 +266,13 @@ void SceneRenderer::DrawRenderer(Engine::MeshRenderer& renderer, const Engine::M
     const std::string& shader = material.Shader();
     const bool panel = shader == "WallPanel";
     ShaderProgram* program = _figureProgram.get();
+    // Walls are closed solids: their back faces never show. Shards are open pieces of one surface.
     if (panel || shader == "WallFrame") {
+        _gl.Enable(GL_CULL_FACE);
         program = _wallProgram.get();
         DrawWall(renderer, material, panel, frame);
     } else {
+        _gl.Disable(GL_CULL_FACE);
         program->Use();
         program->Set("uColor", ColorOr(material, "COLOR_SHAPE", ColorOr(material, "COLOR", {1, 1, 1, 1})));
     }
@@ -356,15 +359,25 @@ void SceneRenderer::Render(Engine::Scene& scene, const Viewport& viewport, const
     _gl.Disable(GL_SCISSOR_TEST);
     _gl.Disable(GL_BLEND);
     _gl.Disable(GL_CULL_FACE);
+    // The world is left-handed, so faces wound counter-clockwise from outside reach the screen clockwise.
+    _gl.FrontFace(GL_CW);
+    _gl.CullFace(GL_BACK);
     _gl.Enable(GL_DEPTH_TEST);
     _gl.DepthFunc(GL_LEQUAL);
     _gl.DepthMask(GL_TRUE);
     _gl.ClearColor(frame.skyBottom.x, frame.skyBottom.y, frame.skyBottom.z, 1.0f);
     _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    // Opaque geometry.
+    // Opaque geometry, nearest first, so the depth test spares the shading of what lies behind.
     SetWorldUniforms(*_figureProgram, frame);
     SetWorldUniforms(*_wallProgram, frame);
+    struct Draw {
+        Engine::MeshRenderer* renderer;
+        const Engine::Material* material;
+        const GlMesh* mesh;
+        float distance;
+    };
+    std::vector<Draw> opaque;
     for (auto* renderer : scene.FindAll<Engine::MeshRenderer>(false)) {
         if (!renderer->IsActiveAndEnabled() || !renderer->Visible()) continue;
         const Engine::Material* material = renderer->DrawnMaterial();
@@ -375,12 +388,17 @@ void SceneRenderer::Render(Engine::Scene& scene, const Viewport& viewport, const
             frame.additive.emplace_back(renderer, mesh);
             continue;
         }
-        DrawRenderer(*renderer, *material, *mesh, frame);
+        opaque.push_back(
+            {renderer, material, mesh, glm::dot(renderer->GetTransform().Position() - view.position, forward)});
     }
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+    for (const Draw& draw : opaque) DrawRenderer(*draw.renderer, *draw.material, *draw.mesh, frame);
 
     // The sky fills what the geometry left, behind the depth test.
     SetWorldUniforms(*_skyProgram, frame);
     _gl.DepthMask(GL_FALSE);
+    _gl.Disable(GL_CULL_FACE);
     _gl.BindVertexArray(_skyVao);
     _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     ++_drawCount;
