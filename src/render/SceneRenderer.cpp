@@ -259,6 +259,7 @@ void SceneRenderer::DrawWall(Engine::MeshRenderer& renderer, const Engine::Mater
     program.Set("uSkyUp", ColorOr(material, "COLOR_SKYBOX_UP", frame.skyTop));
     program.Set("uSkyDown", ColorOr(material, "COLOR_SKYBOX_DOWN", frame.skyBottom));
     program.Set("uEmission", material.GetFloat("EMI_POWER").value_or(1.0f));
+    program.Set("uNearFade", WallNearFade);
 }
 
 void SceneRenderer::DrawRenderer(Engine::MeshRenderer& renderer, const Engine::Material& material, const GlMesh& mesh,
