@@ -11,6 +11,8 @@
 #include "analytics/JsonLinesPublisherAnalytics.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
+#include "engine/AudioMixer.h"
+#include "engine/ClipSynthesizer.h"
 #include "engine/DataPaths.h"
 #include "engine/InputBindings.h"
 #include "engine/ParticleSystem.h"
@@ -20,6 +22,7 @@
 #include "render/Framebuffer.h"
 #include "render/GameView.h"
 #include "render/PngWriter.h"
+#include "render/SdlAudioOutput.h"
 #include "render/SdlPlatform.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
@@ -269,6 +272,14 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     sceneOptions.autoWallLimit = _options.walls;
     sceneOptions.publisherAnalytics = &analytics;
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
+    // Sound only for a person at the window; screenshots and benchmarks stay silent.
+    Engine::AudioMixer mixer;
+    for (auto& clip : Engine::ClipSynthesizer::GameClips(mixer.SampleRate())) mixer.AddClip(std::move(clip));
+    std::unique_ptr<Render::SdlAudioOutput> audio;
+    if (!offscreen) {
+        audio = std::make_unique<Render::SdlAudioOutput>(mixer);
+        runner.GetScene().SetAudio(&mixer);
+    }
     runner.Load();
     // The run's holes are cut now; the other forms' masks are made when a wall of theirs is first drawn.
     for (const auto* settings : runner.GetScene().FindAll<Configurations::SessionFormsSettings>())
@@ -281,6 +292,8 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         code = Bench(runner, platform, *view, out);
     else
         code = Play(runner, platform, *view);
+    runner.GetScene().SetAudio(nullptr);
+    audio.reset();
     view.reset();
     platform.Shutdown();
     return code;
