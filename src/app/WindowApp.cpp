@@ -113,14 +113,15 @@ BenchLoad MakeBenchUi(int width, int height) {
 
 }  // namespace
 
-WindowApp::WindowApp(const Options& options) : _options(options), _started(std::chrono::steady_clock::now()) {}
+WindowApp::WindowApp(const Options& options)
+    : _options(options), _bindings(Engine::InputBindings::Defaults()), _started(std::chrono::steady_clock::now()) {}
 
 WindowApp::~WindowApp() = default;
 
 bool WindowApp::CanOpenWindow() { return Render::SdlPlatform::CanOpenWindow(); }
 
 void WindowApp::HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform) {
-    static const Engine::InputBindings bindings = Engine::InputBindings::Defaults();
+    const Engine::InputBindings& bindings = _bindings;
     Engine::Scene& scene = runner.GetScene();
     for (auto& event : platform.TakeEvents()) {
         if (const auto* key = std::get_if<Engine::KeyEvent>(&event); key && key->down && !key->repeat) {
