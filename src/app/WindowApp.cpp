@@ -63,9 +63,9 @@ struct BenchLoad {
 void AddBenchParticles(Engine::Scene& scene) {
     if (!scene.FindAll<Engine::ParticleSystem>().empty()) return;
     Engine::ParticleSystem::Settings settings;
-    settings.emissionRate = 240.0f;
+    settings.emissionRate = 480.0f;
     settings.startSpeed = -14.0f;
-    settings.startLifetime = 1.2f;
+    settings.startLifetime = 0.6f;  // gone before they reach the camera
     settings.startSize = 0.03f;
     settings.spread = 0.05f;
     settings.boxExtent = {4.0f, 4.0f, 1.0f};

@@ -25,7 +25,8 @@ namespace {
     "  if (dot(n, v) < 0.0) n = -n;\n"                                                                     \
     "  float diffuse = max(dot(n, uLightDir), 0.0);\n"                                                     \
     "  float specular = pow(max(dot(n, normalize(uLightDir + v)), 0.0), 40.0) * shine;\n"                  \
-    "  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);\n"                                                 \
+    "  float facing = 1.0 - max(dot(n, v), 0.0);\n"                                                        \
+    "  float rim = facing * facing * facing;\n"                                                            \
     "  return base * (0.38 + 0.62 * diffuse) + vec3(specular) + rim * 0.35 * mix(base, vec3(1.0), 0.5);\n" \
     "}\n"
 }  // namespace
