@@ -319,6 +319,8 @@ void SceneRenderer::DrawParticles(Engine::Scene& scene, FrameState& frame) {
 
 void SceneRenderer::Render(Engine::Scene& scene, const Viewport& viewport, const ViewPose& fallbackView) {
     _drawCount = 0;
+    // Now and then the copies of textures that no material or UI holds any more are let go.
+    if (++_frameCount % 300 == 0) _textures.Collect();
     FrameState frame;
     frame.viewport = viewport;
 

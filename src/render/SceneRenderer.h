@@ -95,6 +95,7 @@ private:
     GLuint _particleVao = 0;
     GLuint _particleBuffers[2] = {0, 0};
     int _drawCount = 0;
+    unsigned long long _frameCount = 0;
 };
 
 }  // namespace Quillo::Render
