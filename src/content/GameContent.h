@@ -60,7 +60,7 @@ struct GameContent {
     FormsContent Forms;
     WallPresetsContent Presets;
     AnimationCatalogue Animations;  // animations/*.json
-    PalettesContent Palettes;  // palettes.json
+    PalettesContent Palettes;       // palettes.json
 };
 
 }  // namespace Quillo::Content
