@@ -54,7 +54,7 @@ SessionWallSpawner::DistanceShare SessionWallSpawner::AddDistanceShare(float amo
 }
 
 void SessionWallSpawner::SetDistanceShare(DistanceShare share, float amount) {
-    if (const auto it = _distanceShares.find(share.id); it != _distanceShares.end()) it->second = amount;
+    if (share) _distanceShares.insert_or_assign(share.id, amount);
 }
 
 void SessionWallSpawner::RemoveDistanceShare(DistanceShare* share) {

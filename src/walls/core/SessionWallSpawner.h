@@ -64,7 +64,7 @@ public:
         explicit operator bool() const { return id != 0; }
     };
     DistanceShare AddDistanceShare(float amount);
-    // Replaces the share's amount; an unknown share does nothing.
+    // Replaces the share's amount; a share the run's end has cleared is taken up again.
     void SetDistanceShare(DistanceShare share, float amount);
     // Gives the share back and empties the kept handle.
     void RemoveDistanceShare(DistanceShare* share);
