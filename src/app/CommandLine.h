@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillo::App {
@@ -19,6 +20,12 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
+    // Window rendering: a PNG of the Nth frame, a frame-time benchmark, the drawable size, GLES.
+    std::optional<std::string> screenshot;
+    int frames = 30;
+    std::optional<int> benchFrames;
+    std::optional<std::pair<int, int>> size;
+    bool gles = false;
 };
 
 struct ParseResult {

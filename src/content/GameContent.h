@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
 #include "forms/InternalFormReward.h"
@@ -57,6 +58,7 @@ struct GameContent {
     ExperienceContent Experience;
     FormsContent Forms;
     WallPresetsContent Presets;
+    PalettesContent Palettes;  // palettes.json
 };
 
 }  // namespace Quillo::Content

@@ -21,6 +21,7 @@
 namespace Quillo::Engine {
 
 class PhysicsWorld;
+class AudioMixer;
 
 class Scene {
 public:
@@ -74,6 +75,9 @@ public:
     Random& GetRandom() { return _random; }
     // Platform input queued for the next input phase, and the screen size the UI lays out for.
     InputQueue& Input() { return _input; }
+    // The mixer audio sources play through; none headless, where sources only keep their records.
+    AudioMixer* Audio() const { return _audio; }
+    void SetAudio(AudioMixer* mixer) { _audio = mixer; }
     PhysicsWorld& Physics() { return *_physics; }
     unsigned long long ReloadCount() const { return _reloadCount; }
 
@@ -122,6 +126,7 @@ private:
     Time _time;
     Random _random;
     InputQueue _input;
+    AudioMixer* _audio = nullptr;
     bool _loaded = false;
     bool _reloadPending = false;
     bool _quitRequested = false;
