@@ -18,6 +18,7 @@ nlohmann::json OrNull(const std::optional<T>& value) {
 
 std::string JsonLinesPublisherAnalytics::ToJsonLine(const PublisherAnalyticsRecord& record) {
     nlohmann::json line = nlohmann::json::object();
+    line["sdk"] = "publisher";
     line["event"] = std::string(ToString(record.call));
     if (record.level) {
         const LevelEvent& level = *record.level;
@@ -40,9 +41,11 @@ std::string JsonLinesPublisherAnalytics::ToJsonLine(const PublisherAnalyticsReco
     return line.dump();
 }
 
-void JsonLinesPublisherAnalytics::Append(const PublisherAnalyticsRecord& record) {
+void JsonLinesPublisherAnalytics::Append(const PublisherAnalyticsRecord& record) { AppendLine(ToJsonLine(record)); }
+
+void JsonLinesPublisherAnalytics::AppendLine(const std::string& line) {
     std::ofstream file(_filePath, std::ios::app | std::ios::binary);
-    if (file) file << ToJsonLine(record) << '\n';
+    if (file) file << line << '\n';
     if (file) {
         _reportedFailure = false;
         return;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
+
 namespace Quillo::App {
 
 struct Options {
@@ -19,6 +21,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
+    // --now: where the headless runs' simulated wall clock starts; none: the real now.
+    std::optional<Engine::ClockTime> now;
 };
 
 struct ParseResult {

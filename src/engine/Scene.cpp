@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/PhysicsWorld.h"
+#include "engine/SystemClock.h"
 
 namespace Quillo::Engine {
 
@@ -30,7 +31,10 @@ struct Scene::TimerEntry {
 };
 
 Scene::Scene(std::uint64_t seed)
-    : _root(std::make_unique<GameObject>("<scene>")), _physics(std::make_unique<PhysicsWorld>(*this)), _random(seed) {
+    : _root(std::make_unique<GameObject>("<scene>")),
+      _physics(std::make_unique<PhysicsWorld>(*this)),
+      _random(seed),
+      _clock(std::make_unique<SystemClock>()) {
     _root->_isSceneRoot = true;
     _root->_scene = this;
 }
@@ -169,6 +173,10 @@ void Scene::CallStarted(const Call& call) {
         Component* component = _ordered[i];
         if (component->_enabledDelivered && component->_started) call(*component);
     }
+}
+
+void Scene::SetClock(std::unique_ptr<Clock> clock) {
+    if (clock) _clock = std::move(clock);
 }
 
 void Scene::Tick(float frameSeconds) {

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -76,6 +77,9 @@ public:
     InputQueue& Input() { return _input; }
     PhysicsWorld& Physics() { return *_physics; }
     unsigned long long ReloadCount() const { return _reloadCount; }
+    // The wall clock the game reads for "now": the system clock unless the app sets another.
+    const Clock& GetClock() const { return *_clock; }
+    void SetClock(std::unique_ptr<Clock> clock);
 
     // Routines and timers; components call these through their own helpers.
     void StartRoutine(Component& owner, Routine routine);
@@ -122,6 +126,7 @@ private:
     Time _time;
     Random _random;
     InputQueue _input;
+    std::unique_ptr<Clock> _clock;
     bool _loaded = false;
     bool _reloadPending = false;
     bool _quitRequested = false;
