@@ -66,8 +66,7 @@ void ActiveDailyMissionsContainer::HandleComplete(DailyMission& mission) {
         seconds = values[static_cast<std::size_t>(i)];
     }
     // A moment, not a reading of the local clock: a time-zone or daylight-saving change cannot move it.
-    if (mission.Model())
-        mission.Model()->SetReloadDate(GetScene().GetClock().Now() + std::chrono::seconds(seconds));
+    if (mission.Model()) mission.Model()->SetReloadDate(GetScene().GetClock().Now() + std::chrono::seconds(seconds));
     StoreModels();
     OnMissionComplete.Raise(mission);
 }

@@ -55,7 +55,8 @@ void DailyMissionCreator::LoadSavedMissions() {
         // A completed record without a date (an edited file) would never be replaced: it counts as due.
         const bool due = model->ReloadDate() ? *model->ReloadDate() <= now : model->IsCompleted();
         if (due) {
-            if (auto mission = factory->GetRandomDailyMission(*container)) container->AddDailyMission(std::move(mission));
+            if (auto mission = factory->GetRandomDailyMission(*container))
+                container->AddDailyMission(std::move(mission));
             continue;
         }
         if (model->ReloadDate() && *model->ReloadDate() > latest) model->SetReloadDate(latest);

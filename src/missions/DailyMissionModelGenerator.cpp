@@ -31,7 +31,8 @@ std::shared_ptr<DailyMissionModel> DailyMissionModelGenerator::GetDailyMissionMo
     if (!formData) return nullptr;
     std::vector<Forms::InternalForms> usedForms;
     for (const auto& mission : container.DailyMissions())
-        if (mission->Model() && mission->Model()->InternalForm()) usedForms.push_back(*mission->Model()->InternalForm());
+        if (mission->Model() && mission->Model()->InternalForm())
+            usedForms.push_back(*mission->Model()->InternalForm());
     return GetInternalFormDailyMissionModel(*formData, usedForms);
 }
 

@@ -17,8 +17,8 @@ namespace Quillo::DailyMissions {
 class InternalFormDailyMission : public Core::DailyMission {
 public:
     InternalFormDailyMission(std::shared_ptr<Core::DailyMissionModel> model,
-                             Player::Detectors::WallPassingDetector* wallPassingDetector,
-                             Levels::LevelData* levelData, Levels::SessionExperienceAdder* sessionExperienceAdder);
+                             Player::Detectors::WallPassingDetector* wallPassingDetector, Levels::LevelData* levelData,
+                             Levels::SessionExperienceAdder* sessionExperienceAdder);
     ~InternalFormDailyMission() override;
 
     // Drops the detector subscription, if it is still held.
