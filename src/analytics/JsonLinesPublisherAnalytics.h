@@ -34,7 +34,7 @@ public:
     void AppendLine(const std::string& line);
 
     const std::filesystem::path& FilePath() const { return _filePath; }
-    // One line of the log, without its line feed: {"sdk":"publisher","event":"LevelFail","level":0,...}.
+    // One line of the log, without its line feed: {"attempt":1,"event":"LevelFail",...,"sdk":"publisher"}.
     static std::string ToJsonLine(const PublisherAnalyticsRecord& record);
 
 private:

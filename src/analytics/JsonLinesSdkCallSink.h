@@ -13,7 +13,7 @@ public:
     explicit JsonLinesSdkCallSink(JsonLinesPublisherAnalytics& log) : _log(&log) {}
 
     void Write(const SdkCall& call) override;
-    // {"sdk":"social","event":"ActivateApp",...}: the kind and call first, then the call's data.
+    // {"event":"ActivateApp","sdk":"social",...}: the kind, the call and the call's data.
     static std::string ToJsonLine(const SdkCall& call);
 
 private:

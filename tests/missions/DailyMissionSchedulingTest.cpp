@@ -151,7 +151,7 @@ struct ClockChange {
     const char* name;
     const char* completedAt;  // local time in Berlin
     int coolingOff;
-    const char* savedDate;    // as the save file writes the replacement moment
+    const char* savedDate;  // as the save file writes the replacement moment
 };
 
 class DailyMissionClockChangeTest : public DailyMissionSchedulingTest,

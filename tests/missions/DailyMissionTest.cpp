@@ -74,8 +74,8 @@ TEST_F(DailyMissionTest, WhenEveryOpenFormIsTakenTheDrawEndsWithARepeatedForm) {
     const auto used = MissionForms();
     ASSERT_EQ(std::set<InternalForms>(used.begin(), used.end()).size(), 3u);
 
-    const auto model = factory->Generator()->GetDailyMissionModel(DailyMissions::Core::DailyMissionType::InternalForm,
-                                                                  *container);
+    const auto model =
+        factory->Generator()->GetDailyMissionModel(DailyMissions::Core::DailyMissionType::InternalForm, *container);
     ASSERT_TRUE(model) << "the draw ended";
     EXPECT_NE(std::find(used.begin(), used.end(), *model->InternalForm()), used.end());
 }

@@ -27,8 +27,8 @@
 namespace QuilloTest {
 
 using namespace Quillo;
-using Forms::InternalForms;
 using DailyMissions::Core::DateTime;
+using Forms::InternalForms;
 
 inline DateTime At(const char* text) {
     const auto moment = Repository::IsoDateTime::Parse(text);
@@ -41,9 +41,11 @@ struct MissionsFixture : ::testing::Test {
     TestSaveStore save;
     std::unique_ptr<Engine::Scene> scene;
     // Authored before Load().
-    std::vector<Forms::InternalFormModel> startForms{
-        {InternalForms::Cube, "Cube"}, {InternalForms::Sphere, "Sphere"}, {InternalForms::Cone, "Cone"},
-        {InternalForms::Torus, "Torus"}, {InternalForms::Star, "Star"}};
+    std::vector<Forms::InternalFormModel> startForms{{InternalForms::Cube, "Cube"},
+                                                     {InternalForms::Sphere, "Sphere"},
+                                                     {InternalForms::Cone, "Cone"},
+                                                     {InternalForms::Torus, "Torus"},
+                                                     {InternalForms::Star, "Star"}};
     std::vector<Forms::InternalFormReward> rewardForms{{InternalForms::A, "Letter a", 5}};
     DailyMissions::Core::ActiveDailyMissionsContainer::Settings missionSettings{{600}, 3};
     std::uint64_t seed = 5;
@@ -114,7 +116,9 @@ struct MissionsFixture : ::testing::Test {
         scene->Destroy(object);
     }
 
-    DailyMissions::Core::DailyMission& Mission(std::size_t index) const { return *container->DailyMissions().at(index); }
+    DailyMissions::Core::DailyMission& Mission(std::size_t index) const {
+        return *container->DailyMissions().at(index);
+    }
     DailyMissions::Core::DailyMissionModel& Model(std::size_t index) const { return *Mission(index).Model(); }
     // Passes the walls the mission still needs.
     void Complete(std::size_t index) {

@@ -26,8 +26,9 @@ struct SessionSummaryCollectorTest : WallHandlersFixture {
     DailyMissions::Core::ActiveDailyMissionsContainer* missions = nullptr;
 
     SessionSummaryCollectorTest() {
-        missions = &scene.CreateObject("Missions").AddComponent<DailyMissions::Core::ActiveDailyMissionsContainer>(
-            DailyMissions::Core::ActiveDailyMissionsContainer::Settings{{60}, 3});
+        missions = &scene.CreateObject("Missions")
+                        .AddComponent<DailyMissions::Core::ActiveDailyMissionsContainer>(
+                            DailyMissions::Core::ActiveDailyMissionsContainer::Settings{{60}, 3});
         statistics->SetActiveDailyMissionsContainer(missions);
         statistics->HandleStart();
     }
@@ -38,8 +39,8 @@ struct SessionSummaryCollectorTest : WallHandlersFixture {
 };
 
 TEST_F(SessionSummaryCollectorTest, EarnedExperienceIsTheSumOfWallsNearMissesMissionsAndTheCombo) {
-    FlyThrough(WallAt(0));          // wall 1: 10
-    PassWithNearMiss(WallAt(1));    // wall 2: 10 and a near miss 5
+    FlyThrough(WallAt(0));        // wall 1: 10
+    PassWithNearMiss(WallAt(1));  // wall 2: 10 and a near miss 5
     auto owned = std::make_unique<SteppedMission>(experience, 15);
     auto* mission = owned.get();
     missions->AddDailyMission(std::move(owned));
