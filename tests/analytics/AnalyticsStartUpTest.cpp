@@ -143,10 +143,11 @@ TEST_F(AnalyticsStartUpTest, AttemptsCountStartsAndRetriesAndAFailureReportsTheC
     for (const auto& record : publisher.Records())
         if (record.level && record.call != PublisherAnalyticsCall::LevelComplete)
             attempts.emplace_back(record.call, record.level->attemptNumber);
-    EXPECT_EQ(attempts, (std::vector<std::pair<PublisherAnalyticsCall, int>>{{PublisherAnalyticsCall::LevelStart, 1},
-                                                                               {PublisherAnalyticsCall::LevelStart, 2},
-                                                                               {PublisherAnalyticsCall::LevelFail, 2},
-                                                                               {PublisherAnalyticsCall::LevelRestart, 3}}));
+    EXPECT_EQ(attempts,
+              (std::vector<std::pair<PublisherAnalyticsCall, int>>{{PublisherAnalyticsCall::LevelStart, 1},
+                                                                   {PublisherAnalyticsCall::LevelStart, 2},
+                                                                   {PublisherAnalyticsCall::LevelFail, 2},
+                                                                   {PublisherAnalyticsCall::LevelRestart, 3}}));
     EXPECT_EQ(publisher.Last(PublisherAnalyticsCall::LevelFail)->level->score, 2);
     EXPECT_EQ(TestSaveStore::Store().AttemptNumber(), 3);
 }
@@ -205,8 +206,8 @@ TEST_F(LevelEventsTest, ExperienceWithoutALevelUpOnlySetsTheXp) {
 TEST_F(LevelEventsTest, ALevelUpToASkinLevelCompletesItWithTheSkinRecord) {
     levels->AddExperience(12);
     EXPECT_EQ(Calls(), (std::vector<PublisherAnalyticsCall>{PublisherAnalyticsCall::SetPlayerXp,
-                                                             PublisherAnalyticsCall::SetPlayerLevel,
-                                                             PublisherAnalyticsCall::LevelComplete}));
+                                                            PublisherAnalyticsCall::SetPlayerLevel,
+                                                            PublisherAnalyticsCall::LevelComplete}));
     EXPECT_EQ(publisher.Records()[0].value, 2);
     EXPECT_EQ(publisher.Records()[1].value, 1);
     const auto& complete = *publisher.Last(PublisherAnalyticsCall::LevelComplete);
