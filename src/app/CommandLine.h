@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -23,6 +24,12 @@ struct Options {
     std::optional<std::string> contentDir;
     // --now: where the headless runs' simulated wall clock starts; none: the real now.
     std::optional<Engine::ClockTime> now;
+    // Window rendering: a PNG of the Nth frame, a frame-time benchmark, the drawable size, GLES.
+    std::optional<std::string> screenshot;
+    int frames = 30;
+    std::optional<int> benchFrames;
+    std::optional<std::pair<int, int>> size;
+    bool gles = false;
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
 #include "forms/InternalFormReward.h"
@@ -64,6 +65,7 @@ struct GameContent {
     FormsContent Forms;
     WallPresetsContent Presets;
     MissionsContent Missions;
+    PalettesContent Palettes;  // palettes.json
 };
 
 }  // namespace Quillo::Content

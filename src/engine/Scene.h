@@ -22,6 +22,7 @@
 namespace Quillo::Engine {
 
 class PhysicsWorld;
+class AudioMixer;
 
 class Scene {
 public:
@@ -75,6 +76,9 @@ public:
     Random& GetRandom() { return _random; }
     // Platform input queued for the next input phase, and the screen size the UI lays out for.
     InputQueue& Input() { return _input; }
+    // The mixer audio sources play through; none headless, where sources only keep their records.
+    AudioMixer* Audio() const { return _audio; }
+    void SetAudio(AudioMixer* mixer) { _audio = mixer; }
     PhysicsWorld& Physics() { return *_physics; }
     unsigned long long ReloadCount() const { return _reloadCount; }
     // The wall clock the game reads for "now": the system clock unless the app sets another.
@@ -127,6 +131,7 @@ private:
     Random _random;
     InputQueue _input;
     std::unique_ptr<Clock> _clock;
+    AudioMixer* _audio = nullptr;
     bool _loaded = false;
     bool _reloadPending = false;
     bool _quitRequested = false;
