@@ -34,8 +34,9 @@ DateTime At(const char* text) { return *Repository::IsoDateTime::Parse(text); }
 class MemorySaveStore {
 public:
     MemorySaveStore() {
-        const std::filesystem::path root =
-            std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::path(::testing::TempDir());
+        const std::filesystem::path root = std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::path(::testing::TempDir());
         std::string pattern = (root / "quillo-missions-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
         _path = pattern;
@@ -111,8 +112,8 @@ struct MissionsWholeRunTest : ::testing::Test {
             EXPECT_EQ(summary.earned, statistics.EarnedExperience());
             EXPECT_EQ(statistics.PassedWallsStatistics().Reward, WallExperience(walls));
             EXPECT_EQ(statistics.MaxComboStatistic().Reward,
-                      summary.maxCombo *
-                          Common::PointsKeyValueExtensions::GetValue(assets.GameContent().Experience.PerBestCombo, walls));
+                      summary.maxCombo * Common::PointsKeyValueExtensions::GetValue(
+                                             assets.GameContent().Experience.PerBestCombo, walls));
             EXPECT_EQ(statistics.CompleteDailyMissionsStatistic().Reward, rewards);
             EXPECT_EQ(summary.earned, WallExperience(walls) + statistics.SoCloseStatistics().Reward +
                                           statistics.MaxComboStatistic().Reward + rewards);
@@ -128,8 +129,9 @@ struct MissionsWholeRunTest : ::testing::Test {
         const DateTime now = runner.GetScene().GetClock().Now();
         for (auto it = waiting.begin(); it != waiting.end();) {
             const auto model = it->model.lock();
-            const bool present = model && std::any_of(container.DailyMissions().begin(), container.DailyMissions().end(),
-                                                       [&](const auto& mission) { return mission->Model() == model; });
+            const bool present =
+                model && std::any_of(container.DailyMissions().begin(), container.DailyMissions().end(),
+                                     [&](const auto& mission) { return mission->Model() == model; });
             if (present) {
                 EXPECT_GT(it->due + std::chrono::seconds(1), now) << "not replaced when due";
                 ++it;
