@@ -1,9 +1,8 @@
 #include "analytics/JsonLinesPublisherAnalytics.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace Quillo::Analytics {
@@ -44,15 +43,16 @@ std::string JsonLinesPublisherAnalytics::ToJsonLine(const PublisherAnalyticsReco
 void JsonLinesPublisherAnalytics::Append(const PublisherAnalyticsRecord& record) { AppendLine(ToJsonLine(record)); }
 
 void JsonLinesPublisherAnalytics::AppendLine(const std::string& line) {
-    std::ofstream file(_filePath, std::ios::app | std::ios::binary);
-    if (file) file << line << '\n';
-    if (file) {
+    // A regular file only, opened without blocking, and the write itself checked: a pipe at the path cannot hang
+    // the run, and a full disk cannot lose events without a word.
+    const auto written = Engine::AtomicFile::Append(_filePath, line + "\n");
+    if (written) {
         _reportedFailure = false;
         return;
     }
     if (_reportedFailure) return;
     _reportedFailure = true;
-    Engine::Log::Warning("Analytics: cannot write the event log " + _filePath.string());
+    Engine::Log::Warning("Analytics: cannot write the event log: " + written.error);
 }
 
 void JsonLinesPublisherAnalytics::GameStart() { Append({PublisherAnalyticsCall::GameStart, {}, {}, {}}); }

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <iomanip>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "analytics/LocalSdks.h"
 #include "content/ContentError.h"
@@ -11,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/SystemClock.h"
 #include "forms/SessionFormsSettings.h"
+#include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
 #include "walls/Wall.h"
@@ -22,6 +25,8 @@ namespace Quillo::App {
 namespace {
 // A run that the automatic player keeps alive is cut off after this much game time (ten hours).
 constexpr double MaxRunGameSeconds = 36000.0;
+// The automatic player never misses on its own: without --walls it lets go after this many walls.
+constexpr int DefaultAutoWalls = 100;
 
 void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
     for (const auto* settings : scene.FindAll<Configurations::SessionFormsSettings>()) {
@@ -38,6 +43,14 @@ void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
     }
 }
 
+// Progress the final save could not write is not a success: say so, and exit 1.
+int FinalSaveStatus(int exitCode, std::ostream& err) {
+    const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved();
+    if (!problem) return exitCode;
+    err << "quillo: " << *problem << "\n";
+    return exitCode == 0 ? 1 : exitCode;
+}
+
 }  // namespace
 
 int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const {
@@ -45,7 +58,7 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
     Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
     SceneSetup::SceneOptions sceneOptions;
     sceneOptions.autoPlay = true;
-    sceneOptions.autoWallLimit = _options.walls;
+    sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
     sceneOptions.publisherAnalytics = &sdks.Publisher();
     sceneOptions.sdks = sdks.Sdks();
     sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
@@ -59,10 +72,11 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         out << "run " << run << ": points=" << summary.points << " record=" << summary.record
             << " level=" << summary.level << " experience=" << summary.experience << " walls=" << summary.walls
             << " so_close=" << summary.soClose << " max_combo=" << summary.maxCombo << " missions=" << summary.missions
-            << " earned=" << summary.earned << "\n";
+            << " earned=" << summary.earned << (summary.ended ? "" : " ended=no") << "\n";
         out.flush();
         if (!summary.ended)
-            err << "quillo: run " << run << " did not end within " << MaxRunGameSeconds << " s of game time\n";
+            err << "quillo: warning: run " << run << " did not end within " << MaxRunGameSeconds
+                << " s of game time (--walls N ends it)\n";
     }
     runner.Quit();
 
@@ -77,6 +91,15 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
     Engine::DataPaths::Configure(_options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir)
                                                   : Engine::DataPaths::FromEnvironment());
     if (const auto problem = Engine::DataPaths::Current().Prepare()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
+    // One game per data directory: the lock is held until the process ends.
+    if (const auto problem = Engine::DataPaths::Current().Lock()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
+    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
@@ -99,9 +122,9 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         for (int frame = 1; frame < 60; ++frame) runner.Tick();
         PrintStandingWalls(runner.GetScene(), out);
         runner.Quit();
-        return 0;
+        return FinalSaveStatus(0, err);
     }
-    return RunAutomatic(assets, out, err);
+    return FinalSaveStatus(RunAutomatic(assets, out, err), err);
 }
 
 }  // namespace Quillo::App

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/AnimationContent.h"
 #include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
@@ -65,7 +66,8 @@ struct GameContent {
     FormsContent Forms;
     WallPresetsContent Presets;
     MissionsContent Missions;
-    PalettesContent Palettes;  // palettes.json
+    AnimationCatalogue Animations;  // animations/*.json
+    PalettesContent Palettes;       // palettes.json
 };
 
 }  // namespace Quillo::Content

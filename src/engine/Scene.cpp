@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/SystemClock.h"
 
@@ -11,6 +13,9 @@ namespace Quillo::Engine {
 namespace {
 // Sums of frame times drift by rounding; a wait that is this close counts as over.
 constexpr double TimeTolerance = 1e-6;
+// Destroy callbacks that keep making new objects below the dying one, or keep destroying new objects, are
+// cut off after this many rounds.
+constexpr int MaxDestroyRounds = 16;
 }  // namespace
 
 struct Scene::RoutineEntry {
@@ -82,6 +87,7 @@ GameObject& Scene::Attach(std::unique_ptr<GameObject> tree, GameObject& parent) 
     tree->_parent = &parent;
     parent._children.push_back(std::move(tree));
     object.SetSceneRecursive(this);
+    object.GetTransform().MarkReparented();
     _orderDirty = true;
     return object;
 }
@@ -119,6 +125,14 @@ const std::vector<Component*>& Scene::OrderedComponents() {
     if (_orderDirty) {
         _ordered.clear();
         CollectComponents(*_root, _ordered);
+        _fixedUpdaters.clear();
+        _updaters.clear();
+        _lateUpdaters.clear();
+        for (Component* component : _ordered) {
+            if (component->HasFrameCallback(FrameCallback::FixedUpdate)) _fixedUpdaters.push_back(component);
+            if (component->HasFrameCallback(FrameCallback::Update)) _updaters.push_back(component);
+            if (component->HasFrameCallback(FrameCallback::LateUpdate)) _lateUpdaters.push_back(component);
+        }
         _orderDirty = false;
     }
     return _ordered;
@@ -135,6 +149,7 @@ void Scene::RefreshLifecycle(Component& component) {
     const bool wantEnabled = active && component._enabled && component._awake && !component._destroyed;
     if (wantEnabled && !component._enabledDelivered) {
         component._enabledDelivered = true;
+        if (!component._started) _startsPending = true;
         component.OnEnable();
     } else if (!wantEnabled && component._enabledDelivered) {
         component._enabledDelivered = false;
@@ -153,24 +168,27 @@ void Scene::RefreshLifecycle(GameObject& object) {
 }
 
 void Scene::RunStarts() {
+    if (!_startsPending) return;
+    // Those enabled by a Start from here on are pending again, for this pass or the next.
+    _startsPending = false;
     const auto& components = OrderedComponents();
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _ordered[i];
         if (component->_enabledDelivered && !component->_started && !component->_destroyed) {
             component->_started = true;
-            component->Start();
+            if (component->HasFrameCallback(FrameCallback::Start)) component->Start();
         }
     }
 }
 
-// Over the order as it stands when the pass begins: components added by the callbacks wait for the next pass.
+// Over the list as it stands when the pass begins: components added by the callbacks wait for the next pass.
 template <class Call>
-void Scene::CallStarted(const Call& call) {
-    const auto& components = OrderedComponents();
-    const std::size_t count = components.size();
+void Scene::CallStarted(const std::vector<Component*>& list, const Call& call) {
+    OrderedComponents();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _ordered[i];
+        Component* component = list[i];
         if (component->_enabledDelivered && component->_started) call(*component);
     }
 }
@@ -186,25 +204,33 @@ void Scene::Tick(float frameSeconds) {
     const int steps = _time.TakeFixedSteps();
     for (int step = 0; step < steps; ++step) {
         _time.SetInFixedStep(true);
-        CallStarted([](Component& component) { component.FixedUpdate(); });
+        CallStarted(_fixedUpdaters, [](Component& component) { component.FixedUpdate(); });
         _physics->Step(_time.FixedDeltaTime());
         _time.SetInFixedStep(false);
     }
 
     OnInputPhase.Raise();
+    // Input no event system took this frame is dropped, so a scene without UI never piles it up.
+    (void)_input.Drain();
 
     RunStarts();
-    CallStarted([](Component& component) { component.Update(); });
+    CallStarted(_updaters, [](Component& component) { component.Update(); });
     RunRoutinesAndTimers();
     OnAnimationPhase.Raise();
-    CallStarted([](Component& component) { component.LateUpdate(); });
+    CallStarted(_lateUpdaters, [](Component& component) { component.LateUpdate(); });
 
     FlushDestroys();
     if (_reloadPending) ReloadNow();
 }
 
 void Scene::FlushDestroys() {
-    while (!_pendingDestroys.empty()) {
+    for (int round = 0; !_pendingDestroys.empty(); ++round) {
+        if (round == MaxDestroyRounds) {
+            // Destroy callbacks that destroy what they make anew would otherwise keep this frame from ending.
+            Log::Warning("Scene: destroys still asked for more destroys after " + std::to_string(MaxDestroyRounds) +
+                         " rounds; the rest wait for the next frame");
+            return;
+        }
         const auto pending = std::move(_pendingDestroys);
         _pendingDestroys.clear();
         DestroyAll(pending);
@@ -227,14 +253,28 @@ void Scene::DestroyRoots(bool keepSurvivors) {
 void Scene::DestroyNow(GameObject& object) {
     if (!object.IsAlive()) return;
     // The callbacks may add children or components below the object; they go with it. So the subtree is
-    // collected again after each round of callbacks until a round finds nothing new.
+    // collected again after each round of callbacks until a round finds nothing new. Nothing can leave it:
+    // its objects refuse a new parent while they are dying.
     std::vector<GameObject*> objects;
     std::vector<Component*> components;
+    int round = 0;
     for (bool more = true; more;) {
         objects.clear();
         components.clear();
         CollectSubtree(object, objects, components);
-        for (GameObject* o : objects) o->_pendingDestroy = true;
+        for (GameObject* o : objects) {
+            o->_pendingDestroy = true;
+            o->_dying = true;
+        }
+        if (++round > MaxDestroyRounds) {
+            Log::Warning("Scene: destroying '" + object.Name() + "' still made new objects after " +
+                         std::to_string(MaxDestroyRounds) + " rounds of callbacks; the rest go without callbacks");
+            for (Component* component : components) {
+                component->_enabledDelivered = false;
+                component->_destroyed = true;
+            }
+            break;
+        }
         for (Component* component : components) {
             if (component->_enabledDelivered) {
                 component->_enabledDelivered = false;

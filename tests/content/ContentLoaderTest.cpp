@@ -1,13 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/ContentError.h"
+#include "content/ContentFile.h"
 #include "content/ContentLoader.h"
+#include "content/ContentNode.h"
+#include "repository/TemporaryDirectory.h"
+#include "session/PointsKeyValueExtensions.h"
 
 namespace fs = std::filesystem;
 using namespace Quillo::Content;
@@ -30,18 +37,11 @@ void WriteFile(const fs::path& path, const std::string& text) {
 // A temporary copy of the shipped content folder, removed afterwards.
 class ContentCopy {
 public:
-    ContentCopy() {
-        _directory = fs::temp_directory_path() /
-                     ("quillo-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::remove_all(_directory);
-        fs::copy(DefaultContentDirectory(), _directory, fs::copy_options::recursive);
-    }
-    ~ContentCopy() { fs::remove_all(_directory); }
+    ContentCopy() { fs::copy(DefaultContentDirectory(), _directory.Path(), fs::copy_options::recursive); }
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
 
-    const fs::path& Directory() const { return _directory; }
+    const fs::path& Directory() const { return _directory.Path(); }
     fs::path File(const std::string& name) const { return _directory / name; }
 
     // Replaces the first occurrence of from by to in the file; the test fails if from is not there.
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    fs::path _directory;
+    Quillo::Tests::TemporaryDirectory _directory;
 };
 
 std::string LevelsWith(const std::string& rows) { return "{\"levels\": [" + rows + "]}"; }
@@ -95,21 +95,20 @@ TEST(ContentLoaderTest, ShippedContentLoadsCleanly) {
     EXPECT_EQ(content.Presets.SwitchForm.WallType, Quillo::Walls::Constructor::WallTypes::SwitchFigure);
 }
 
-// A new player levels up within the first runs: a 25-wall beginner run with a few near misses pays level 1.
+// A new player levels up within the first runs. From content/experience.json by hand: a 25-wall run pays
+// 9 x 1 (walls 1-9) + 15 x 2 (walls 10-24) + 3 (wall 25) = 42 for its walls, two near misses at wall 10 pay
+// 2 each and a best combo of two in a 25-wall run 2 per near miss: 50, over level 1's 40 and half level 2's 80.
 TEST(ContentLoaderTest, ShippedTablesLetABeginnerLevelUpInTheFirstRuns) {
     const auto content = LoadContent(DefaultContentDirectory());
-    auto step = [](const IntTable& table, int number) {
-        int value = 0, best = INT32_MIN;
-        for (const auto& record : table)
-            if (record.Key <= number && record.Key > best) best = record.Key, value = record.Value;
-        return value;
-    };
-    int run = 0;
-    for (int wall = 1; wall <= 25; ++wall) run += step(content.Experience.PerWall, wall);
-    run += 2 * step(content.Experience.PerNearMiss, 10);
-    run += 2 * step(content.Experience.PerBestCombo, 25);
-    EXPECT_GE(run, content.Levels[1].ExperienceNeeded());
-    EXPECT_LE(content.Levels[2].ExperienceNeeded(), 2 * run);
+    using Quillo::Common::PointsKeyValueExtensions;
+    int walls = 0;
+    for (int wall = 1; wall <= 25; ++wall)
+        walls += PointsKeyValueExtensions::GetValue(content.Experience.PerWall, wall);
+    EXPECT_EQ(walls, 42);
+    EXPECT_EQ(PointsKeyValueExtensions::GetValue(content.Experience.PerNearMiss, 10), 2);
+    EXPECT_EQ(PointsKeyValueExtensions::GetValue(content.Experience.PerBestCombo, 25), 2);
+    EXPECT_EQ(content.Levels[1].ExperienceNeeded(), 40);
+    EXPECT_EQ(content.Levels[2].ExperienceNeeded(), 80);
 }
 
 struct BrokenContent {
@@ -208,6 +207,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"handler\": \"SwitchForm\"", "common.handler", "must be Common"},
         BrokenContent{"SwitchSphere on ordinary walls", "presets.json", "\"internalForm\": \"None\"",
                       "\"internalForm\": \"SwitchSphere\"", "common.internalForm", "SwitchSphere"},
+        BrokenContent{"two form rewards at one level", "forms.json", "\"openingLevel\": 2", "\"openingLevel\": 1",
+                      "rewardForms[1].openingLevel", "level 1 already opens a form (rewardForms[0])"},
+        BrokenContent{"a fixed form on ordinary walls", "presets.json",
+                      "\"internalForm\": \"None\", \"definer\": \"Unique\"",
+                      "\"internalForm\": \"Cube\", \"definer\": \"None\"", "common.internalForm",
+                      "must be None on ordinary walls"},
+        BrokenContent{"the reward rule on ordinary walls", "presets.json", "\"definer\": \"Unique\"",
+                      "\"definer\": \"Reward\"", "common.definer", "ordinary walls need Unique"},
+        BrokenContent{"a fixed form and a form rule", "presets.json",
+                      "\"internalForm\": \"SwitchSphere\", \"definer\": \"None\"",
+                      "\"internalForm\": \"SwitchSphere\", \"definer\": \"Unique\"", "switchForm.definer",
+                      "must be None when internalForm fixes the form"},
+        BrokenContent{"a number beyond a double", "levels.json", Level1, "{\"level\": 1, \"experienceNeeded\": 1e999}",
+                      "", "is not valid JSON"},
         BrokenContent{"a switch-form period of zero", "presets.json", "\"switchFormSpawnPeriod\": 70",
                       "\"switchFormSpawnPeriod\": 0", "switchFormSpawnPeriod", "must be at least 1"},
         BrokenContent{"a missing preset", "presets.json", "\"switchForm\":", "\"switchFarm\":", "switchFarm",
@@ -276,6 +289,46 @@ TEST(ContentLoaderTest, AMissingFileIsNamed) {
     } catch (const ContentError& error) {
         EXPECT_EQ(error.File(), copy.File("presets.json").string());
         EXPECT_NE(error.Fault().find("cannot be read"), std::string::npos);
+    }
+}
+
+// A content file must be a regular file: anything else is refused at once, naming the file, instead of hanging on
+// a pipe, reading a device without end or calling a directory bad JSON.
+TEST(ContentLoaderTest, AContentPathThatIsNoRegularFileIsRefusedWithoutBlocking) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* faultPart;
+    };
+    const std::vector<Case> cases = {
+        {"a directory", [](const fs::path& path) { fs::create_directory(path); }, "is a directory"},
+        {"a named pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "is a named pipe"},
+        {"a link to an endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+         "is a device"},
+        {"a file far too large", [](const fs::path& path) { WriteFile(path, ""), fs::resize_file(path, 64 << 20); },
+         "is larger than"},
+    };
+    for (const auto& c : cases) {
+        ContentCopy copy;
+        fs::remove(copy.File("forms.json"));
+        c.make(copy.File("forms.json"));
+        try {
+            LoadContent(copy.Directory());
+            ADD_FAILURE() << "content loaded with " << c.name;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), copy.File("forms.json").string()) << c.name;
+            EXPECT_THAT(error.Fault(), ::testing::HasSubstr(c.faultPart)) << c.name;
+        }
+    }
+}
+
+TEST(ContentLoaderTest, ANumberBeyondAFloatIsAContentError) {
+    const ContentFile file("tuning.json", R"({"speed": 1e300})");
+    try {
+        file.Root().Member("speed").Float();
+        FAIL() << "1e300 read as a float";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()), "tuning.json: speed: is out of range for a float");
     }
 }
 
