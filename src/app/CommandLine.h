@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Clock.h"
+
 namespace Quillo::App {
 
 struct Options {
@@ -20,6 +22,8 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
+    // --now: where the headless runs' simulated wall clock starts; none: the real now.
+    std::optional<Engine::ClockTime> now;
     // Window rendering: a PNG of the Nth frame, a frame-time benchmark, the drawable size, GLES.
     std::optional<std::string> screenshot;
     int frames = 30;

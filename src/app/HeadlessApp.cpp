@@ -6,11 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "analytics/JsonLinesPublisherAnalytics.h"
+#include "analytics/LocalSdks.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "engine/DataPaths.h"
 #include "engine/Scene.h"
+#include "engine/SystemClock.h"
 #include "forms/SessionFormsSettings.h"
 #include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
@@ -54,12 +55,13 @@ int FinalSaveStatus(int exitCode, std::ostream& err) {
 
 int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const {
     const auto started = std::chrono::steady_clock::now();
-    Analytics::JsonLinesPublisherAnalytics analytics(
-        Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
+    Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
     SceneSetup::SceneOptions sceneOptions;
     sceneOptions.autoPlay = true;
     sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
-    sceneOptions.publisherAnalytics = &analytics;
+    sceneOptions.publisherAnalytics = &sdks.Publisher();
+    sceneOptions.sdks = sdks.Sdks();
+    sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
 
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
     runner.Load();
@@ -68,8 +70,9 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         runner.StartRun();
         const auto summary = runner.PlayUntilEnd(MaxRunGameSeconds);
         out << "run " << run << ": points=" << summary.points << " record=" << summary.record
-            << " level=" << summary.level << " experience=" << summary.experience << (summary.ended ? "" : " ended=no")
-            << "\n";
+            << " level=" << summary.level << " experience=" << summary.experience << " walls=" << summary.walls
+            << " so_close=" << summary.soClose << " max_combo=" << summary.maxCombo << " missions=" << summary.missions
+            << " earned=" << summary.earned << (summary.ended ? "" : " ended=no") << "\n";
         out.flush();
         if (!summary.ended)
             err << "quillo: warning: run " << run << " did not end within " << MaxRunGameSeconds
@@ -112,7 +115,9 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
 
     SceneSetup::SceneAssets assets(std::move(content));
     if (!_options.autoPlay) {
-        SceneSetup::GameRunner runner(assets, {}, _options.seed);
+        SceneSetup::SceneOptions sceneOptions;
+        sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
+        SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
         runner.Load();
         for (int frame = 1; frame < 60; ++frame) runner.Tick();
         PrintStandingWalls(runner.GetScene(), out);

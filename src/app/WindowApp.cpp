@@ -8,7 +8,8 @@
 #include <ostream>
 #include <vector>
 
-#include "analytics/JsonLinesPublisherAnalytics.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/LocalSdks.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "engine/AudioMixer.h"
@@ -130,7 +131,11 @@ void WindowApp::HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& pla
             const auto state = runner.Provider().State();
             if (bindings.Triggers(key->key, Engine::InputAction::Confirm)) {
                 if (state == Session::SessionStates::Initialized) runner.StartRun();
-                if (state == Session::SessionStates::End) scene.RequestReload();
+                if (state == Session::SessionStates::End) {
+                    // The game-over restart: one more attempt, then a fresh scene.
+                    if (auto* analytics = runner.FindAnalyticsManager()) analytics->LevelRetry();
+                    scene.RequestReload();
+                }
             } else if (const auto button = bindings.FormButton(key->key);
                        button && state == Session::SessionStates::Started) {
                 const auto settings = scene.FindAll<Configurations::SessionFormsSettings>(false);
@@ -284,12 +289,12 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     });
 
     SceneSetup::SceneAssets assets(std::move(content));
-    Analytics::JsonLinesPublisherAnalytics analytics(
-        Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
+    Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
     SceneSetup::SceneOptions sceneOptions;
     sceneOptions.autoPlay = _options.autoPlay;
     sceneOptions.autoWallLimit = _options.walls;
-    sceneOptions.publisherAnalytics = &analytics;
+    sceneOptions.publisherAnalytics = &sdks.Publisher();
+    sceneOptions.sdks = sdks.Sdks();
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
     // Sound only for a person at the window; screenshots and benchmarks stay silent.
     Engine::AudioMixer mixer;

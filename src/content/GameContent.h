@@ -54,13 +54,20 @@ struct WallPresetsContent {
     std::int32_t SwitchFormSpawnPeriod = 70;
 };
 
+// missions.json: the daily missions' cooling-off times and how many missions are on offer.
+struct MissionsContent {
+    std::vector<std::int32_t> ReloadValueInSeconds;  // at least one, each above 0
+    std::int32_t MaxMissionsCount = 3;
+};
+
 struct GameContent {
     std::filesystem::path Directory;
     std::vector<Levels::LevelInfo> Levels;  // levels.json, in authored order (LevelData sorts them)
     ExperienceContent Experience;
     FormsContent Forms;
     WallPresetsContent Presets;
-    BiomesContent Biomes;           // biomes.json
+    BiomesContent Biomes;  // biomes.json
+    MissionsContent Missions;
     AnimationCatalogue Animations;  // animations/*.json
     PalettesContent Palettes;       // palettes.json
 };

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -80,6 +81,9 @@ public:
     void SetAudio(AudioMixer* mixer) { _audio = mixer; }
     PhysicsWorld& Physics() { return *_physics; }
     unsigned long long ReloadCount() const { return _reloadCount; }
+    // The wall clock the game reads for "now": the system clock unless the app sets another.
+    const Clock& GetClock() const { return *_clock; }
+    void SetClock(std::unique_ptr<Clock> clock);
 
     // Routines and timers; components call these through their own helpers.
     void StartRoutine(Component& owner, Routine routine);
@@ -126,6 +130,7 @@ private:
     Time _time;
     Random _random;
     InputQueue _input;
+    std::unique_ptr<Clock> _clock;
     AudioMixer* _audio = nullptr;
     bool _loaded = false;
     bool _reloadPending = false;

@@ -1,5 +1,8 @@
 #include "scene/GameRunner.h"
 
+#include "analytics/AnalyticsManager.h"
+#include "engine/SimulatedClock.h"
+#include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepository.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
@@ -7,7 +10,10 @@
 namespace Quillo::SceneSetup {
 
 GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed)
-    : _builder(assets, options), _scene(seed) {}
+    : _builder(assets, options), _scene(seed) {
+    if (options.simulatedNow)
+        _scene.SetClock(std::make_unique<Engine::SimulatedClock>(*options.simulatedNow, _scene.GetTime()));
+}
 
 void GameRunner::Load() {
     _scene.Load([this](Engine::Scene& scene) { _builder.Build(scene); });
@@ -24,7 +30,26 @@ Session::SessionPointsCounter& GameRunner::PointsCounter() {
     return *_pointsCounter;
 }
 
-void GameRunner::StartRun() { Provider().StartSession(); }
+Analytics::AnalyticsManager* GameRunner::FindAnalyticsManager() {
+    if (!_analytics) {
+        const auto all = _scene.FindAll<Analytics::AnalyticsManager>();
+        if (!all.empty()) _analytics = all.front();
+    }
+    return _analytics.Get();
+}
+
+Statistics::SessionSummaryCollector* GameRunner::FindSummaryCollector() {
+    if (!_statistics) {
+        const auto all = _scene.FindAll<Statistics::SessionSummaryCollector>();
+        if (!all.empty()) _statistics = all.front();
+    }
+    return _statistics.Get();
+}
+
+void GameRunner::StartRun() {
+    if (auto* analytics = FindAnalyticsManager()) analytics->LevelStart();
+    Provider().StartSession();
+}
 
 GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
     // Counted in frames, not game time, so a frozen time scale cannot keep the loop going.
@@ -46,10 +71,18 @@ GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
     summary.record = store.RecordPoints();
     summary.level = store.Level();
     summary.experience = store.Experience();
+    if (const auto* statistics = FindSummaryCollector()) {
+        summary.walls = statistics->PassedWallsStatistics().Count;
+        summary.soClose = statistics->SoCloseStatistics().Count;
+        summary.maxCombo = statistics->MaxComboStatistic().Count;
+        summary.missions = statistics->CompleteDailyMissionsStatistic().Count;
+        summary.earned = statistics->EarnedExperience();
+    }
     return summary;
 }
 
 void GameRunner::Reload() {
+    if (auto* analytics = FindAnalyticsManager()) analytics->LevelRetry();
     _scene.RequestReload();
     Tick();  // the reload happens at the end of this frame
     Tick();  // the fresh scene's first frame initialises its run

@@ -13,6 +13,12 @@ namespace Quillo::Session {
 class SessionStateProvider;
 class SessionPointsCounter;
 }  // namespace Quillo::Session
+namespace Quillo::Analytics {
+class AnalyticsManager;
+}
+namespace Quillo::Statistics {
+class SessionSummaryCollector;
+}
 
 namespace Quillo::SceneSetup {
 
@@ -26,18 +32,28 @@ public:
         int level = 0;
         int experience = 0;
         bool ended = false;  // false when the run hit the time cap
+        // The run's statistics, read from the collector after the run has ended.
+        int walls = 0;
+        int soClose = 0;
+        int maxCombo = 0;
+        int missions = 0;
+        int earned = 0;
     };
 
+    // With options.simulatedNow the scene reads a simulated wall clock that starts there and advances with
+    // the frames, so one seed and one start give one run, mission replacements included.
     GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed);
 
     // Builds the scene and plays its first frame, which initialises the first run.
     void Load();
-    // Starts the initialised run (the camera fly-in stands in for this until it exists).
+    // Starts the initialised run as the menu's play control does: counts the attempt (level start), then starts
+    // the run (the camera fly-in stands in for this until it exists).
     void StartRun();
     // Plays frames until the run ends (plus a second for the game-over wait and a timed save),
     // or for at most maxGameSeconds worth of frames.
     RunSummary PlayUntilEnd(double maxGameSeconds);
-    // Reloads the scene at the end of a frame; the next frame initialises a fresh run.
+    // The game-over restart: counts the attempt (level restart), then reloads the scene at the end of a
+    // frame; the next frame initialises a fresh run.
     void Reload();
     void Tick() { _scene.Tick(FrameSeconds); }
     // Tells every component the application quits, writes what the save store still holds and waits for the
@@ -47,6 +63,9 @@ public:
     Engine::Scene& GetScene() { return _scene; }
     Session::SessionStateProvider& Provider();
     Session::SessionPointsCounter& PointsCounter();
+    // None in a scene without them.
+    Analytics::AnalyticsManager* FindAnalyticsManager();
+    Statistics::SessionSummaryCollector* FindSummaryCollector();
     double GameSeconds() const { return _scene.GetTime().Now(); }
 
 private:
@@ -55,6 +74,8 @@ private:
     // Looked up once per scene load, not every frame.
     Engine::Ref<Session::SessionStateProvider> _provider;
     Engine::Ref<Session::SessionPointsCounter> _pointsCounter;
+    Engine::Ref<Analytics::AnalyticsManager> _analytics;
+    Engine::Ref<Statistics::SessionSummaryCollector> _statistics;
 };
 
 }  // namespace Quillo::SceneSetup

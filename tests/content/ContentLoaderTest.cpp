@@ -225,7 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"a switch-form period of zero", "presets.json", "\"switchFormSpawnPeriod\": 70",
                       "\"switchFormSpawnPeriod\": 0", "switchFormSpawnPeriod", "must be at least 1"},
         BrokenContent{"a missing preset", "presets.json", "\"switchForm\":", "\"switchFarm\":", "switchFarm",
-                      "is not a known member"}),
+                      "is not a known member"},
+        BrokenContent{"no cooling-off time", "missions.json", "[600, 1200, 1800, 3600]", "[]", "reloadValueInSeconds",
+                      "at least one cooling-off time"},
+        BrokenContent{"a cooling-off time of zero", "missions.json", "1200", "0", "reloadValueInSeconds[1]",
+                      "must be at least 1"},
+        BrokenContent{"as many missions as start forms", "missions.json", "\"maxMissionsCount\": 3",
+                      "\"maxMissionsCount\": 6", "maxMissionsCount", "needs more start forms than missions"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (auto& c : name)

@@ -18,6 +18,7 @@
 #include "progression/TestSaveStore.h"
 #include "scene/GameRunner.h"
 #include "session/SessionPointsCounter.h"
+#include "session/SessionStateProvider.h"
 #include "walls/Wall.h"
 #include "walls/core/SessionWallSpawner.h"
 
@@ -40,6 +41,7 @@ Content::GameContent ContentWithTenPickedForms() {
 struct BiomeRecord {
     BiomeTypes kind;
     int createdAt = 0;           // the run's points at creation
+    bool endedAtRunEnd = false;  // ended once the run was over
     std::optional<int> endedAt;  // the run's points when it ended
     friend bool operator==(const BiomeRecord&, const BiomeRecord&) = default;
 };
@@ -72,6 +74,7 @@ RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, in
     auto* spawner = scene.FindAll<Walls::Core::SessionWallSpawner>().front();
     auto* detector = scene.FindAll<Player::Detectors::WallPassingDetector>().front();
     auto* points = &runner.PointsCounter();
+    auto* provider = &runner.Provider();
     auto* camera = scene.FindAll<Cameras::TrackingCameraMover>().front();
     auto* rig = camera->GetComponent<Cameras::ICameraRigAnimator>();
 
@@ -82,11 +85,13 @@ RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, in
                 if (gap->Offset() != 0.0f) return true;
         return false;
     };
-    container->OnBiomeAdded.Subscribe([&run, points](Biomes::Core::Biome& biome) {
+    container->OnBiomeAdded.Subscribe([&run, points, provider](Biomes::Core::Biome& biome) {
         const std::size_t index = run.biomes.size();
-        run.biomes.push_back({biome.BiomeType(), points->Points(), std::nullopt});
-        biome.OnBiomeDisabled.Subscribe(
-            [&run, points, index](Biomes::Core::Biome&) { run.biomes[index].endedAt = points->Points(); });
+        run.biomes.push_back({biome.BiomeType(), points->Points(), false, std::nullopt});
+        biome.OnBiomeDisabled.Subscribe([&run, points, provider, index](Biomes::Core::Biome&) {
+            run.biomes[index].endedAt = points->Points();
+            run.biomes[index].endedAtRunEnd = provider->State() == Session::SessionStates::End;
+        });
     });
     spawner->OnWallSpawn.Subscribe([&run, &cutting](Walls::Wall& wall) {
         run.spawned.emplace_back(wall.Point(), wall.GetTransform().Position().z, cutting());
@@ -144,9 +149,10 @@ TEST_F(BiomesWholeRunTest, OverThreeHundredWallsEveryKindRunsAloneOfItsKindAndAl
     EXPECT_EQ(returns, created[BiomeTypes::ChangeCameraView]);
     EXPECT_EQ(static_cast<int>(run.cameraTriggers.size()), 2 * created[BiomeTypes::ChangeCameraView]);
     EXPECT_EQ(run.biomesLeft, 0u);
-    const auto atCrash = std::count_if(run.biomes.begin(), run.biomes.end(),
-                                       [](const BiomeRecord& biome) { return biome.endedAt == 300; });
-    EXPECT_EQ(atCrash, 2) << "with this seed two biomes run into the crash";
+    for (const auto& biome : run.biomes)
+        if (biome.endedAtRunEnd) {
+            EXPECT_EQ(biome.endedAt, 300) << "ended by the crash after the 300th wall";
+        }
 
     // Without a cut the gap is the spawner's own, exactly; walls spawned then stand that far apart.
     ASSERT_FALSE(run.gapWhenNoCut.empty());
@@ -165,6 +171,26 @@ TEST_F(BiomesWholeRunTest, OverThreeHundredWallsEveryKindRunsAloneOfItsKindAndAl
         }
     }
     EXPECT_GT(shortened, 5);
+}
+
+TEST_F(BiomesWholeRunTest, BiomesStillRunningAtTheCrashEndWithTheRun) {
+    // Whether a biome runs into the crash depends on the seed: the first of a few seeds that has one serves.
+    for (const std::uint64_t seed : {1u, 2u, 3u, 5u, 8u, 9u, 10u, 11u}) {
+        const RecordedRun run = PlayRecorded(assets, seed, 60, analytics);
+        ASSERT_EQ(run.points, 60);
+        const auto atCrash = std::count_if(run.biomes.begin(), run.biomes.end(),
+                                           [](const BiomeRecord& biome) { return biome.endedAtRunEnd; });
+        if (atCrash == 0) continue;
+        for (const auto& biome : run.biomes) {
+            ASSERT_TRUE(biome.endedAt);
+            if (biome.endedAtRunEnd) {
+                EXPECT_EQ(biome.endedAt, 60);
+            }
+        }
+        EXPECT_EQ(run.biomesLeft, 0u);
+        return;
+    }
+    FAIL() << "no seed had a biome running into the crash";
 }
 
 TEST_F(BiomesWholeRunTest, TheSameSeedGivesTheSameBiomeSequence) {
