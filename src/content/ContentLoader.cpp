@@ -172,6 +172,40 @@ WallPresetsContent LoadPresets(const std::filesystem::path& directory) {
     return presets;
 }
 
+// The base gap between walls, which the distance table cuts from.
+constexpr float BaseWallGap = 20.0f;
+// The figure's turn back during the fly-in takes 1 / (1000 / ms) s in whole steps: above 1000 ms the step is 0
+// and the turn never ends.
+constexpr std::int32_t MaxFlyInMilliseconds = 1000;
+
+PaceContent LoadPace(const std::filesystem::path& directory) {
+    const ContentFile file(directory / "pace.json");
+    const auto root = file.Root();
+    root.ExpectOnlyMembers({"pointsSpeed", "pointsDistance", "flyInMilliseconds", "switchFormTimerSeconds"});
+    PaceContent pace;
+    pace.PointsSpeed = KeyValueTableReader::ReadTable(root.Member("pointsSpeed"), [](const ContentNode& node) {
+        const float speed = node.Float();
+        if (!(speed > 0.0f)) node.Fail("must be a speed above 0");
+        return speed;
+    });
+    pace.PointsDistance = KeyValueTableReader::ReadTable(root.Member("pointsDistance"), [](const ContentNode& node) {
+        const float cut = node.Float();
+        if (!(cut < BaseWallGap))
+            node.Fail("must be below the base gap of " + std::to_string(static_cast<int>(BaseWallGap)) +
+                      ", or the walls would stand on each other");
+        return cut;
+    });
+    const auto flyInNode = root.Member("flyInMilliseconds");
+    pace.FlyInMilliseconds = flyInNode.Int(1);
+    if (pace.FlyInMilliseconds > MaxFlyInMilliseconds)
+        flyInNode.Fail("must lie in 1 to " + std::to_string(MaxFlyInMilliseconds) +
+                       " ms, or the figure's turn back never ends");
+    const auto timerNode = root.Member("switchFormTimerSeconds");
+    pace.SwitchFormTimerSeconds = timerNode.Float();
+    if (!(pace.SwitchFormTimerSeconds > 0.0f)) timerNode.Fail("must be above 0 seconds");
+    return pace;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultContentDirectory() { return QUILLO_CONTENT_DIR; }
@@ -183,6 +217,7 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     content.Experience = LoadExperience(directory);
     content.Forms = LoadForms(directory, content.Levels);
     content.Presets = LoadPresets(directory);
+    content.Pace = LoadPace(directory);
     return content;
 }
 

@@ -51,12 +51,23 @@ struct WallPresetsContent {
     std::int32_t SwitchFormSpawnPeriod = 70;
 };
 
+using FloatTable = Common::KeyValueTable<std::int32_t, float>;
+
+// pace.json: the exact-key points tables of the speed and the wall gap, the fly-in and the form choice's countdown.
+struct PaceContent {
+    FloatTable PointsSpeed;     // key: points; value: the figure's speed from then on
+    FloatTable PointsDistance;  // key: points; value: the total cut from the base gap from then on
+    std::int32_t FlyInMilliseconds = 900;
+    float SwitchFormTimerSeconds = 6.0f;
+};
+
 struct GameContent {
     std::filesystem::path Directory;
     std::vector<Levels::LevelInfo> Levels;  // levels.json, in authored order (LevelData sorts them)
     ExperienceContent Experience;
     FormsContent Forms;
     WallPresetsContent Presets;
+    PaceContent Pace;
 };
 
 }  // namespace Quillo::Content

@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/TraceLog.h"
 
 namespace Quillo::Engine {
 
@@ -75,6 +76,10 @@ public:
     // Platform input queued for the next input phase, and the screen size the UI lays out for.
     InputQueue& Input() { return _input; }
     PhysicsWorld& Physics() { return *_physics; }
+    // The trace survives reloads, so one game's lines read as one story.
+    TraceLog& Trace() { return _trace; }
+    // Writes one trace line stamped with the game's running clock, which runs on while the game is paused.
+    void TraceLine(const std::string& text) const { _trace.Write(_time.UnscaledNow(), text); }
     unsigned long long ReloadCount() const { return _reloadCount; }
 
     // Routines and timers; components call these through their own helpers.
@@ -122,6 +127,7 @@ private:
     Time _time;
     Random _random;
     InputQueue _input;
+    TraceLog _trace;
     bool _loaded = false;
     bool _reloadPending = false;
     bool _quitRequested = false;

@@ -211,7 +211,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"a switch-form period of zero", "presets.json", "\"switchFormSpawnPeriod\": 70",
                       "\"switchFormSpawnPeriod\": 0", "switchFormSpawnPeriod", "must be at least 1"},
         BrokenContent{"a missing preset", "presets.json", "\"switchForm\":", "\"switchFarm\":", "switchFarm",
-                      "is not a known member"}),
+                      "is not a known member"},
+        BrokenContent{"a speed key authored twice", "pace.json", "{\"key\": 20, \"value\": 12}",
+                      "{\"key\": 10, \"value\": 12}", "pointsSpeed[1].key", "key 10 is authored twice"},
+        BrokenContent{"a gap key authored twice", "pace.json", "{\"key\": 30, \"value\": 2}",
+                      "{\"key\": 15, \"value\": 2}", "pointsDistance[1].key", "key 15 is authored twice"},
+        BrokenContent{"a speed of zero", "pace.json", "{\"key\": 20, \"value\": 12}", "{\"key\": 20, \"value\": 0}",
+                      "pointsSpeed[1].value", "above 0"},
+        BrokenContent{"a gap cut the size of the gap", "pace.json", "{\"key\": 30, \"value\": 2}",
+                      "{\"key\": 30, \"value\": 20}", "pointsDistance[1].value", "below the base gap"},
+        BrokenContent{"a fly-in over a second", "pace.json", "\"flyInMilliseconds\": 900",
+                      "\"flyInMilliseconds\": 1001", "flyInMilliseconds", "1 to 1000 ms"},
+        BrokenContent{"a fly-in of no time", "pace.json", "\"flyInMilliseconds\": 900", "\"flyInMilliseconds\": 0",
+                      "flyInMilliseconds", "at least 1"},
+        BrokenContent{"a form choice without time", "pace.json", "\"switchFormTimerSeconds\": 6",
+                      "\"switchFormTimerSeconds\": 0", "switchFormTimerSeconds", "above 0"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (auto& c : name)

@@ -1,0 +1,7 @@
+#include "ui/BarItem.h"
+
+namespace Quillo::UI {
+
+void BarItem::SetFillZone(float fillPercent) { _fillPercent = fillPercent; }
+
+}  // namespace Quillo::UI
