@@ -3,6 +3,7 @@
 #include "repository/SaveDataRepository.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
+#include "ui/UIScreenSwitcher.h"
 
 namespace Quillo::SceneSetup {
 
@@ -24,7 +25,30 @@ Session::SessionPointsCounter& GameRunner::PointsCounter() {
     return *_pointsCounter;
 }
 
-void GameRunner::StartRun() { Provider().StartSession(); }
+UI::UIScreenSwitcher* GameRunner::Switcher() {
+    if (!_switcher) {
+        const auto switchers = _scene.FindAll<UI::UIScreenSwitcher>();
+        if (!switchers.empty()) _switcher = switchers.front();
+    }
+    return _switcher.Get();
+}
+
+std::optional<int> GameRunner::CurrentScreen() {
+    const auto* switcher = Switcher();
+    const auto screen = switcher ? switcher->CurrentScreen() : std::nullopt;
+    return screen ? std::optional<int>(static_cast<int>(*screen)) : std::nullopt;
+}
+
+void GameRunner::PressKey(const std::string& key) { _scene.Input().Push(Engine::KeyEvent{key}); }
+
+void GameRunner::StartRun() {
+    // The menu comes up a moment after the scene loads; the fly-in then takes under a second.
+    constexpr int MaxFrames = 600;
+    const auto menu = static_cast<int>(UI::UIScreenSwitcher::UIScreens::Menu);
+    for (int frame = 0; frame < MaxFrames && CurrentScreen() != menu; ++frame) Tick();
+    if (CurrentScreen() == menu) PressKey("space");
+    for (int frame = 0; frame < MaxFrames && Provider().State() != Session::SessionStates::Started; ++frame) Tick();
+}
 
 GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
     // Counted in frames, not game time, so a frozen time scale cannot keep the loop going.
@@ -39,7 +63,8 @@ GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
     }
     summary.points = PointsCounter().Points();
     // The game-over panel waits a second; the timed save writes what the run's end changed.
-    for (int frame = 0; frame < 60; ++frame) Tick();
+    const auto gameOver = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GameOver);
+    for (int frame = 0; frame < 60 || (frame < 120 && summary.ended && CurrentScreen() != gameOver); ++frame) Tick();
     const auto& store = Repository::SaveDataRepository::Instance();
     summary.record = store.RecordPoints();
     summary.level = store.Level();

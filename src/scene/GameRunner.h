@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -13,6 +15,10 @@ namespace Quillo::Session {
 class SessionStateProvider;
 class SessionPointsCounter;
 }  // namespace Quillo::Session
+
+namespace Quillo::UI {
+class UIScreenSwitcher;
+}
 
 namespace Quillo::SceneSetup {
 
@@ -32,8 +38,12 @@ public:
 
     // Builds the scene and plays its first frame, which initialises the first run.
     void Load();
-    // Starts the initialised run (the camera fly-in stands in for this until it exists).
+    // Presses play once the menu shows and plays the camera's fly-in until the run has started.
     void StartRun();
+    // Queues a key press (a portable key name) for the next frame's input.
+    void PressKey(const std::string& key);
+    // The visible panel, or none.
+    std::optional<int> CurrentScreen();
     // Plays frames until the run ends (plus a second for the game-over wait and a timed save),
     // or for at most maxGameSeconds worth of frames.
     RunSummary PlayUntilEnd(double maxGameSeconds);
@@ -46,6 +56,7 @@ public:
     Engine::Scene& GetScene() { return _scene; }
     Session::SessionStateProvider& Provider();
     Session::SessionPointsCounter& PointsCounter();
+    UI::UIScreenSwitcher* Switcher();
     double GameSeconds() const { return _scene.GetTime().Now(); }
 
 private:
@@ -54,6 +65,7 @@ private:
     // Looked up once per scene load, not every frame.
     Engine::Ref<Session::SessionStateProvider> _provider;
     Engine::Ref<Session::SessionPointsCounter> _pointsCounter;
+    Engine::Ref<UI::UIScreenSwitcher> _switcher;
 };
 
 }  // namespace Quillo::SceneSetup

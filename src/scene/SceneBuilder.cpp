@@ -6,6 +6,7 @@
 #include "biomes/core/BiomeLifetimeUpdater.h"
 #include "cameras/TrackingCameraMover.h"
 #include "devtools/AutoGameTester.h"
+#include "devtools/AutoSwitchFormChooser.h"
 #include "engine/AudioSource.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
@@ -16,7 +17,9 @@
 #include "forms/SessionFormsSettings.h"
 #include "player/Layers.h"
 #include "player/PlayerFigureSpawner.h"
+#include "player/PointsSpeedIncreaser.h"
 #include "player/WallCollideDetector.h"
+#include "player/WallDistanceDecreaser.h"
 #include "player/detectors/SoCloseDetector.h"
 #include "player/detectors/WallPassingDetector.h"
 #include "player/figures/FigurePosition.h"
@@ -28,10 +31,14 @@
 #include "progression/LevelData.h"
 #include "progression/RewardData.h"
 #include "progression/SessionExperienceAdder.h"
+#include "progression/SessionRewardMeter.h"
 #include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepeater.h"
+#include "scene/GameTracer.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/ScreensBuilder.h"
 #include "session/ObjectsInScene.h"
+#include "session/PauseController.h"
 #include "session/SessionObjects.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
@@ -168,6 +175,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     Move::PlayerMover::Settings moverSettings;
     moverSettings.additionalMovingComponents = {&markerBody, &passingDetector, &soCloseBody};
     moverSettings.playerFigureSpawner = &figureSpawner;
+    // The figure's turn back is timed from the camera's fly-in.
+    moverSettings.trackingCameraAnimationDurationMs = content.Pace.FlyInMilliseconds;
     auto& mover = playerObject.CreateChild("PlayerMover").AddComponent<Move::PlayerMover>(moverSettings);
 
     auto& pointsCounter =
@@ -208,8 +217,19 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     switchSettings.sessionFormsSettings = &formsSettings;
     auto& switchFormHandler = sessionObjectsObject.CreateChild("SwitchFormHandler")
                                   .AddComponent<SwitchForm::SwitchFormHandler>(switchSettings);
-    // Until the form choice screen exists, the new set at a switch-form wall is drawn at random.
-    switchFormHandler.SetRandomAllFigures(true);
+    // The window always asks the player; headless runs may keep the random draw.
+    switchFormHandler.SetRandomAllFigures(_options.randomSwitch);
+
+    // The run's pace, its reward meter and its pause hear the run's transitions too.
+    auto& paceObject = sessionObjectsObject.CreateChild("Pace");
+    paceObject.AddComponent<Player::PointsSpeedIncreaser>(
+        Player::PointsSpeedIncreaser::Settings{&mover, &pointsCounter, content.Pace.PointsSpeed});
+    paceObject.AddComponent<Player::WallDistanceDecreaser>(
+        Player::WallDistanceDecreaser::Settings{&spawner, &pointsCounter, content.Pace.PointsDistance});
+    sessionObjectsObject.CreateChild("SessionRewardMeter")
+        .AddComponent<Rewards::SessionRewardMeter>(&rewardData, &levelData);
+    auto& pauseController =
+        sessionObjectsObject.CreateChild("PauseController").AddComponent<Session::PauseController>();
 
     SessionContainers::ObjectsInScene::References references;
     references.sessionWallSpawner = &spawner;
@@ -236,6 +256,25 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     references.sessionExperienceAdder = &experienceAdder;
     references.soCloseAudioPlayer = &soCloseAudio;
     objectsInScene.SetReferences(std::move(references));
+
+    ScreensInputs screensInputs;
+    screensInputs.sessionStateProvider = &provider;
+    screensInputs.playerFigureSpawner = &figureSpawner;
+    screensInputs.playerMover = &mover;
+    screensInputs.formData = &formData;
+    screensInputs.sessionFormsSettings = &formsSettings;
+    screensInputs.colorPalletePicker = &palettePicker;
+    screensInputs.pauseController = &pauseController;
+    screensInputs.switchFormHandler = &switchFormHandler;
+    screensInputs.trackingCamera = &trackingCamera.GetGameObject();
+    // The tracer hears the run's transitions before the screens react to them.
+    GameTracer::Settings tracerSettings{&provider, &passingDetector, &levelData};
+    scene.CreateObject("GameTracer").AddComponent<GameTracer>(tracerSettings);
+    const Screens screens = BuildScreens(scene, _assets, screensInputs);
+
+    auto& chooserObject = scene.CreateObject("AutoSwitchFormChooser");
+    chooserObject.SetActive(_options.autoPlay);
+    chooserObject.AddComponent<Tests::AutoSwitchFormChooser>(screens.switchFormScreen);
 }
 
 }  // namespace Quillo::SceneSetup

@@ -7,6 +7,8 @@ namespace Quillo::Session {
 
 PauseController::PauseController(UI::UIScreenSwitcher* uiController) : _uiController(uiController) {}
 
+void PauseController::SetUIController(UI::UIScreenSwitcher* uiController) { _uiController = uiController; }
+
 void PauseController::Pause() {
     SetTimeScale(0.0f);
     _isPaused = true;

@@ -17,6 +17,9 @@ public:
     PauseController() = default;
     explicit PauseController(UI::UIScreenSwitcher* uiController);
 
+    // For scenes that author the screens after the run's handlers.
+    void SetUIController(UI::UIScreenSwitcher* uiController);
+
     void Pause();
     void Resume();
     bool IsPaused() const { return _isPaused; }

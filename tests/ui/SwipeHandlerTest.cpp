@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "engine/Scene.h"
@@ -17,6 +18,10 @@ struct SwipeCase {
     glm::vec2 delta;
     std::string expected;
 };
+
+void PrintTo(const SwipeCase& swipe, std::ostream* os) {
+    *os << swipe.duration.count() << "ms (" << swipe.delta.x << ", " << swipe.delta.y << ")";
+}
 
 class SwipeHandlerTest : public ::testing::TestWithParam<SwipeCase> {};
 

@@ -25,6 +25,15 @@ SwitchFormHandler::SwitchFormHandler(const Settings& settings)
       _screenSwitcher(settings.screenSwitcher),
       _switchFormScreen(settings.switchFormScreen) {}
 
+void SwitchFormHandler::SetChoiceScreen(Forms::InternalFormData* formData, Colors::ColorPalletePicker* palettePicker,
+                                        UI::UIScreenSwitcher* screenSwitcher,
+                                        UI::SwitchForm::SwitchFormScreen* switchFormScreen) {
+    _internalFormData = formData;
+    _colorPalletePicker = palettePicker;
+    _screenSwitcher = screenSwitcher;
+    _switchFormScreen = switchFormScreen;
+}
+
 void SwitchFormHandler::HandleStart() {
     Move::PlayerMover* mover = _playerMover.Get();
     if (!mover) return;
@@ -60,8 +69,17 @@ bool SwitchFormHandler::StartFormChoice() {
     return true;
 }
 
+void SwitchFormHandler::TraceSet(const char* how) const {
+    const auto* settings = _sessionFormsSettings.Get();
+    if (!settings || !HasScene()) return;
+    std::string line = std::string("switch-form ") + how;
+    for (const Forms::InternalForms form : settings->FormTypes()) line += " " + std::string(Forms::ToString(form));
+    GetScene().TraceLine(line);
+}
+
 void SwitchFormHandler::SwitchForms() {
     if (auto* changer = _internalFormsChanger.Get()) changer->InitializeAll();
+    TraceSet("random");
     SpawnRandomFormOfSet();
     ReturnToGameplay();
 }
@@ -73,6 +91,7 @@ void SwitchFormHandler::SwitchForms(std::vector<Forms::InternalForms> forms) {
         return;
     }
     if (auto* changer = _internalFormsChanger.Get()) changer->InitializeAll(std::move(forms));
+    TraceSet("choice");
     SpawnRandomFormOfSet();
     ReturnToGameplay();
 }

@@ -61,6 +61,10 @@ public:
     bool RandomAllFigures() const { return _randomAllFigures; }
     void SetRandomAllFigures(bool random) { _randomAllFigures = random; }
 
+    // The choice screen and what it needs, for scenes that author the screens after the handler.
+    void SetChoiceScreen(Forms::InternalFormData* formData, Colors::ColorPalletePicker* palettePicker,
+                         UI::UIScreenSwitcher* screenSwitcher, UI::SwitchForm::SwitchFormScreen* switchFormScreen);
+
     // Listens for arrivals at switch-form walls while a run is started.
     void HandleStart() override;
     void HandleEnd() override;
@@ -84,6 +88,8 @@ private:
     // A figure of a uniformly random form of the current set.
     void SpawnRandomFormOfSet();
     void ReturnToGameplay();
+    // One trace line with the run's new set.
+    void TraceSet(const char* how) const;
 
     Engine::Ref<Move::PlayerMover> _playerMover;
     Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;

@@ -96,11 +96,6 @@ void SwitchFormScreen::Complete() {
     if (auto* row = _sessionFormButtonContainer.Get()) row->DestroyElements();
     std::vector<Forms::InternalForms> picked = _pickedForms;
     _pickedForms.clear();
-    if (HasScene()) {
-        std::string line = "switch-form choice";
-        for (const Forms::InternalForms form : picked) line += " " + std::string(Forms::ToString(form));
-        GetScene().TraceLine(line);
-    }
     OnPickForms.Raise(std::move(picked));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
 #include "forms/InternalForms.h"
+#include "ui/switchform/SwitchFormItem.h"
 
 namespace Quillo::Forms {
 class InternalFormModel;
