@@ -10,8 +10,11 @@
 #include "engine/DataPaths.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
+#include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
+#include "session/SessionPointsCounter.h"
+#include "ui/UIScreenSwitcher.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallInternalDetail.h"
 #include "walls/core/SpawnedWallContainer.h"
@@ -44,21 +47,61 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
     Analytics::JsonLinesPublisherAnalytics analytics(
         Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
     SceneSetup::SceneOptions sceneOptions;
-    sceneOptions.autoPlay = true;
+    sceneOptions.autoPlay = _options.autoPlay;
     sceneOptions.autoWallLimit = _options.walls;
+    sceneOptions.randomSwitch = _options.randomSwitch;
     sceneOptions.publisherAnalytics = &analytics;
 
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
+    if (_options.trace) runner.GetScene().Trace().SetSink([&out](const std::string& line) { out << line << "\n"; });
     runner.Load();
-    for (int run = 1; run <= _options.runs; ++run) {
-        if (run > 1) runner.Reload();
-        runner.StartRun();
-        const auto summary = runner.PlayUntilEnd(MaxRunGameSeconds);
-        out << "run " << run << ": points=" << summary.points << " record=" << summary.record
-            << " level=" << summary.level << " experience=" << summary.experience << "\n";
-        out.flush();
-        if (!summary.ended)
-            err << "quillo: run " << run << " did not end within " << MaxRunGameSeconds << " s of game time\n";
+
+    // The game goes the way a player takes it: a run is over when the game-over panel shows. Without --press
+    // the automatic player presses play and, for the next run, restart; with --press the keys do.
+    const auto& presses = _options.presses;
+    const bool byKeys = !presses.empty();
+    const auto menu = static_cast<int>(UI::UIScreenSwitcher::UIScreens::Menu);
+    const auto gameOver = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GameOver);
+    const auto maxFramesPerRun = static_cast<long long>(MaxRunGameSeconds / SceneSetup::GameRunner::FrameSeconds);
+    std::size_t nextPress = 0;
+    int finished = 0;
+    bool wasGameOver = false;
+    bool pressedForThisScreen = false;
+    long long framesInRun = 0;
+    double lastPressAt = presses.empty() ? 0.0 : presses.back().seconds;
+    while (finished < _options.runs) {
+        const double now = runner.GetScene().GetTime().UnscaledNow();
+        while (nextPress < presses.size() && presses[nextPress].seconds <= now + 1e-9)
+            runner.PressKey(presses[nextPress++].key);
+        const auto screen = runner.CurrentScreen();
+        if (!byKeys && !pressedForThisScreen && (screen == menu || screen == gameOver)) {
+            runner.PressKey("space");  // play on the menu, restart on the game-over panel
+            pressedForThisScreen = true;
+        }
+        runner.Tick();
+        ++framesInRun;
+
+        const bool isGameOver = runner.CurrentScreen() == gameOver;
+        if (isGameOver && !wasGameOver) {
+            ++finished;
+            framesInRun = 0;
+            const auto& store = Repository::SaveDataRepository::Instance();
+            out << "run " << finished << ": points=" << runner.PointsCounter().Points()
+                << " record=" << store.RecordPoints() << " level=" << store.Level()
+                << " experience=" << store.Experience() << "\n";
+            out.flush();
+        }
+        if (!isGameOver && runner.CurrentScreen() != menu) pressedForThisScreen = false;
+        wasGameOver = isGameOver;
+        if (framesInRun >= maxFramesPerRun) {
+            err << "quillo: run " << finished + 1 << " did not end within " << MaxRunGameSeconds << " s of game time\n";
+            break;
+        }
+        // With every key pressed, a game resting on a panel waits for nobody: stop two seconds later.
+        const auto resting = runner.CurrentScreen();
+        if (byKeys && nextPress == presses.size() && (resting == menu || resting == gameOver) &&
+            runner.GetScene().GetTime().UnscaledNow() > lastPressAt + 2.0)
+            break;
     }
     runner.Quit();
 
@@ -87,7 +130,7 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
     }
 
     SceneSetup::SceneAssets assets(std::move(content));
-    if (!_options.autoPlay) {
+    if (!_options.autoPlay && _options.presses.empty()) {
         SceneSetup::GameRunner runner(assets, {}, _options.seed);
         runner.Load();
         for (int frame = 1; frame < 60; ++frame) runner.Tick();
