@@ -45,9 +45,10 @@ void GameRunner::StartRun() {
     // The menu comes up a moment after the scene loads; the fly-in then takes under a second.
     constexpr int MaxFrames = 600;
     const auto menu = static_cast<int>(UI::UIScreenSwitcher::UIScreens::Menu);
-    for (int frame = 0; frame < MaxFrames && CurrentScreen() != menu; ++frame) Tick();
+    const auto started = [this] { return Provider().State() == Session::SessionStates::Started; };
+    for (int frame = 0; frame < MaxFrames && CurrentScreen() != menu && !started(); ++frame) Tick();
     if (CurrentScreen() == menu) PressKey("space");
-    for (int frame = 0; frame < MaxFrames && Provider().State() != Session::SessionStates::Started; ++frame) Tick();
+    for (int frame = 0; frame < MaxFrames && !started(); ++frame) Tick();
 }
 
 GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
