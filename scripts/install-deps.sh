@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libgl1-mesa-dev libglm-dev nlohmann-json3-dev libstb-dev
+  libsdl2-dev libgl1-mesa-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglm-dev nlohmann-json3-dev libstb-dev
   libhowardhinnant-date-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  clang-format
+  clang-format clang-tidy
 )
 
 missing=()

@@ -77,6 +77,11 @@ std::string UsageText() {
            "  --random-switch     draw the new forms at a switch-form wall instead of choosing them\n"
            "  --data-dir DIR      keep save data and preferences in DIR\n"
            "  --content DIR       load the authored content from DIR\n"
+           "  --screenshot FILE   render offscreen and write the last frame as a PNG (with --auto: of a run)\n"
+           "  --frames N          with --screenshot: frames to play before the shot (default 30)\n"
+           "  --bench-frames N    render N frames with vsync off and print frame and CPU times\n"
+           "  --size WxH          drawable size for --screenshot and --bench-frames (default 540x960)\n"
+           "  --gles              ask for an OpenGL ES 3.0 context\n"
            "  --help              print this help\n"
            "  --version           print the version\n";
 }
@@ -127,6 +132,31 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.walls = *number;
             else
                 options.runs = *number;
+        } else if (argument == "--gles") {
+            options.gles = true;
+        } else if (argument == "--screenshot") {
+            const auto text = value();
+            if (!text || text->empty()) return fail("--screenshot needs a file name");
+            options.screenshot = *text;
+        } else if (argument == "--frames" || argument == "--bench-frames") {
+            const auto text = value();
+            if (!text) return fail(argument + " needs a number");
+            const auto number = ParseNumber<int>(*text);
+            if (!number || *number < 1 || *number > 1000000)
+                return fail(argument + " needs a whole number from 1 to 1000000, not '" + *text + "'");
+            if (argument == "--frames")
+                options.frames = *number;
+            else
+                options.benchFrames = *number;
+        } else if (argument == "--size") {
+            const auto text = value();
+            if (!text) return fail("--size needs WIDTHxHEIGHT");
+            const auto cross = text->find('x');
+            const auto width = cross == std::string::npos ? std::nullopt : ParseNumber<int>(text->substr(0, cross));
+            const auto height = cross == std::string::npos ? std::nullopt : ParseNumber<int>(text->substr(cross + 1));
+            if (!width || !height || *width < 16 || *height < 16 || *width > 8192 || *height > 8192)
+                return fail("--size needs WIDTHxHEIGHT from 16 to 8192, not '" + *text + "'");
+            options.size = std::make_pair(*width, *height);
         } else if (argument == "--seed") {
             const auto text = value();
             if (!text) return fail("--seed needs a number");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillo::App {
@@ -29,6 +30,12 @@ struct Options {
     std::vector<TimedKey> presses;
     bool trace = false;
     bool randomSwitch = false;
+    // Window rendering: a PNG of the Nth frame, a frame-time benchmark, the drawable size, GLES.
+    std::optional<std::string> screenshot;
+    int frames = 30;
+    std::optional<int> benchFrames;
+    std::optional<std::pair<int, int>> size;
+    bool gles = false;
 };
 
 struct ParseResult {

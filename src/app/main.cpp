@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
+#include "app/WindowApp.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -22,7 +23,11 @@ int main(int argc, char** argv) {
         std::cout << "quillo " << QUILLO_VERSION << "\n";
         return 0;
     }
-    if (options.hasWindowQuery) return 1;  // no window build yet
+    if (options.hasWindowQuery) return Quillo::App::WindowApp::CanOpenWindow() ? 0 : 1;
+    if (!options.headless) {
+        Quillo::App::WindowApp app(options);
+        return app.Run(std::cout, std::cerr);
+    }
 
     Quillo::App::HeadlessApp app(options);
     return app.Run(std::cout, std::cerr);

@@ -10,6 +10,7 @@
 #include "content/ContentFile.h"
 #include "content/ContentNode.h"
 #include "content/KeyValueTableReader.h"
+#include "content/PaletteContentReader.h"
 
 namespace Quillo::Content {
 namespace {
@@ -218,6 +219,7 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     content.Forms = LoadForms(directory, content.Levels);
     content.Presets = LoadPresets(directory);
     content.Pace = LoadPace(directory);
+    content.Palettes = PaletteContentReader::Load(directory, content.Levels);
     return content;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
 #include "forms/InternalFormReward.h"
@@ -68,6 +69,7 @@ struct GameContent {
     FormsContent Forms;
     WallPresetsContent Presets;
     PaceContent Pace;
+    PalettesContent Palettes;  // palettes.json
 };
 
 }  // namespace Quillo::Content

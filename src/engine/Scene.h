@@ -22,6 +22,7 @@
 namespace Quillo::Engine {
 
 class PhysicsWorld;
+class AudioMixer;
 
 class Scene {
 public:
@@ -75,6 +76,9 @@ public:
     Random& GetRandom() { return _random; }
     // Platform input queued for the next input phase, and the screen size the UI lays out for.
     InputQueue& Input() { return _input; }
+    // The mixer audio sources play through; none headless, where sources only keep their records.
+    AudioMixer* Audio() const { return _audio; }
+    void SetAudio(AudioMixer* mixer) { _audio = mixer; }
     PhysicsWorld& Physics() { return *_physics; }
     // The trace survives reloads, so one game's lines read as one story.
     TraceLog& Trace() { return _trace; }
@@ -128,6 +132,7 @@ private:
     Random _random;
     InputQueue _input;
     TraceLog _trace;
+    AudioMixer* _audio = nullptr;
     bool _loaded = false;
     bool _reloadPending = false;
     bool _quitRequested = false;

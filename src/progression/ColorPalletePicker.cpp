@@ -1,1 +1,30 @@
 #include "progression/ColorPalletePicker.h"
+
+#include "progression/ColorPalleteChanger.h"
+#include "progression/ColorPalleteData.h"
+#include "repository/PickedRepository.h"
+
+namespace Quillo::Colors {
+
+void ColorPalletePicker::SetColorPalleteData(ColorPalleteData* data) { _colorPalleteData = data; }
+
+void ColorPalletePicker::SetColorPalleteChanger(ColorPalleteChanger* changer) { _colorPalleteChanger = changer; }
+
+void ColorPalletePicker::Awake() {
+    if (_colorPalleteData) Pick(Repository::PickedRepository::GetPickedColorPallete());
+}
+
+ColorPalletes ColorPalletePicker::Pick(ColorPalletes palleteType) {
+    const ColorPalleteData* data = _colorPalleteData.Get();
+    if (data == nullptr) return _pickedPallete.Type();
+    auto pallete = data->GetPallete(palleteType);
+    if (!pallete || !data->IsOpen(palleteType)) pallete = data->GetPallete(ColorPalletes::Original);
+    // The content always holds Original; without it the palette in use stays.
+    if (!pallete) return _pickedPallete.Type();
+    _pickedPallete = *pallete;
+    Repository::PickedRepository::SavePickedColorPallete(_pickedPallete.Type());
+    if (ColorPalleteChanger* changer = _colorPalleteChanger.Get()) changer->ChangePallete(_pickedPallete);
+    return _pickedPallete.Type();
+}
+
+}  // namespace Quillo::Colors

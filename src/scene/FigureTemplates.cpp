@@ -25,6 +25,10 @@ std::shared_ptr<Engine::Material> MakeShardMaterial() {
 
 }  // namespace
 
+std::string ShardMeshName(Forms::InternalForms form, std::size_t shard) {
+    return "shard/" + std::string(Forms::ToString(form)) + "/" + std::to_string(shard);
+}
+
 Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
     const std::string name = "Figure" + std::string(Forms::ToString(form));
     auto material = MakeShardMaterial();
@@ -46,7 +50,7 @@ Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
             collider.SetSize(boxes[i].size);
             // A panel with this form's hole lets the piece through.
             collider.SetBodyForm(static_cast<int>(form));
-            shardObject.AddComponent<Engine::MeshRenderer>(FigureShardMeshName, material);
+            shardObject.AddComponent<Engine::MeshRenderer>(ShardMeshName(form, i), material);
             settings.shards.push_back(&shardObject.AddComponent<Figures::FigureShard>());
         }
         root->AddComponent<Figures::Figure>(std::move(settings));

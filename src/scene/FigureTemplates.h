@@ -1,6 +1,7 @@
 // Builds the figure templates of every playable form from their box layouts.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "forms/InternalForms.h"
@@ -8,8 +9,10 @@
 
 namespace Quillo::SceneSetup {
 
-// The mesh every shard renderer names; the renderer draws it as a box of the shard's collider size.
+// A stand-in mesh name the renderer draws as a small box.
 inline constexpr const char* FigureShardMeshName = "FigureShard";
+// The mesh of one shard: the piece of the form's mesh nearest that shard's box ("shard/Cube/3").
+std::string ShardMeshName(Forms::InternalForms form, std::size_t shard);
 // The shader of the shared shard material, which exposes "COLOR_SHAPE".
 inline constexpr const char* FigureShardShaderName = "FigureShard";
 

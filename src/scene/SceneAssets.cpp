@@ -3,6 +3,7 @@
 #include "forms/definers/RewardInternalFormDefiner.h"
 #include "forms/definers/UniqueInternalFormDefiner.h"
 #include "scene/FigureTemplates.h"
+#include "scene/PaletteIcons.h"
 #include "scene/WallDetailTemplates.h"
 #include "scene/WallTemplate.h"
 #include "walls/handlers/CommonWallEventsHandler.h"
@@ -55,6 +56,14 @@ SceneAssets::SceneAssets(Content::GameContent content)
       _commonWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()),
       _switchFormWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()) {
     Configure(*_commonWallPreset, _content.Presets.Common);
+    // The 3D picture stands in as the flat one until the renderer draws its own.
+    const auto paintIcons = [](Colors::ColorPallete& pallete) {
+        auto icon = PaletteIcons::Paint(pallete);
+        pallete.SetIcon(icon);
+        pallete.SetIcon3D(icon);
+    };
+    for (auto& pallete : _content.Palettes.StartPalettes) paintIcons(pallete);
+    for (auto& pallete : _content.Palettes.RewardPalettes) paintIcons(pallete);
     Configure(*_switchFormWallPreset, _content.Presets.SwitchForm);
     // Ordinary walls take the palette and show nothing more; the switch-form wall stands out.
     _commonWallPreset->SetWallVFXs(std::vector<WallVFXs>{});

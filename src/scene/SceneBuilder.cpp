@@ -9,6 +9,7 @@
 #include "devtools/AutoSwitchFormChooser.h"
 #include "engine/AudioSource.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/RenderSettings.h"
 #include "engine/Rigidbody.h"
 #include "engine/SphereCollider.h"
 #include "forms/InternalFormData.h"
@@ -26,6 +27,8 @@
 #include "player/move/PlayerMover.h"
 #include "player/move/core/PhysicMovingComponent.h"
 #include "player/switchform/SwitchFormHandler.h"
+#include "progression/ColorPalleteChanger.h"
+#include "progression/ColorPalleteData.h"
 #include "progression/ColorPalletePicker.h"
 #include "progression/ExperienceRewardSettings.h"
 #include "progression/LevelData.h"
@@ -85,8 +88,15 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     formData.SetStartForms(content.Forms.StartForms);
     formData.SetFormsRewards(content.Forms.RewardForms);
     formData.SetLevelData(&levelData);
+    auto& paletteData = progression.AddComponent<Colors::ColorPalleteData>();
+    paletteData.SetStartColorPalletes(content.Palettes.StartPalettes);
+    paletteData.SetColorPalletesRewards(content.Palettes.RewardPalettes);
+    paletteData.SetLevelData(&levelData);
     auto& rewardData = progression.AddComponent<Rewards::RewardData>();
     rewardData.SetFormData(&formData);
+    std::vector<const Rewards::IReward*> paletteRewards;
+    for (const auto& reward : paletteData.GetAllRewards()) paletteRewards.push_back(&reward);
+    rewardData.SetColorPalleteRewards(std::move(paletteRewards));
     rewardData.SetLevelData(&levelData);
     auto& experienceSettings = progression.AddComponent<Levels::ExperienceRewardSettings>();
     experienceSettings.SetPointsExperienceWall(content.Experience.PerWall);
@@ -104,8 +114,20 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& formsPicker =
         scene.CreateObject("InternalFormsPicker").AddComponent<Forms::InternalFormsPicker>(pickerSettings);
 
+    // The picker applies the stored palette when it wakes, after the catalogue has built its map; the changer
+    // it applies through is authored with the objects it tints further down.
     auto& palettePicker = scene.CreateObject("ColorPalletePicker").AddComponent<Colors::ColorPalletePicker>();
     palettePicker.SetPickedPallete(_assets.DefaultColorPallete());
+    // The sky and fog the renderer draws, in the picked palette's colours (the changer repaints them).
+    auto& renderSettings = scene.CreateObject("RenderSettings").AddComponent<Engine::RenderSettings>();
+    renderSettings.Skybox()->SetColor(Engine::RenderSettings::SkyTopColorName, palettePicker.GetPicked().SkyboxFirst());
+    renderSettings.Skybox()->SetColor(Engine::RenderSettings::SkyBottomColorName,
+                                      palettePicker.GetPicked().SkyboxSecond());
+    renderSettings.SetFogColor(palettePicker.GetPicked().FogColor());
+    auto& paletteChanger = palettePicker.GetGameObject().AddComponent<Colors::ColorPalleteChanger>();
+    if (!content.Palettes.StartPalettes.empty()) palettePicker.SetColorPalleteData(&paletteData);
+    palettePicker.SetColorPalleteChanger(&paletteChanger);
+    paletteChanger.SetRenderSettings(&renderSettings);
     auto& skinPicker =
         scene.CreateObject("WallSkinTexturePicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
     skinPicker.SetPickedSkin(&_assets.DefaultWallSkin());
@@ -131,6 +153,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& container = wallsObject.AddComponent<Walls::Core::SpawnedWallContainer>();
     auto& cleaner = wallsObject.AddComponent<Walls::Core::PassedWallCleaner>();
     cleaner.SetSpawnedWallContainer(&container);
+    paletteChanger.SetWallContainer(&container);
 
     auto& spawnerObject = sessionObjectsObject.CreateChild("WallSpawner");
     auto& factory = spawnerObject.AddComponent<Walls::Constructor::Presets::WallPresetFactory>();
@@ -170,6 +193,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     figureSpawnerSettings.colorPalletePicker = &palettePicker;
     auto& figureSpawner = playerObject.CreateChild("PlayerFigureSpawner")
                               .AddComponent<Player::PlayerFigureSpawner>(figureSpawnerSettings);
+    paletteChanger.SetPlayerFigureSpawner(&figureSpawner);
     auto& soCloseDetector = soCloseObject.AddComponent<Player::Detectors::SoCloseDetector>(&figureSpawner);
 
     Move::PlayerMover::Settings moverSettings;

@@ -27,7 +27,7 @@ namespace {
 using UIScreens = UI::UIScreenSwitcher::UIScreens;
 
 // The menu camera looks back at the spinning figure from ahead of it; the tracking camera rides behind it.
-const glm::vec3 MenuCameraPosition{1.5f, 1.2f, 5.0f};
+const glm::vec3 MenuCameraPosition{2.0f, 1.6f, 7.0f};
 const glm::vec3 TrackingCameraPosition{0.0f, 2.2f, -6.5f};
 
 glm::quat LookAt(const glm::vec3& from, const glm::vec3& to) {

@@ -265,6 +265,10 @@ TEST(ContentLoaderTest, LevelsInAnyOrderLoad) {
               R"({"startForms": [{"form": "Cube", "name": "Cube"}, {"form": "Cone", "name": "Cone"},
                   {"form": "Sphere", "name": "Sphere"}, {"form": "Torus", "name": "Torus"}],
                   "rewardForms": [{"form": "A", "name": "A", "openingLevel": 2}]})");
+    WriteFile(copy.File("palettes.json"), R"({"startPalettes": [{"type": "Original", "name": "Original",
+                  "skyTop": "#000000", "skyBottom": "#000000", "fog": "#000000", "figure": "#000000",
+                  "wallSkinFirst": "#000000", "wallSkinSecond": "#000000", "particle": "#000000",
+                  "wallSkinFirstSpecial": "#000000", "wallSkinSecondSpecial": "#000000"}], "rewardPalettes": []})");
     const auto content = LoadContent(copy.Directory());
     ASSERT_EQ(content.Levels.size(), 3u);
     EXPECT_EQ(content.Levels[0].Level(), 2);

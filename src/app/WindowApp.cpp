@@ -1,0 +1,290 @@
+#include "app/WindowApp.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iomanip>
+#include <ostream>
+#include <vector>
+
+#include "analytics/JsonLinesPublisherAnalytics.h"
+#include "content/ContentError.h"
+#include "content/ContentLoader.h"
+#include "engine/AudioMixer.h"
+#include "engine/ClipSynthesizer.h"
+#include "engine/DataPaths.h"
+#include "engine/InputBindings.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "forms/SessionFormsSettings.h"
+#include "player/PlayerFigureSpawner.h"
+#include "render/Framebuffer.h"
+#include "render/GameView.h"
+#include "render/PngWriter.h"
+#include "render/SdlAudioOutput.h"
+#include "render/SdlPlatform.h"
+#include "scene/GameRunner.h"
+#include "scene/SceneAssets.h"
+#include "session/PauseController.h"
+#include "session/SessionStateProvider.h"
+#include "ui/UIScreenSwitcher.h"
+
+namespace Quillo::App {
+
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+// Stand-in load for the benchmark while the scene has no particles or UI of its own: speed trails
+// around the figure and a screen's worth of textured quads.
+struct BenchLoad {
+    Engine::Ui::UiDrawList ui;
+    std::shared_ptr<Engine::Texture> atlas;
+};
+
+void AddBenchParticles(Engine::Scene& scene) {
+    if (!scene.FindAll<Engine::ParticleSystem>().empty()) return;
+    Engine::ParticleSystem::Settings settings;
+    settings.emissionRate = 240.0f;
+    settings.startSpeed = -14.0f;
+    settings.startLifetime = 1.2f;
+    settings.startSize = 0.03f;
+    settings.spread = 0.05f;
+    settings.boxExtent = {4.0f, 4.0f, 1.0f};
+    settings.trailLifetime = 0.05f;
+    settings.playOnAwake = true;
+    auto& object = scene.CreateObject("BenchParticles");
+    object.GetTransform().SetPosition({0.0f, 0.0f, 25.0f});
+    auto& system = object.AddComponent<Engine::ParticleSystem>(settings);
+    system.SetTrailMaterial(std::make_shared<Engine::Material>("Trail"));
+}
+
+BenchLoad MakeBenchUi(int width, int height) {
+    BenchLoad load;
+    load.atlas = std::make_shared<Engine::Texture>();
+    load.atlas->width = 256;
+    load.atlas->height = 256;
+    load.atlas->channels = 1;
+    load.atlas->rgba.assign(256 * 256, 0);
+    for (std::size_t i = 0; i < load.atlas->rgba.size(); ++i)
+        load.atlas->rgba[i] = static_cast<std::uint8_t>(((i / 7) % 3) ? 255 : 0);
+    load.atlas->version = 1;
+    auto& list = load.ui;
+    const auto quad = [&list](glm::vec2 at, glm::vec2 size, glm::vec4 color) {
+        const auto base = static_cast<std::uint32_t>(list.vertices.size());
+        list.vertices.push_back({at, {0, 0}, color});
+        list.vertices.push_back({at + glm::vec2(size.x, 0), {1, 0}, color});
+        list.vertices.push_back({at + size, {1, 1}, color});
+        list.vertices.push_back({at + glm::vec2(0, size.y), {0, 1}, color});
+        list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    // Four form buttons and a points bar, then about 400 glyph quads of text.
+    for (int i = 0; i < 4; ++i)
+        quad({w * (0.05f + 0.235f * static_cast<float>(i)), h * 0.86f}, {w * 0.2f, w * 0.2f}, {1, 1, 1, 0.35f});
+    quad({w * 0.1f, h * 0.03f}, {w * 0.8f, h * 0.04f}, {0, 0, 0, 0.3f});
+    list.commands.push_back({nullptr, false, {}, 0, static_cast<std::uint32_t>(list.indices.size())});
+    const auto first = static_cast<std::uint32_t>(list.indices.size());
+    for (int i = 0; i < 400; ++i)
+        quad({w * 0.1f + static_cast<float>(i % 40) * w * 0.02f, h * 0.1f + static_cast<float>(i / 40) * h * 0.02f},
+             {w * 0.018f, h * 0.018f}, {1, 1, 1, 0.9f});
+    list.commands.push_back({load.atlas, true, {}, first, static_cast<std::uint32_t>(list.indices.size()) - first});
+    return load;
+}
+
+}  // namespace
+
+WindowApp::WindowApp(const Options& options) : _options(options), _started(std::chrono::steady_clock::now()) {}
+
+WindowApp::~WindowApp() = default;
+
+bool WindowApp::CanOpenWindow() { return Render::SdlPlatform::CanOpenWindow(); }
+
+// The scene's screens take the keys and the pointer themselves, through their own key map.
+void WindowApp::HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform) {
+    Engine::Scene& scene = runner.GetScene();
+    for (auto& event : platform.TakeEvents()) scene.Input().Push(std::move(event));
+}
+
+int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view) {
+    // A window that loses the focus during a run pauses it, as the pause control would.
+    platform.OnFocusChanged.Subscribe([&runner](bool focused) {
+        if (focused) return;
+        const auto gamePlay = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GamePlay);
+        if (runner.CurrentScreen() != gamePlay) return;
+        for (auto* pause : runner.GetScene().FindAll<Session::PauseController>(false)) pause->Pause();
+    });
+    auto last = std::chrono::steady_clock::now();
+    while (!platform.QuitRequested()) {
+        platform.NewFrame();
+        HandleKeys(runner, platform);
+        const glm::ivec2 size = platform.DrawableSize();
+        runner.GetScene().Input().SetScreenSize(glm::vec2(size));
+        const auto now = std::chrono::steady_clock::now();
+        const float frameSeconds = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // The real frame time: game speed is the same at any frame rate; physics keeps its fixed step.
+        runner.GetScene().Tick(frameSeconds);
+        view.Draw(runner.GetScene(), size.x, size.y);
+        platform.Render();
+    }
+    runner.Quit();
+    return 0;
+}
+
+int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
+                          std::ostream& out, std::ostream& err) {
+    const auto [width, height] = _options.size.value_or(std::make_pair(540, 960));
+    Render::Framebuffer target(*platform.Gl(), width, height);
+    if (!target.Complete()) {
+        err << "quillo: cannot make a " << width << "x" << height << " offscreen target\n";
+        return 1;
+    }
+    runner.GetScene().Input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    if (_options.autoPlay) runner.StartRun();
+    for (int frame = 0; frame < _options.frames; ++frame) {
+        runner.Tick();
+        target.Bind();
+        view.Draw(runner.GetScene(), width, height);
+    }
+    const auto pixels = target.ReadPixels();
+    runner.Quit();
+    if (!Render::PngWriter::Write(*_options.screenshot, width, height, pixels)) {
+        err << "quillo: cannot write " << *_options.screenshot << "\n";
+        return 2;
+    }
+    out << "wrote " << *_options.screenshot << " (" << width << "x" << height << ", " << _options.frames
+        << " frames)\n";
+    return 0;
+}
+
+int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
+                     std::ostream& out) {
+    const auto [width, height] = platform.DrawableSize().x > 0
+                                     ? std::make_pair(platform.DrawableSize().x, platform.DrawableSize().y)
+                                     : std::make_pair(540, 960);
+    const auto& gl = *platform.Gl();
+    platform.SetVsync(false);
+    Engine::Scene& scene = runner.GetScene();
+    scene.Input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    runner.StartRun();
+    AddBenchParticles(scene);
+    const BenchLoad load = MakeBenchUi(width, height);
+    view.SetUiSource([&load](Engine::Scene&) { return &load.ui; });
+
+    std::vector<double> frameMs, cpuMs;
+    double firstFrameMs = 0.0;
+    for (int frame = 0; frame < *_options.benchFrames; ++frame) {
+        const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = ThreadCpuSeconds();
+        platform.NewFrame();
+        (void)platform.TakeEvents();
+        runner.Tick();
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        view.Draw(scene, width, height);
+        platform.Render();
+        gl.Finish();
+        const auto end = std::chrono::steady_clock::now();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        cpuMs.push_back(1000.0 * (ThreadCpuSeconds() - cpuBegin));
+        if (frame == 0) firstFrameMs = std::chrono::duration<double, std::milli>(end - _started).count();
+    }
+    runner.Quit();
+    out << std::fixed << std::setprecision(2) << "frames " << frameMs.size() << " at " << width << "x" << height
+        << ": median " << Percentile(frameMs, 0.5) << " ms, p99 " << Percentile(frameMs, 0.99)
+        << " ms, main-thread cpu median " << Percentile(cpuMs, 0.5) << " ms/frame, first frame " << firstFrameMs
+        << " ms after start, rss " << ResidentKilobytes() / 1024 << " MB, draws " << view.World().LastDrawCount()
+        << "\n";
+    return 0;
+}
+
+int WindowApp::Run(std::ostream& out, std::ostream& err) {
+    Engine::DataPaths::Configure(_options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir)
+                                                  : Engine::DataPaths::FromEnvironment());
+    if (const auto problem = Engine::DataPaths::Current().Prepare()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
+    Content::GameContent content;
+    try {
+        content = Content::LoadContent(_options.contentDir ? std::filesystem::path(*_options.contentDir)
+                                                           : Content::DefaultContentDirectory());
+    } catch (const Content::ContentError& error) {
+        err << "quillo: " << error.what() << "\n";
+        return 2;
+    }
+
+    const bool offscreen = _options.screenshot.has_value() || _options.benchFrames.has_value();
+    Render::PlatformSettings settings;
+    if (_options.size) std::tie(settings.width, settings.height) = *_options.size;
+    settings.gles = _options.gles;
+    settings.hidden = offscreen;
+    settings.vsync = !_options.benchFrames;
+    settings.preferencesDirectory = Engine::DataPaths::Current().ConfigDirectory();
+    Render::SdlPlatform platform;
+    if (const auto problem = platform.Init(settings)) {
+        err << "quillo: " << *problem << "\n";
+        return 1;
+    }
+    std::unique_ptr<Render::GameView> view;
+    try {
+        view = std::make_unique<Render::GameView>(*platform.Gl(), platform.IsGles());
+    } catch (const std::exception& error) {
+        err << "quillo: " << error.what() << "\n";
+        return 1;
+    }
+
+    SceneSetup::SceneAssets assets(std::move(content));
+    Analytics::JsonLinesPublisherAnalytics analytics(
+        Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
+    SceneSetup::SceneOptions sceneOptions;
+    sceneOptions.autoPlay = _options.autoPlay;
+    sceneOptions.autoWallLimit = _options.walls;
+    sceneOptions.publisherAnalytics = &analytics;
+    SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
+    // Sound only for a person at the window; screenshots and benchmarks stay silent.
+    Engine::AudioMixer mixer;
+    for (auto& clip : Engine::ClipSynthesizer::GameClips(mixer.SampleRate())) mixer.AddClip(std::move(clip));
+    std::unique_ptr<Render::SdlAudioOutput> audio;
+    if (!offscreen) {
+        audio = std::make_unique<Render::SdlAudioOutput>(mixer);
+        runner.GetScene().SetAudio(&mixer);
+    }
+    runner.Load();
+
+    int code = 0;
+    if (_options.screenshot)
+        code = Screenshot(runner, platform, *view, out, err);
+    else if (_options.benchFrames)
+        code = Bench(runner, platform, *view, out);
+    else
+        code = Play(runner, platform, *view);
+    runner.GetScene().SetAudio(nullptr);
+    audio.reset();
+    view.reset();
+    platform.Shutdown();
+    return code;
+}
+
+}  // namespace Quillo::App

@@ -1,0 +1,42 @@
+// Runs the game in an SDL window with OpenGL: play, offscreen screenshots and the frame benchmark.
+#pragma once
+
+#include <chrono>
+#include <iosfwd>
+#include <memory>
+
+#include "app/CommandLine.h"
+
+namespace Quillo::SceneSetup {
+class GameRunner;
+}
+namespace Quillo::Render {
+class Platform;
+class GameView;
+}  // namespace Quillo::Render
+
+namespace Quillo::App {
+
+class WindowApp {
+public:
+    explicit WindowApp(const Options& options);
+    ~WindowApp();
+
+    // Returns the process exit code: 0, 1 when no window or GL context can be made, 2 for setup errors.
+    int Run(std::ostream& out, std::ostream& err);
+    // Whether a real (on-screen) window can be opened here, for `make play`.
+    static bool CanOpenWindow();
+
+private:
+    int Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view);
+    int Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
+                   std::ostream& out, std::ostream& err);
+    int Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view, std::ostream& out);
+    // Keys the window answers itself until the screens take them: start or restart, form buttons.
+    void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
+
+    Options _options;
+    std::chrono::steady_clock::time_point _started;
+};
+
+}  // namespace Quillo::App

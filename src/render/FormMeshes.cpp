@@ -1,0 +1,258 @@
+#include "render/FormMeshes.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "player/figures/FigureShapes.h"
+#include "render/MeshPrimitives.h"
+
+namespace Quillo::Render {
+
+namespace {
+
+using Forms::InternalForms;
+using P = MeshPrimitives;
+using Outline = std::vector<glm::vec2>;
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+glm::mat4 At(const glm::vec3& position, float degreesZ = 0.0f, const glm::vec3& axis = {0, 0, 1}) {
+    return glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(degreesZ), axis);
+}
+
+MeshData Cone(float radius, float height) { return P::Lathe({{radius, -0.5f * height}, {0.0f, 0.5f * height}}); }
+MeshData Cylinder(float radius, float height) { return P::Lathe({{radius, -0.5f * height}, {radius, 0.5f * height}}); }
+
+// The shard layout itself, for forms that are made of blocks.
+MeshData Blocks(InternalForms form) {
+    MeshData mesh;
+    for (const auto& box : Figures::FigureShapes::Get(form)) mesh.Append(P::Box(box.center, box.size));
+    return mesh;
+}
+
+Outline Star(int points, float outer, float inner) {
+    Outline outline;
+    for (int i = 0; i < 2 * points; ++i) {
+        const float angle = Pi / 2.0f + Pi * static_cast<float>(i) / static_cast<float>(points);
+        const float radius = i % 2 == 0 ? outer : inner;
+        outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return outline;
+}
+
+}  // namespace
+
+MeshData FormMeshes::Build(InternalForms form) {
+    MeshData m;
+    switch (form) {
+        case InternalForms::None: break;
+        case InternalForms::Cube:
+        case InternalForms::Bricks:
+        case InternalForms::Planes:
+        case InternalForms::Cube4D:
+        case InternalForms::H:
+        case InternalForms::Hands:
+        case InternalForms::Shape50: m = Blocks(form); break;
+        case InternalForms::Cone: m = Cone(0.8f, 1.6f); break;
+        case InternalForms::Sphere:
+        case InternalForms::SwitchSphere: m = P::Sphere({0, 0, 0}, glm::vec3(0.8f)); break;
+        case InternalForms::Torus: m = P::Torus(0.55f, 0.25f); break;
+        case InternalForms::A:
+            m = P::Extrude({{-0.8f, -0.8f},
+                            {-0.45f, -0.8f},
+                            {-0.3f, -0.35f},
+                            {0.3f, -0.35f},
+                            {0.45f, -0.8f},
+                            {0.8f, -0.8f},
+                            {0.22f, 0.8f},
+                            {-0.22f, 0.8f}},
+                           0.4f);
+            break;
+        case InternalForms::Z:
+            m = P::Extrude({{-0.8f, 0.8f},
+                            {0.8f, 0.8f},
+                            {0.8f, 0.45f},
+                            {-0.3f, -0.45f},
+                            {0.8f, -0.45f},
+                            {0.8f, -0.8f},
+                            {-0.8f, -0.8f},
+                            {-0.8f, -0.45f},
+                            {0.3f, 0.45f},
+                            {-0.8f, 0.45f}},
+                           0.4f);
+            break;
+        case InternalForms::Cones2H:
+            m.Append(Cone(0.6f, 0.8f), At({-0.4f, 0, 0}, -90.0f));
+            m.Append(Cone(0.6f, 0.8f), At({0.4f, 0, 0}, 90.0f));
+            break;
+        case InternalForms::Hourglass: m = P::Lathe({{0.7f, -0.8f}, {0.12f, 0.0f}, {0.7f, 0.8f}}); break;
+        case InternalForms::Rhombs2:
+            for (const float x : {-0.4f, 0.4f})
+                m.Append(P::Extrude({{x, -0.6f}, {x + 0.4f, 0.0f}, {x, 0.6f}, {x - 0.4f, 0.0f}}, 0.4f));
+            break;
+        case InternalForms::Triangles2:
+            m.Append(P::Extrude({{-0.8f, -0.7f}, {0.0f, -0.7f}, {-0.4f, 0.5f}}, 0.4f));
+            m.Append(P::Extrude({{0.0f, 0.7f}, {0.8f, 0.7f}, {0.4f, -0.5f}}, 0.4f));
+            break;
+        case InternalForms::TorusKnot: m = P::TorusKnot(2, 3, 0.85f, 0.15f); break;
+        case InternalForms::TrianglesForces:
+            m.Append(P::Extrude({{-0.4f, 0.0f}, {0.4f, 0.0f}, {0.0f, 0.8f}}, 0.4f));
+            m.Append(P::Extrude({{-0.8f, -0.8f}, {0.0f, -0.8f}, {-0.4f, 0.0f}}, 0.4f));
+            m.Append(P::Extrude({{0.0f, -0.8f}, {0.8f, -0.8f}, {0.4f, 0.0f}}, 0.4f));
+            break;
+        case InternalForms::ConeStar:
+            m.Append(Cone(0.2f, 1.5f), At({0, 0.05f, 0}));
+            for (int i = 0; i < 4; ++i)
+                m.Append(Cone(0.14f, 0.7f),
+                         At({0, -0.6f, 0}, 90.0f * static_cast<float>(i), {0, 1, 0}) * At({0.45f, 0, 0}, -90.0f));
+            break;
+        case InternalForms::Eight:
+            m.Append(P::Torus(0.3f, 0.12f, 48, 16), At({0, 0.42f, 0}));
+            m.Append(P::Torus(0.34f, 0.12f, 48, 16), At({0, -0.38f, 0}));
+            break;
+        case InternalForms::Clover:
+            for (const glm::vec2 c :
+                 {glm::vec2(0.42f, 0.05f), glm::vec2(-0.42f, 0.05f), glm::vec2(0.0f, 0.47f), glm::vec2(0.0f, -0.37f)})
+                m.Append(Cylinder(0.36f, 0.4f), At({c, 0.0f}, 90.0f, {1, 0, 0}));
+            m.Append(P::Extrude({{0.2f, -0.5f}, {0.35f, -0.55f}, {0.62f, -0.8f}, {0.5f, -0.8f}}, 0.3f));
+            break;
+        case InternalForms::X:
+            m = P::Extrude({{-0.8f, 0.8f},
+                            {-0.45f, 0.8f},
+                            {0.0f, 0.3f},
+                            {0.45f, 0.8f},
+                            {0.8f, 0.8f},
+                            {0.3f, 0.0f},
+                            {0.8f, -0.8f},
+                            {0.45f, -0.8f},
+                            {0.0f, -0.3f},
+                            {-0.45f, -0.8f},
+                            {-0.8f, -0.8f},
+                            {-0.3f, 0.0f}},
+                           0.4f);
+            break;
+        case InternalForms::Horns:
+            m.Append(P::Box({0, -0.5f, 0}, {1.2f, 0.6f, 0.6f}));
+            m.Append(Cone(0.2f, 1.0f), At({-0.55f, 0.3f, 0}, 12.0f));
+            m.Append(Cone(0.2f, 1.0f), At({0.55f, 0.3f, 0}, -12.0f));
+            break;
+        case InternalForms::RabbitOne:
+            m.Append(P::Sphere({0, -0.45f, 0}, {0.5f, 0.35f, 0.4f}, 32, 16));
+            m.Append(P::Sphere({0, 0.15f, 0}, glm::vec3(0.3f), 32, 16));
+            m.Append(P::Sphere({-0.15f, 0.6f, 0}, {0.08f, 0.22f, 0.1f}, 16, 12));
+            m.Append(P::Sphere({0.15f, 0.6f, 0}, {0.08f, 0.22f, 0.1f}, 16, 12));
+            m.Append(P::Sphere({0, -0.4f, -0.45f}, glm::vec3(0.15f), 16, 12));
+            break;
+        case InternalForms::SharpTrianglesMania:
+            m.Append(P::Box({0, -0.7f, 0}, {1.6f, 0.2f, 0.6f}));
+            for (const glm::vec2 spike :
+                 {glm::vec2(-0.6f, 0.6f), glm::vec2(-0.2f, 0.2f), glm::vec2(0.2f, 0.8f), glm::vec2(0.6f, 0.0f)})
+                m.Append(P::Extrude({{spike.x - 0.18f, -0.6f}, {spike.x + 0.18f, -0.6f}, {spike.x, spike.y}}, 0.3f));
+            break;
+        case InternalForms::Spiral:
+            m = P::Tube(
+                [](float t) {
+                    const float angle = 2.5f * Pi * t;
+                    return glm::vec3(0.5f * std::cos(angle), -0.65f + 1.3f * t, 0.5f * std::sin(angle));
+                },
+                0.15f, 96, 16, false);
+            break;
+        case InternalForms::Star: m = P::Extrude(Star(5, 0.85f, 0.36f), 0.4f); break;
+        case InternalForms::TeethCircle:
+            m.Append(P::Torus(0.55f, 0.1f, 64, 16));
+            for (int i = 0; i < 8; ++i)
+                m.Append(P::Box({0, 0, 0}, {0.25f, 0.25f, 0.3f}),
+                         At({0, 0, 0}, 45.0f * static_cast<float>(i)) * At({0.68f, 0, 0}, 45.0f));
+            break;
+        case InternalForms::XFrame:
+            for (int i = 0; i < 4; ++i) {
+                const auto& box = Figures::FigureShapes::Get(form)[static_cast<std::size_t>(i)];
+                m.Append(P::Box(box.center, box.size));
+            }
+            m.Append(P::Box({0, 0, 0}, {1.7f, 0.25f, 0.3f}), At({0, 0, 0}, 45.0f));
+            break;
+        case InternalForms::Blob:
+            for (const auto& box : Figures::FigureShapes::Get(form))
+                m.Append(P::Sphere(box.center, 0.62f * box.size, 32, 16));
+            break;
+        case InternalForms::W:
+            m = P::Extrude({{-0.8f, 0.8f},
+                            {-0.5f, 0.8f},
+                            {-0.32f, -0.25f},
+                            {-0.12f, 0.4f},
+                            {0.12f, 0.4f},
+                            {0.32f, -0.25f},
+                            {0.5f, 0.8f},
+                            {0.8f, 0.8f},
+                            {0.5f, -0.8f},
+                            {0.2f, -0.8f},
+                            {0.0f, -0.15f},
+                            {-0.2f, -0.8f},
+                            {-0.5f, -0.8f}},
+                           0.4f);
+            break;
+    }
+    return m;
+}
+
+FormMeshes::FormMeshes() {
+    for (std::int32_t value = 1; value <= Forms::InternalFormsMax; ++value)
+        _whole[static_cast<std::size_t>(value)] = Build(static_cast<InternalForms>(value));
+}
+
+const MeshData& FormMeshes::Whole(InternalForms form) const {
+    const auto value = static_cast<std::int32_t>(form);
+    if (value < 0 || value > Forms::InternalFormsMax) return _whole[0];
+    return _whole[static_cast<std::size_t>(value)];
+}
+
+const MeshData* FormMeshes::Shard(InternalForms form, std::size_t shard) {
+    const auto value = static_cast<std::int32_t>(form);
+    if (value <= 0 || value > Forms::InternalFormsMax) return nullptr;
+    auto& pieces = _shards[static_cast<std::size_t>(value)];
+    if (!pieces) pieces = CutIntoShards(Whole(form), form);
+    return shard < pieces->size() ? &(*pieces)[shard] : nullptr;
+}
+
+std::vector<MeshData> FormMeshes::CutIntoShards(const MeshData& whole, InternalForms form) {
+    const auto boxes = Figures::FigureShapes::Get(form);
+    std::vector<MeshData> pieces(boxes.size());
+    if (boxes.empty()) return pieces;
+    std::vector<std::vector<std::uint32_t>> remap(boxes.size(),
+                                                  std::vector<std::uint32_t>(whole.vertices.size(), UINT32_MAX));
+    for (std::size_t t = 0; t + 2 < whole.indices.size(); t += 3) {
+        const glm::vec3 centre =
+            (whole.vertices[whole.indices[t]].position + whole.vertices[whole.indices[t + 1]].position +
+             whole.vertices[whole.indices[t + 2]].position) /
+            3.0f;
+        // Distance to the box (zero inside), ties broken by distance to its centre.
+        std::size_t best = 0;
+        float bestScore = std::numeric_limits<float>::max();
+        for (std::size_t b = 0; b < boxes.size(); ++b) {
+            const glm::vec3 outside = glm::max(glm::abs(centre - boxes[b].center) - 0.5f * boxes[b].size, 0.0f);
+            const float score = glm::length(outside) * 10.0f + glm::length(centre - boxes[b].center) * 1e-3f;
+            if (score < bestScore) {
+                bestScore = score;
+                best = b;
+            }
+        }
+        MeshData& piece = pieces[best];
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t source = whole.indices[t + static_cast<std::size_t>(k)];
+            std::uint32_t& mapped = remap[best][source];
+            if (mapped == UINT32_MAX) {
+                mapped = static_cast<std::uint32_t>(piece.vertices.size());
+                MeshVertex vertex = whole.vertices[source];
+                vertex.position -= boxes[best].center;
+                piece.vertices.push_back(vertex);
+            }
+            piece.indices.push_back(mapped);
+        }
+    }
+    return pieces;
+}
+
+}  // namespace Quillo::Render

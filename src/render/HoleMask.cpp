@@ -1,0 +1,128 @@
+#include "render/HoleMask.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace Quillo::Render {
+
+namespace {
+
+// Squared distance transform of one row or column (lower envelope of parabolas).
+void DistanceTransform1D(const std::vector<float>& f, std::vector<float>& d, std::vector<int>& v,
+                         std::vector<float>& z) {
+    const int n = static_cast<int>(f.size());
+    int k = 0;
+    v[0] = 0;
+    z[0] = -std::numeric_limits<float>::infinity();
+    z[1] = std::numeric_limits<float>::infinity();
+    for (int q = 1; q < n; ++q) {
+        float s = 0.0f;
+        while (true) {
+            const int p = v[static_cast<std::size_t>(k)];
+            s = ((f[static_cast<std::size_t>(q)] + static_cast<float>(q * q)) -
+                 (f[static_cast<std::size_t>(p)] + static_cast<float>(p * p))) /
+                static_cast<float>(2 * q - 2 * p);
+            if (s <= z[static_cast<std::size_t>(k)] && k > 0) {
+                --k;
+                continue;
+            }
+            break;
+        }
+        ++k;
+        v[static_cast<std::size_t>(k)] = q;
+        z[static_cast<std::size_t>(k)] = s;
+        z[static_cast<std::size_t>(k + 1)] = std::numeric_limits<float>::infinity();
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (z[static_cast<std::size_t>(k + 1)] < static_cast<float>(q)) ++k;
+        const int p = v[static_cast<std::size_t>(k)];
+        d[static_cast<std::size_t>(q)] = static_cast<float>((q - p) * (q - p)) + f[static_cast<std::size_t>(p)];
+    }
+}
+
+// Euclidean distance (in texels) from each texel to the nearest texel where seed is true.
+std::vector<float> DistanceTo(const std::vector<bool>& seed, int size) {
+    const float far = 1e20f;
+    std::vector<float> grid(seed.size());
+    for (std::size_t i = 0; i < seed.size(); ++i) grid[i] = seed[i] ? 0.0f : far;
+    const auto n = static_cast<std::size_t>(size);
+    std::vector<float> f(n), d(n), z(n + 1);
+    std::vector<int> v(n);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t line = 0; line < n; ++line) {
+            for (std::size_t i = 0; i < n; ++i) f[i] = pass == 0 ? grid[i * n + line] : grid[line * n + i];
+            DistanceTransform1D(f, d, v, z);
+            for (std::size_t i = 0; i < n; ++i) (pass == 0 ? grid[i * n + line] : grid[line * n + i]) = d[i];
+        }
+    }
+    for (float& value : grid) value = std::sqrt(value);
+    return grid;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Texture> HoleMask::Build(const MeshData& mesh, std::string name) {
+    constexpr int n = Size;
+    constexpr float texel = Extent / static_cast<float>(n);
+    // Texel (i, j) covers panel x = -Extent/2 + (i + 0.5) texel, y likewise, row 0 at the bottom.
+    std::vector<bool> inside(static_cast<std::size_t>(n * n), false);
+    const auto toTexel = [](float coordinate) { return (coordinate + 0.5f * Extent) / texel - 0.5f; };
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const glm::vec2 a{mesh.vertices[mesh.indices[t]].position};
+        const glm::vec2 b{mesh.vertices[mesh.indices[t + 1]].position};
+        const glm::vec2 c{mesh.vertices[mesh.indices[t + 2]].position};
+        const glm::vec2 pa{toTexel(a.x), toTexel(a.y)}, pb{toTexel(b.x), toTexel(b.y)}, pc{toTexel(c.x), toTexel(c.y)};
+        const float area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
+        if (std::abs(area) < 1e-9f) continue;
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min({pa.x, pb.x, pc.x}))));
+        const int x1 = std::min(n - 1, static_cast<int>(std::ceil(std::max({pa.x, pb.x, pc.x}))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min({pa.y, pb.y, pc.y}))));
+        const int y1 = std::min(n - 1, static_cast<int>(std::ceil(std::max({pa.y, pb.y, pc.y}))));
+        const auto edge = [](const glm::vec2& p, const glm::vec2& q, float x, float y) {
+            return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+        };
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+                float w0 = edge(pb, pc, fx, fy), w1 = edge(pc, pa, fx, fy), w2 = edge(pa, pb, fx, fy);
+                if (area < 0) {
+                    w0 = -w0;
+                    w1 = -w1;
+                    w2 = -w2;
+                }
+                if (w0 >= 0 && w1 >= 0 && w2 >= 0) inside[static_cast<std::size_t>(y * n + x)] = true;
+            }
+    }
+    std::vector<bool> outside(inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i) outside[i] = !inside[i];
+    const auto toInside = DistanceTo(inside, n);
+    const auto toOutside = DistanceTo(outside, n);
+
+    auto texture = std::make_shared<Engine::Texture>();
+    texture->name = std::move(name);
+    texture->width = n;
+    texture->height = n;
+    texture->channels = 1;
+    texture->rgba.resize(inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        // Half a texel either way of the edge, so the zero crossing sits between inside and outside texels.
+        const float texels = inside[i] ? -(toOutside[i] - 0.5f) : (toInside[i] - 0.5f);
+        const float value = 128.0f + texels * texel * BytesPerUnit;
+        texture->rgba[i] = static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
+    }
+    texture->version = 1;
+    return texture;
+}
+
+bool HoleMask::Inside(const Engine::Texture& mask, float x, float y) {
+    const float texel = Extent / static_cast<float>(mask.width);
+    const int i = static_cast<int>(std::floor((x + 0.5f * Extent) / texel));
+    const int j = static_cast<int>(std::floor((y + 0.5f * Extent) / texel));
+    if (i < 0 || j < 0 || i >= mask.width || j >= mask.height) return false;
+    return mask.rgba[static_cast<std::size_t>(j * mask.width + i)] < 128;
+}
+
+}  // namespace Quillo::Render

@@ -1,0 +1,80 @@
+// The platform backend the app drives each frame: Init, NewFrame, ProcessEvent, Render, Shutdown.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Event.h"
+#include "engine/InputEvent.h"
+#include "render/GlFunctions.h"
+
+namespace Quillo::Render {
+
+struct PlatformSettings {
+    std::string title = "Quillo";
+    int width = 540;  // portrait by default
+    int height = 960;
+    bool gles = false;    // ask for an OpenGL ES 3.0 context instead of OpenGL 3.3 core
+    bool hidden = false;  // offscreen work: screenshots, benchmarks, tests
+    bool vsync = true;
+    // Where the window's size and position are remembered; empty: not remembered.
+    std::filesystem::path preferencesDirectory;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Opens the window and its GL context; returns a one-line error when that is impossible.
+    virtual std::optional<std::string> Init(const PlatformSettings& settings) = 0;
+    // Starts a frame: gathers the platform's events through ProcessEvent.
+    virtual void NewFrame() = 0;
+    // Turns one native event into engine input (or a window action); true when it was used.
+    virtual bool ProcessEvent(const void* nativeEvent) = 0;
+    // Shows the frame drawn since NewFrame.
+    virtual void Render() = 0;
+    virtual void Shutdown() = 0;
+
+    // The GL entry points, or none without a GL context.
+    virtual const GlFunctions* Gl() const = 0;
+    virtual bool IsGles() const = 0;
+    // The size of the drawable in pixels.
+    virtual glm::ivec2 DrawableSize() const = 0;
+    virtual void SetVsync(bool on) = 0;
+
+    // The input gathered since the last call, oldest first.
+    std::vector<Engine::InputEvent> TakeEvents() { return std::exchange(_events, {}); }
+    bool QuitRequested() const { return _quitRequested; }
+    void RequestQuit() { _quitRequested = true; }
+
+    // Raised with false when the window loses the focus and true when it gets it back; the pause listens.
+    Engine::Event<bool> OnFocusChanged;
+
+protected:
+    void Push(Engine::InputEvent event) { _events.push_back(std::move(event)); }
+
+private:
+    std::vector<Engine::InputEvent> _events;
+    bool _quitRequested = false;
+};
+
+// No window and no GL: headless runs.
+class NullPlatform final : public Platform {
+public:
+    std::optional<std::string> Init(const PlatformSettings&) override { return std::nullopt; }
+    void NewFrame() override {}
+    bool ProcessEvent(const void*) override { return false; }
+    void Render() override {}
+    void Shutdown() override {}
+    const GlFunctions* Gl() const override { return nullptr; }
+    bool IsGles() const override { return false; }
+    glm::ivec2 DrawableSize() const override { return {1080, 1920}; }
+    void SetVsync(bool) override {}
+};
+
+}  // namespace Quillo::Render

@@ -1,0 +1,255 @@
+#include "render/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+
+namespace Quillo::Render {
+
+namespace {
+
+constexpr const char* WindowFileName = "window.json";
+
+void* LoadGl(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+
+bool SdlPlatform::CanOpenWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return !name.empty() && name != "offscreen" && name != "dummy";
+}
+
+SdlPlatform::~SdlPlatform() { Shutdown(); }
+
+std::optional<std::string> SdlPlatform::Init(const PlatformSettings& settings) {
+    _settings = settings;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return std::string("cannot start SDL video: ") + SDL_GetError();
+    _sdlStarted = true;
+    _width = settings.width;
+    _height = settings.height;
+    if (!settings.hidden) LoadWindowPreferences();
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        settings.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
+    const int x = _x >= 0 ? _x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = _y >= 0 ? _y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    _window = SDL_CreateWindow(settings.title.c_str(), x, y, _width, _height, flags);
+    if (!_window) return std::string("cannot open a window: ") + SDL_GetError();
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context)
+        return std::string("cannot make an ") + (settings.gles ? "OpenGL ES 3.0" : "OpenGL 3.3") +
+               " context: " + SDL_GetError();
+    if (const std::string missing = _gl.Load(&LoadGl); !missing.empty()) return "the GL driver lacks " + missing;
+    _glReady = true;
+    SetVsync(settings.vsync);
+    return std::nullopt;
+}
+
+void SdlPlatform::SetVsync(bool on) {
+    if (_context && SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
+        Engine::Log::Info(std::string("no vsync: ") + SDL_GetError());
+}
+
+glm::ivec2 SdlPlatform::DrawableSize() const {
+    if (!_window) return {_settings.width, _settings.height};
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_window, &w, &h);
+    return {std::max(1, w), std::max(1, h)};
+}
+
+glm::vec2 SdlPlatform::ToDrawable(float windowX, float windowY) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    const glm::ivec2 drawable = DrawableSize();
+    return {windowX * static_cast<float>(drawable.x) / static_cast<float>(std::max(1, ww)),
+            windowY * static_cast<float>(drawable.y) / static_cast<float>(std::max(1, wh))};
+}
+
+void SdlPlatform::NewFrame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) ProcessEvent(&event);
+}
+
+std::string SdlPlatform::KeyName(int keycode) {
+    if (keycode >= SDLK_a && keycode <= SDLK_z) return std::string(1, static_cast<char>(keycode));
+    if (keycode >= SDLK_0 && keycode <= SDLK_9) return std::string(1, static_cast<char>(keycode));
+    if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) return std::to_string(keycode - SDLK_KP_1 + 1);
+    if (keycode == SDLK_KP_0) return "0";
+    if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return "f" + std::to_string(keycode - SDLK_F1 + 1);
+    switch (keycode) {
+        case SDLK_SPACE: return "space";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "return";
+        case SDLK_ESCAPE: return "escape";
+        case SDLK_BACKSPACE: return "backspace";
+        case SDLK_DELETE: return "delete";
+        case SDLK_LEFT: return "left";
+        case SDLK_RIGHT: return "right";
+        case SDLK_UP: return "up";
+        case SDLK_DOWN: return "down";
+        case SDLK_HOME: return "home";
+        case SDLK_END: return "end";
+        case SDLK_TAB: return "tab";
+        default: break;
+    }
+    std::string name = SDL_GetKeyName(keycode);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+bool SdlPlatform::ProcessEvent(const void* nativeEvent) {
+    const auto& event = *static_cast<const SDL_Event*>(nativeEvent);
+    switch (event.type) {
+        case SDL_QUIT: RequestQuit(); return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocusChanged.Raise(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) OnFocusChanged.Raise(true);
+            if ((event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+                !IsFullscreen() && !(SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) {
+                SDL_GetWindowPosition(_window, &_x, &_y);
+                SDL_GetWindowSize(_window, &_width, &_height);
+            }
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const auto& key = event.key;
+            const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+            if (key.type == SDL_KEYDOWN && !key.repeat &&
+                (key.keysym.sym == SDLK_F11 || (alt && key.keysym.sym == SDLK_RETURN))) {
+                ToggleFullscreen();
+                return true;
+            }
+            Engine::KeyEvent out;
+            out.key = KeyName(key.keysym.sym);
+            out.down = key.type == SDL_KEYDOWN;
+            out.repeat = key.repeat != 0;
+            out.alt = alt;
+            out.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+            out.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+            Push(out);
+            return true;
+        }
+        case SDL_TEXTINPUT: Push(Engine::TextEvent{event.text.text}); return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
+            Push(Engine::PointerEvent{
+                0,
+                event.type == SDL_MOUSEBUTTONDOWN ? Engine::PointerPhase::Down : Engine::PointerPhase::Up,
+                ToDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
+                {0.0f, 0.0f}});
+            return true;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
+            Push(
+                Engine::PointerEvent{0,
+                                     Engine::PointerPhase::Move,
+                                     ToDrawable(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+                                     {0.0f, 0.0f}});
+            return true;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            Push(Engine::PointerEvent{0,
+                                      Engine::PointerPhase::Wheel,
+                                      ToDrawable(static_cast<float>(mx), static_cast<float>(my)),
+                                      {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)}});
+            return true;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const glm::ivec2 drawable = DrawableSize();
+            const Engine::PointerPhase phase = event.type == SDL_FINGERDOWN ? Engine::PointerPhase::Down
+                                               : event.type == SDL_FINGERUP ? Engine::PointerPhase::Up
+                                                                            : Engine::PointerPhase::Move;
+            // Touches count from 1; SDL's finger ids are large, so they are folded into a small range.
+            const int id = 1 + static_cast<int>(static_cast<unsigned long long>(event.tfinger.fingerId) % 1000ull);
+            Push(Engine::PointerEvent{
+                id,
+                phase,
+                {event.tfinger.x * static_cast<float>(drawable.x), event.tfinger.y * static_cast<float>(drawable.y)},
+                {0.0f, 0.0f}});
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void SdlPlatform::Render() {
+    if (_window) SDL_GL_SwapWindow(_window);
+}
+
+bool SdlPlatform::IsFullscreen() const { return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlPlatform::ToggleFullscreen() {
+    if (!_window) return;
+    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::LoadWindowPreferences() {
+    if (_settings.preferencesDirectory.empty()) return;
+    const auto read = Engine::AtomicFile::Read(_settings.preferencesDirectory / WindowFileName, 4096);
+    if (read.status != Engine::AtomicFile::ReadResult::Status::Read) return;
+    const auto json = nlohmann::json::parse(read.text, nullptr, false);
+    if (!json.is_object()) return;
+    const auto number = [&json](const char* key, int low, int high) -> std::optional<int> {
+        const auto found = json.find(key);
+        if (found == json.end() || !found->is_number_integer()) return std::nullopt;
+        const int value = found->get<int>();
+        return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
+    };
+    // A damaged or absurd file falls back to the defaults rather than a window off every screen.
+    const auto w = number("width", 200, 16384), h = number("height", 200, 16384);
+    const auto x = number("x", 0, 32768), y = number("y", 0, 32768);
+    if (w && h) {
+        _width = *w;
+        _height = *h;
+    }
+    if (x && y) {
+        _x = *x;
+        _y = *y;
+    }
+}
+
+void SdlPlatform::SaveWindowPreferences() const {
+    if (_settings.preferencesDirectory.empty() || _settings.hidden || _width <= 0 || _height <= 0) return;
+    const nlohmann::json json = {{"x", _x}, {"y", _y}, {"width", _width}, {"height", _height}};
+    const std::string text = json.dump() + "\n";
+    if (const auto result = Engine::AtomicFile::Write(_settings.preferencesDirectory / WindowFileName, text); !result)
+        Engine::Log::Warning("window placement not remembered: " + result.error);
+}
+
+void SdlPlatform::Shutdown() {
+    if (_window) SaveWindowPreferences();
+    _glReady = false;
+    if (_context) SDL_GL_DeleteContext(_context);
+    _context = nullptr;
+    if (_window) SDL_DestroyWindow(_window);
+    _window = nullptr;
+    if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    _sdlStarted = false;
+}
+
+}  // namespace Quillo::Render

@@ -1,0 +1,50 @@
+// The SDL2 backend: a portrait, resizable window with an OpenGL (ES) context, input and fullscreen.
+#pragma once
+
+#include <memory>
+
+#include "render/Platform.h"
+
+struct SDL_Window;
+
+namespace Quillo::Render {
+
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    std::optional<std::string> Init(const PlatformSettings& settings) override;
+    void NewFrame() override;
+    bool ProcessEvent(const void* nativeEvent) override;
+    void Render() override;
+    void Shutdown() override;
+
+    const GlFunctions* Gl() const override { return _glReady ? &_gl : nullptr; }
+    bool IsGles() const override { return _settings.gles; }
+    glm::ivec2 DrawableSize() const override;
+    void SetVsync(bool on) override;
+
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    // Whether SDL can open a window on a real display (not the offscreen or dummy driver).
+    static bool CanOpenWindow();
+    // The portable name of an SDL key code ("a", "1", "space", "return", "f11"...).
+    static std::string KeyName(int keycode);
+
+private:
+    void LoadWindowPreferences();
+    void SaveWindowPreferences() const;
+    glm::vec2 ToDrawable(float windowX, float windowY) const;
+
+    PlatformSettings _settings;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    GlFunctions _gl;
+    bool _glReady = false;
+    bool _sdlStarted = false;
+    // The last windowed placement, remembered while fullscreen hides it.
+    int _x = -1, _y = -1, _width = 0, _height = 0;
+};
+
+}  // namespace Quillo::Render

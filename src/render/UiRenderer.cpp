@@ -1,0 +1,83 @@
+#include "render/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "render/ShaderSources.h"
+
+namespace Quillo::Render {
+
+UiRenderer::UiRenderer(const GlFunctions& gl, bool gles, TextureCache& textures)
+    : _gl(gl), _textures(textures), _program(gl, gles, ShaderSources::UiVertex, ShaderSources::UiFragment) {
+    using Engine::Ui::UiVertex;
+    _gl.GenVertexArrays(1, &_vao);
+    _gl.GenBuffers(2, _buffers);
+    _gl.BindVertexArray(_vao);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+    _gl.EnableVertexAttribArray(0);
+    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    _gl.EnableVertexAttribArray(1);
+    _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    _gl.EnableVertexAttribArray(2);
+    _gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    _gl.BindVertexArray(0);
+}
+
+UiRenderer::~UiRenderer() {
+    _gl.DeleteBuffers(2, _buffers);
+    _gl.DeleteVertexArrays(1, &_vao);
+}
+
+int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height) {
+    if (list.commands.empty() || list.vertices.empty() || list.indices.empty()) return 0;
+    _gl.Viewport(0, 0, width, height);
+    _gl.Disable(GL_DEPTH_TEST);
+    _gl.Disable(GL_CULL_FACE);
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _program.Use();
+    _program.Set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+    _program.Set("uTexture", 0);
+    _gl.BindVertexArray(_vao);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Engine::Ui::UiVertex)),
+                   list.vertices.data(), GL_STREAM_DRAW);
+    _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+                   list.indices.data(), GL_STREAM_DRAW);
+    _gl.ActiveTexture(GL_TEXTURE0);
+    int draws = 0;
+    for (const auto& command : list.commands) {
+        if (command.indexCount == 0 || command.firstIndex >= list.indices.size()) continue;
+        const std::uint32_t count = std::min<std::uint32_t>(
+            command.indexCount, static_cast<std::uint32_t>(list.indices.size()) - command.firstIndex);
+        const GLuint texture = _textures.Get(command.texture);
+        _program.Set("uMode", texture == 0 ? 0 : (command.alphaTexture ? 2 : 1));
+        _gl.BindTexture(GL_TEXTURE_2D, texture);
+        if (command.clip.z > 0.0f && command.clip.w > 0.0f) {
+            // Clip rectangles are top-left window pixels; GL counts rows from the bottom.
+            _gl.Enable(GL_SCISSOR_TEST);
+            const auto x = static_cast<GLint>(std::floor(command.clip.x));
+            const auto w = static_cast<GLsizei>(std::ceil(command.clip.z));
+            const auto h = static_cast<GLsizei>(std::ceil(command.clip.w));
+            const auto y = static_cast<GLint>(height - static_cast<int>(std::floor(command.clip.y)) - h);
+            _gl.Scissor(x, y, w, h);
+        } else {
+            _gl.Disable(GL_SCISSOR_TEST);
+        }
+        _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(command.firstIndex) * 4u));
+        ++draws;
+    }
+    _gl.Disable(GL_SCISSOR_TEST);
+    _gl.Disable(GL_BLEND);
+    _gl.BindVertexArray(0);
+    return draws;
+}
+
+}  // namespace Quillo::Render

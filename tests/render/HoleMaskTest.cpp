@@ -1,0 +1,50 @@
+// The hole mask: a signed distance to the form's front silhouette, negative inside.
+#include <gtest/gtest.h>
+
+#include "render/HoleMask.h"
+#include "render/MeshPrimitives.h"
+
+namespace Quillo::Render {
+namespace {
+
+float DistanceAt(const Engine::Texture& mask, float x, float y) {
+    const float texel = HoleMask::Extent / HoleMask::Size;
+    const int i = static_cast<int>((x + 0.5f * HoleMask::Extent) / texel);
+    const int j = static_cast<int>((y + 0.5f * HoleMask::Extent) / texel);
+    return HoleMask::Distance(mask.rgba[static_cast<std::size_t>(j * HoleMask::Size + i)]);
+}
+
+TEST(HoleMaskTest, MeasuresTheDistanceToTheSilhouettesEdgeOnBothSides) {
+    // A 1 x 0.5 block off centre, so rows and columns cannot be swapped unnoticed.
+    const auto mask = HoleMask::Build(MeshPrimitives::Box({0.2f, 0.1f, 0}, {1.0f, 0.5f, 2.0f}), "border/Test");
+    ASSERT_EQ(mask->width, HoleMask::Size);
+    ASSERT_EQ(mask->channels, 1);
+    ASSERT_EQ(mask->rgba.size(), static_cast<std::size_t>(HoleMask::Size * HoleMask::Size));
+    const float texel = HoleMask::Extent / HoleMask::Size;
+    struct Case {
+        float x, y, distance;
+    };
+    const Case cases[] = {
+        {0.2f, 0.1f, -0.25f},  // the centre: a quarter from the long sides
+        {0.2f, 0.45f, 0.1f},   // above
+        {0.85f, 0.1f, 0.15f},  // right
+        {-0.4f, 0.1f, 0.1f},   // left
+        {0.2f, -0.35f, 0.2f},  // below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        EXPECT_NEAR(DistanceAt(*mask, c.x, c.y), c.distance, 1.5f * texel);
+        EXPECT_EQ(HoleMask::Inside(*mask, c.x, c.y), c.distance < 0.0f);
+    }
+    // Far outside saturates rather than wrapping round.
+    EXPECT_EQ(mask->rgba[0], 255);
+    EXPECT_FALSE(HoleMask::Inside(*mask, 5.0f, 5.0f));
+}
+
+TEST(HoleMaskTest, AnEmptyMeshCutsNoHole) {
+    const auto mask = HoleMask::Build(MeshData{}, "border/None");
+    for (const std::uint8_t value : mask->rgba) ASSERT_GT(value, 128);
+}
+
+}  // namespace
+}  // namespace Quillo::Render

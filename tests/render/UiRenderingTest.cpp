@@ -1,0 +1,51 @@
+// The UI draw list over the world: plain and alpha-textured triangles, clip rectangles, texture re-uploads.
+#include "render/RenderFixture.h"
+
+namespace Quillo::Render::Testing {
+namespace {
+
+void AddQuad(Engine::Ui::UiDrawList& list, glm::vec2 at, glm::vec2 size, glm::vec4 color) {
+    const auto base = static_cast<std::uint32_t>(list.vertices.size());
+    list.vertices.push_back({at, {0, 0}, color});
+    list.vertices.push_back({at + glm::vec2(size.x, 0), {1, 0}, color});
+    list.vertices.push_back({at + size, {1, 1}, color});
+    list.vertices.push_back({at + glm::vec2(0, size.y), {0, 1}, color});
+    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+using UiRenderingTest = RenderFixture;
+
+TEST_F(UiRenderingTest, DrawsClippedColouredAndAlphaTexturedQuadsOverTheWorld) {
+    const glm::vec4 sky{0.0f, 0.0f, 1.0f, 1.0f};
+    BuildStage(sky, sky);
+    Engine::Ui::UiDrawList list;
+    // A red quad over the left half, clipped to its top half (window pixels, y down).
+    AddQuad(list, {0, 0}, {256, 512}, {1, 0, 0, 1});
+    list.commands.push_back({nullptr, false, {0, 0, 256, 256}, 0, 6});
+    // A white quad through a one-channel texture: left texels opaque, right ones clear.
+    auto mask = std::make_shared<Engine::Texture>();
+    mask->width = 2;
+    mask->height = 1;
+    mask->channels = 1;
+    mask->rgba = {255, 0};
+    mask->version = 1;
+    AddQuad(list, {256, 0}, {256, 512}, {1, 1, 1, 1});
+    list.commands.push_back({mask, true, {}, 6, 6});
+    _view->SetUiSource([&list](Engine::Scene&) { return &list; });
+    Render();
+
+    EXPECT_LT(PixelAt(glm::ivec2(100, 100)).DistanceTo({1, 0, 0, 1}), 0.03f);
+    EXPECT_LT(PixelAt(glm::ivec2(100, 400)).DistanceTo(sky), 0.03f);
+    EXPECT_LT(PixelAt(glm::ivec2(270, 300)).DistanceTo({1, 1, 1, 1}), 0.03f);
+    EXPECT_LT(PixelAt(glm::ivec2(500, 300)).DistanceTo(sky), 0.03f);
+
+    // New pixels with a new version are uploaded again.
+    mask->rgba = {0, 255};
+    ++mask->version;
+    Render();
+    EXPECT_LT(PixelAt(glm::ivec2(270, 300)).DistanceTo(sky), 0.03f);
+    EXPECT_LT(PixelAt(glm::ivec2(500, 300)).DistanceTo({1, 1, 1, 1}), 0.03f);
+}
+
+}  // namespace
+}  // namespace Quillo::Render::Testing

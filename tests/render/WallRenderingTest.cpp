@@ -1,0 +1,111 @@
+// Pixels of walls, holes, outlines, fog and sky, rendered offscreen and checked with a tolerance.
+#include "render/RenderFixture.h"
+
+namespace Quillo::Render::Testing {
+namespace {
+
+const glm::vec4 Sky{0.1f, 0.2f, 0.9f, 1.0f};
+const glm::vec4 Fog{0.1f, 0.2f, 0.9f, 1.0f};
+const glm::vec4 PanelGreen{0.1f, 0.8f, 0.1f, 1.0f};
+const glm::vec4 BorderRed{1.0f, 0.1f, 0.1f, 1.0f};
+
+// Green clearly ahead of the other channels: a lit panel of the green skin.
+bool LooksGreen(const Rgb& c) { return c.g > c.r + 0.2f && c.g > c.b + 0.2f; }
+bool LooksRed(const Rgb& c) { return c.r > c.g + 0.3f && c.r > c.b + 0.3f; }
+
+using WallRenderingTest = RenderFixture;
+
+TEST_F(WallRenderingTest, HoleShowsTheSkyPanelItsColourAndTheOutlineTheBorderColour) {
+    BuildStage(Sky, Fog);
+    AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
+    Render();
+    // The cube's hole is its 1.6-unit front face, then the margin and the outline band.
+    const Rgb centre = PixelAt(glm::vec3(0, 0, 0));
+    EXPECT_LT(centre.DistanceTo(Sky), 0.03f) << centre.r << " " << centre.g << " " << centre.b;
+    EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(2.0f, 0.5f, -0.1f))));
+    const float band = 0.8f + SceneRenderer::HoleMargin + 0.5f * SceneRenderer::BorderWidth;
+    for (const glm::vec3 point :
+         {glm::vec3(band, 0, -0.1f), glm::vec3(-band, 0.3f, -0.1f), glm::vec3(0, band, -0.1f)}) {
+        const Rgb border = PixelAt(point);
+        EXPECT_TRUE(LooksRed(border)) << point.x << "," << point.y << ": " << border.r << " " << border.g << " "
+                                      << border.b;
+    }
+}
+
+TEST_F(WallRenderingTest, OneWallsHoleNeverCutsAnotherWallsPanel) {
+    BuildStage(Sky, Fog);
+    AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
+    // The far wall's hole sits off to the side, so the near hole looks onto its panel.
+    AddWall("Cube", {2.4f, 0, 6}, PanelGreen, BorderRed);
+    Render();
+    EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(0, 0, 6))));
+    // Where the far hole lies behind the near panel, the near panel stays whole.
+    const glm::ivec2 farHole = Project({2.4f, 0, 6});
+    EXPECT_TRUE(LooksGreen(PixelAt(farHole)));
+}
+
+TEST_F(WallRenderingTest, AFarWallIsCloserToTheFogColourThanANearOne) {
+    const glm::vec4 fog{0.9f, 0.9f, 0.2f, 1.0f};
+    BuildStage(fog, fog);
+    AddWall("None", {-3.5f, 0, 6}, PanelGreen, BorderRed);
+    AddWall("None", {10.0f, 0, 40}, PanelGreen, BorderRed);
+    Render();
+    const Rgb nearPixel = PixelAt(glm::vec3(-3.0f, 0, 5.8f));
+    const Rgb farPixel = PixelAt(glm::vec3(10.0f, 0, 39.8f));
+    EXPECT_TRUE(LooksGreen(nearPixel));
+    // Half-way into the fog: neither the panel's colour nor the fog's.
+    EXPECT_LT(farPixel.DistanceTo(fog) + 0.1f, nearPixel.DistanceTo(fog));
+    EXPECT_GT(farPixel.DistanceTo(fog), 0.05f);
+}
+
+TEST_F(WallRenderingTest, ChangingTheSkyFogAndFigureColoursChangesThosePixels) {
+    BuildStage(Sky, Fog);
+    AddWall("None", {30.0f, 0, 50}, PanelGreen, BorderRed);
+    auto& figure = AddFigure("Sphere", {0, 0, 0}, {1, 0.5f, 0, 1});
+    Render();
+    const glm::ivec2 skyPixel{5, 5};
+    const glm::ivec2 figurePixel = Project({0, 0, -0.8f});
+    const glm::ivec2 farPixel = Project({29.0f, 0, 49.8f});
+    const Rgb skyBefore = PixelAt(skyPixel), figureBefore = PixelAt(figurePixel), farBefore = PixelAt(farPixel);
+
+    const glm::vec4 newSky{0.9f, 0.1f, 0.4f, 1.0f};
+    _settings->Skybox()->SetColor(Engine::RenderSettings::SkyTopColorName, newSky);
+    _settings->Skybox()->SetColor(Engine::RenderSettings::SkyBottomColorName, newSky);
+    _settings->SetFogColor({1.0f, 1.0f, 1.0f, 1.0f});
+    figure.GetMaterial().SetColor("COLOR_SHAPE", {0.1f, 0.9f, 0.9f, 1});
+    Render();
+    EXPECT_LT(skyBefore.DistanceTo(Sky), 0.03f);
+    EXPECT_LT(PixelAt(skyPixel).DistanceTo(newSky), 0.03f);
+    const Rgb figureAfter = PixelAt(figurePixel);
+    EXPECT_GT(figureBefore.r, figureBefore.b + 0.3f);
+    EXPECT_GT(figureAfter.b, figureAfter.r + 0.3f);
+    // The far wall's fog now leans to the new sky and the white fog tint.
+    const Rgb farAfter = PixelAt(farPixel);
+    EXPECT_GT(farAfter.r, farBefore.r + 0.1f);
+}
+
+TEST_F(WallRenderingTest, ACircleFrameClipsThePanelCorners) {
+    BuildStage(Sky, Fog, -9.0f);
+    auto& panel = AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
+    auto& frame = panel.GetGameObject().Parent()->CreateChild("Frame");
+    frame.AddComponent<Engine::MeshRenderer>("frame/Circle", std::make_shared<Engine::Material>("WallFrame"));
+    Render();
+    EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(2.0f, 0.0f, -0.1f))));
+    EXPECT_LT(PixelAt(glm::vec3(2.9f, 2.9f, -0.1f)).DistanceTo(Sky), 0.03f);
+}
+
+class WallRenderingGlesTest : public RenderFixture {
+protected:
+    void SetUp() override { OpenContext(true); }
+};
+
+TEST_F(WallRenderingGlesTest, AnEsContextDrawsTheHoleToo) {
+    BuildStage(Sky, Fog);
+    AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
+    Render();
+    EXPECT_LT(PixelAt(glm::vec3(0, 0, 0)).DistanceTo(Sky), 0.03f);
+    EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(2.0f, 0.5f, -0.1f))));
+}
+
+}  // namespace
+}  // namespace Quillo::Render::Testing
