@@ -162,8 +162,13 @@ int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& plat
         return 1;
     }
     runner.GetScene().Input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    if (_options.autoPlay) runner.StartRun();
+    // With --press the keys play the game, as headless; otherwise --auto presses play at once.
+    if (_options.autoPlay && _options.presses.empty()) runner.StartRun();
+    std::size_t nextPress = 0;
     for (int frame = 0; frame < _options.frames; ++frame) {
+        const double now = runner.GetScene().GetTime().UnscaledNow();
+        while (nextPress < _options.presses.size() && _options.presses[nextPress].seconds <= now + 1e-9)
+            runner.PressKey(_options.presses[nextPress++].key);
         runner.Tick();
         target.Bind();
         view.Draw(runner.GetScene(), width, height);
