@@ -24,6 +24,8 @@ namespace Quillo::App {
 namespace {
 // A run that the automatic player keeps alive is cut off after this much game time (ten hours).
 constexpr double MaxRunGameSeconds = 36000.0;
+// The automatic player never misses on its own: without --walls it lets go after this many walls.
+constexpr int DefaultAutoWalls = 100;
 
 void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
     for (const auto* settings : scene.FindAll<Configurations::SessionFormsSettings>()) {
@@ -48,7 +50,7 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
     SceneSetup::SceneOptions sceneOptions;
     sceneOptions.autoPlay = _options.autoPlay;
-    sceneOptions.autoWallLimit = _options.walls;
+    if (_options.autoPlay) sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
     sceneOptions.randomSwitch = _options.randomSwitch;
     sceneOptions.publisherAnalytics = &analytics;
 
@@ -94,7 +96,12 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         if (!isGameOver && runner.CurrentScreen() != menu) pressedForThisScreen = false;
         wasGameOver = isGameOver;
         if (framesInRun >= maxFramesPerRun) {
-            err << "quillo: run " << finished + 1 << " did not end within " << MaxRunGameSeconds << " s of game time\n";
+            const auto& store = Repository::SaveDataRepository::Instance();
+            out << "run " << finished + 1 << ": points=" << runner.PointsCounter().Points()
+                << " record=" << store.RecordPoints() << " level=" << store.Level()
+                << " experience=" << store.Experience() << " ended=no\n";
+            err << "quillo: warning: run " << finished + 1 << " did not end within " << MaxRunGameSeconds
+                << " s of game time (--walls N ends it)\n";
             break;
         }
         // With every key pressed, a game resting on a panel waits for nobody: stop two seconds later.
