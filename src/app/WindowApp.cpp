@@ -1,9 +1,8 @@
 #include "app/WindowApp.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -18,6 +17,7 @@
 #include "engine/InputBindings.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "forms/SessionFormsSettings.h"
 #include "player/PlayerFigureSpawner.h"
 #include "render/Framebuffer.h"
@@ -25,6 +25,7 @@
 #include "render/PngWriter.h"
 #include "render/SdlAudioOutput.h"
 #include "render/SdlPlatform.h"
+#include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
 #include "session/PauseController.h"
@@ -66,9 +67,9 @@ struct BenchLoad {
 void AddBenchParticles(Engine::Scene& scene) {
     if (!scene.FindAll<Engine::ParticleSystem>().empty()) return;
     Engine::ParticleSystem::Settings settings;
-    settings.emissionRate = 240.0f;
+    settings.emissionRate = 480.0f;
     settings.startSpeed = -14.0f;
-    settings.startLifetime = 1.2f;
+    settings.startLifetime = 0.6f;  // gone before they reach the camera
     settings.startSize = 0.03f;
     settings.spread = 0.05f;
     settings.boxExtent = {4.0f, 4.0f, 1.0f};
@@ -86,7 +87,7 @@ BenchLoad MakeBenchUi(int width, int height) {
     load.atlas->width = 256;
     load.atlas->height = 256;
     load.atlas->channels = 1;
-    load.atlas->rgba.assign(256 * 256, 0);
+    load.atlas->rgba.assign(std::size_t{256} * 256, 0);
     for (std::size_t i = 0; i < load.atlas->rgba.size(); ++i)
         load.atlas->rgba[i] = static_cast<std::uint8_t>(((i / 7) % 3) ? 255 : 0);
     load.atlas->version = 1;
@@ -106,16 +107,18 @@ BenchLoad MakeBenchUi(int width, int height) {
     quad({w * 0.1f, h * 0.03f}, {w * 0.8f, h * 0.04f}, {0, 0, 0, 0.3f});
     list.commands.push_back({nullptr, false, {}, 0, static_cast<std::uint32_t>(list.indices.size())});
     const auto first = static_cast<std::uint32_t>(list.indices.size());
-    for (int i = 0; i < 400; ++i)
-        quad({w * 0.1f + static_cast<float>(i % 40) * w * 0.02f, h * 0.1f + static_cast<float>(i / 40) * h * 0.02f},
-             {w * 0.018f, h * 0.018f}, {1, 1, 1, 0.9f});
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 40; ++column)
+            quad({w * (0.1f + 0.02f * static_cast<float>(column)), h * (0.1f + 0.02f * static_cast<float>(row))},
+                 {w * 0.018f, h * 0.018f}, {1, 1, 1, 0.9f});
     list.commands.push_back({load.atlas, true, {}, first, static_cast<std::uint32_t>(list.indices.size()) - first});
     return load;
 }
 
 }  // namespace
 
-WindowApp::WindowApp(const Options& options) : _options(options), _started(std::chrono::steady_clock::now()) {}
+WindowApp::WindowApp(const Options& options)
+    : _options(options), _bindings(Engine::InputBindings::Defaults()), _started(std::chrono::steady_clock::now()) {}
 
 WindowApp::~WindowApp() = default;
 
@@ -231,6 +234,15 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
+    // One game per data directory, and never play on over a save file that could not be read.
+    if (const auto problem = Engine::DataPaths::Current().Lock()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
+    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
     Content::GameContent content;
     try {
         content = Content::LoadContent(_options.contentDir ? std::filesystem::path(*_options.contentDir)
@@ -260,6 +272,13 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         return 1;
     }
 
+    // The scene's UI toolkit draws over the world (the frame benchmark sets its own load instead).
+    Engine::Ui::UiDrawList sceneUi;
+    view->SetUiSource([&sceneUi](Engine::Scene& scene) {
+        Engine::Ui::EventSystem::BuildSceneDrawList(scene, sceneUi);
+        return &sceneUi;
+    });
+
     SceneSetup::SceneAssets assets(std::move(content));
     Analytics::JsonLinesPublisherAnalytics analytics(
         Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
@@ -277,6 +296,9 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         runner.GetScene().SetAudio(&mixer);
     }
     runner.Load();
+    // The run's holes are cut now; the other forms' masks are made when a wall of theirs is first drawn.
+    for (const auto* settings : runner.GetScene().FindAll<Configurations::SessionFormsSettings>())
+        for (const Forms::InternalForms form : settings->FormTypes()) view->World().HoleMaskOf(form);
 
     int code = 0;
     if (_options.screenshot)
@@ -289,6 +311,11 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     audio.reset();
     view.reset();
     platform.Shutdown();
+    // Progress the final save could not write is not a success.
+    if (const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved()) {
+        err << "quillo: " << *problem << "\n";
+        if (code == 0) code = 1;
+    }
     return code;
 }
 

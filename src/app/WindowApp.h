@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "engine/InputBindings.h"
 
 namespace Quillo::SceneSetup {
 class GameRunner;
@@ -36,6 +37,8 @@ private:
     void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
 
     Options _options;
+    // Until the screens read the table, the window maps keys to game actions itself.
+    Engine::InputBindings _bindings;
     std::chrono::steady_clock::time_point _started;
 };
 

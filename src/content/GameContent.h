@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/AnimationContent.h"
 #include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
@@ -69,6 +70,7 @@ struct GameContent {
     FormsContent Forms;
     WallPresetsContent Presets;
     PaceContent Pace;
+    AnimationCatalogue Animations;  // animations/*.json
     PalettesContent Palettes;  // palettes.json
 };
 

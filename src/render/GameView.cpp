@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "player/figures/Figure.h"
+#include "player/figures/FigureShard.h"
 
 namespace Quillo::Render {
 
@@ -13,13 +14,20 @@ GameView::GameView(const GlFunctions& gl, bool gles) : _world(gl, gles), _ui(gl,
 
 ViewPose GameView::FallbackView(Engine::Scene& scene) {
     glm::vec3 target(0.0f);
+    // The middle of the figure's pieces: the figure while whole, the wreck at the wall after a crash.
     for (const auto* figure : scene.FindAll<Figures::Figure>(false)) {
-        target = figure->GetTransform().Position();
+        const auto shards = figure->GetGameObject().GetComponentsInChildren<Figures::FigureShard>();
+        if (shards.empty()) {
+            target = figure->GetTransform().Position();
+        } else {
+            for (const auto* shard : shards) target += shard->GetTransform().Position();
+            target /= static_cast<float>(shards.size());
+        }
         break;
     }
     ViewPose view;
-    view.position = {0.0f, 2.4f, target.z - 8.0f};
-    const glm::vec3 lookAt{0.0f, 0.9f, target.z + 20.0f};
+    view.position = {0.0f, 3.2f, target.z - 6.0f};
+    const glm::vec3 lookAt{0.0f, 0.0f, target.z + 14.0f};
     const glm::vec3 forward = glm::normalize(lookAt - view.position);
     // Rotation whose +z is forward and +y is up in the left-handed world.
     const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));

@@ -1,6 +1,7 @@
 // The OpenGL functions the renderer calls, in one table filled through the platform's loader.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #define GL_GLES_PROTOTYPES 0
@@ -78,6 +79,11 @@ namespace Quillo::Render {
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor, glVertexAttribDivisor)             \
     X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer, glVertexAttribPointer)             \
     X(PFNGLVIEWPORTPROC, Viewport, glViewport)
+
+// GL takes offsets into the bound buffer as pointers.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the GL API's convention
+}
 
 struct GlFunctions {
 #define QUILLO_GL_MEMBER(type, member, name) type member = nullptr;

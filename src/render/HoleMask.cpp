@@ -10,20 +10,20 @@ namespace Quillo::Render {
 namespace {
 
 // Squared distance transform of one row or column (lower envelope of parabolas).
-void DistanceTransform1D(const std::vector<float>& f, std::vector<float>& d, std::vector<int>& v,
-                         std::vector<float>& z) {
+void DistanceTransform1D(const std::vector<double>& f, std::vector<double>& d, std::vector<int>& v,
+                         std::vector<double>& z) {
     const int n = static_cast<int>(f.size());
     int k = 0;
     v[0] = 0;
-    z[0] = -std::numeric_limits<float>::infinity();
-    z[1] = std::numeric_limits<float>::infinity();
+    z[0] = -std::numeric_limits<double>::infinity();
+    z[1] = std::numeric_limits<double>::infinity();
     for (int q = 1; q < n; ++q) {
-        float s = 0.0f;
+        double s = 0.0;
         while (true) {
             const int p = v[static_cast<std::size_t>(k)];
-            s = ((f[static_cast<std::size_t>(q)] + static_cast<float>(q * q)) -
-                 (f[static_cast<std::size_t>(p)] + static_cast<float>(p * p))) /
-                static_cast<float>(2 * q - 2 * p);
+            s = ((f[static_cast<std::size_t>(q)] + static_cast<double>(q * q)) -
+                 (f[static_cast<std::size_t>(p)] + static_cast<double>(p * p))) /
+                static_cast<double>(2 * q - 2 * p);
             if (s <= z[static_cast<std::size_t>(k)] && k > 0) {
                 --k;
                 continue;
@@ -33,23 +33,24 @@ void DistanceTransform1D(const std::vector<float>& f, std::vector<float>& d, std
         ++k;
         v[static_cast<std::size_t>(k)] = q;
         z[static_cast<std::size_t>(k)] = s;
-        z[static_cast<std::size_t>(k + 1)] = std::numeric_limits<float>::infinity();
+        z[static_cast<std::size_t>(k) + 1] = std::numeric_limits<double>::infinity();
     }
     k = 0;
     for (int q = 0; q < n; ++q) {
-        while (z[static_cast<std::size_t>(k + 1)] < static_cast<float>(q)) ++k;
+        while (z[static_cast<std::size_t>(k) + 1] < static_cast<double>(q)) ++k;
         const int p = v[static_cast<std::size_t>(k)];
-        d[static_cast<std::size_t>(q)] = static_cast<float>((q - p) * (q - p)) + f[static_cast<std::size_t>(p)];
+        d[static_cast<std::size_t>(q)] = static_cast<double>((q - p) * (q - p)) + f[static_cast<std::size_t>(p)];
     }
 }
 
 // Euclidean distance (in texels) from each texel to the nearest texel where seed is true.
-std::vector<float> DistanceTo(const std::vector<bool>& seed, int size) {
-    const float far = 1e20f;
-    std::vector<float> grid(seed.size());
-    for (std::size_t i = 0; i < seed.size(); ++i) grid[i] = seed[i] ? 0.0f : far;
+std::vector<float> DistanceTo(const std::vector<std::uint8_t>& seed, int size) {
+    // Far beyond any squared distance on the grid, yet small enough that sums of it stay exact.
+    const double far = 1e10;
+    std::vector<double> grid(seed.size());
+    for (std::size_t i = 0; i < seed.size(); ++i) grid[i] = seed[i] ? 0.0 : far;
     const auto n = static_cast<std::size_t>(size);
-    std::vector<float> f(n), d(n), z(n + 1);
+    std::vector<double> f(n), d(n), z(n + 1);
     std::vector<int> v(n);
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t line = 0; line < n; ++line) {
@@ -58,8 +59,9 @@ std::vector<float> DistanceTo(const std::vector<bool>& seed, int size) {
             for (std::size_t i = 0; i < n; ++i) (pass == 0 ? grid[i * n + line] : grid[line * n + i]) = d[i];
         }
     }
-    for (float& value : grid) value = std::sqrt(value);
-    return grid;
+    std::vector<float> distances(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i) distances[i] = static_cast<float>(std::sqrt(grid[i]));
+    return distances;
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ std::shared_ptr<Engine::Texture> HoleMask::Build(const MeshData& mesh, std::stri
     constexpr int n = Size;
     constexpr float texel = Extent / static_cast<float>(n);
     // Texel (i, j) covers panel x = -Extent/2 + (i + 0.5) texel, y likewise, row 0 at the bottom.
-    std::vector<bool> inside(static_cast<std::size_t>(n * n), false);
+    std::vector<std::uint8_t> inside(static_cast<std::size_t>(n) * n, 0);
     const auto toTexel = [](float coordinate) { return (coordinate + 0.5f * Extent) / texel - 0.5f; };
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const glm::vec2 a{mesh.vertices[mesh.indices[t]].position};
@@ -93,11 +95,12 @@ std::shared_ptr<Engine::Texture> HoleMask::Build(const MeshData& mesh, std::stri
                     w1 = -w1;
                     w2 = -w2;
                 }
-                if (w0 >= 0 && w1 >= 0 && w2 >= 0) inside[static_cast<std::size_t>(y * n + x)] = true;
+                if (w0 >= 0 && w1 >= 0 && w2 >= 0)
+                    inside[static_cast<std::size_t>(y) * n + static_cast<std::size_t>(x)] = 1;
             }
     }
-    std::vector<bool> outside(inside.size());
-    for (std::size_t i = 0; i < inside.size(); ++i) outside[i] = !inside[i];
+    std::vector<std::uint8_t> outside(inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i) outside[i] = inside[i] ? 0 : 1;
     const auto toInside = DistanceTo(inside, n);
     const auto toOutside = DistanceTo(outside, n);
 
@@ -122,7 +125,8 @@ bool HoleMask::Inside(const Engine::Texture& mask, float x, float y) {
     const int i = static_cast<int>(std::floor((x + 0.5f * Extent) / texel));
     const int j = static_cast<int>(std::floor((y + 0.5f * Extent) / texel));
     if (i < 0 || j < 0 || i >= mask.width || j >= mask.height) return false;
-    return mask.rgba[static_cast<std::size_t>(j * mask.width + i)] < 128;
+    return mask.rgba[static_cast<std::size_t>(j) * static_cast<std::size_t>(mask.width) + static_cast<std::size_t>(i)] <
+           128;
 }
 
 }  // namespace Quillo::Render

@@ -49,7 +49,7 @@ std::vector<glm::vec2> Loop(int count, float radius, float phase) {
     for (int i = 0; i < count; ++i) {
         const float angle =
             phase + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
-        loop.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+        loop.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
     }
     return loop;
 }
@@ -148,7 +148,7 @@ SceneRenderer::SceneRenderer(const GlFunctions& gl, bool gles) : _gl(gl), _gles(
     for (const auto& attribute : attributes) {
         _gl.EnableVertexAttribArray(attribute.index);
         _gl.VertexAttribPointer(attribute.index, attribute.size, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
-                                reinterpret_cast<const void*>(attribute.offset));
+                                BufferOffset(attribute.offset));
         _gl.VertexAttribDivisor(attribute.index, 1);
     }
     _gl.BindVertexArray(0);
@@ -259,6 +259,7 @@ void SceneRenderer::DrawWall(Engine::MeshRenderer& renderer, const Engine::Mater
     program.Set("uSkyUp", ColorOr(material, "COLOR_SKYBOX_UP", frame.skyTop));
     program.Set("uSkyDown", ColorOr(material, "COLOR_SKYBOX_DOWN", frame.skyBottom));
     program.Set("uEmission", material.GetFloat("EMI_POWER").value_or(1.0f));
+    program.Set("uNearFade", WallNearFade);
 }
 
 void SceneRenderer::DrawRenderer(Engine::MeshRenderer& renderer, const Engine::Material& material, const GlMesh& mesh,
@@ -266,10 +267,13 @@ void SceneRenderer::DrawRenderer(Engine::MeshRenderer& renderer, const Engine::M
     const std::string& shader = material.Shader();
     const bool panel = shader == "WallPanel";
     ShaderProgram* program = _figureProgram.get();
+    // Walls are closed solids: their back faces never show. Shards are open pieces of one surface.
     if (panel || shader == "WallFrame") {
+        _gl.Enable(GL_CULL_FACE);
         program = _wallProgram.get();
         DrawWall(renderer, material, panel, frame);
     } else {
+        _gl.Disable(GL_CULL_FACE);
         program->Use();
         program->Set("uColor", ColorOr(material, "COLOR_SHAPE", ColorOr(material, "COLOR", {1, 1, 1, 1})));
     }
@@ -315,6 +319,8 @@ void SceneRenderer::DrawParticles(Engine::Scene& scene, FrameState& frame) {
 
 void SceneRenderer::Render(Engine::Scene& scene, const Viewport& viewport, const ViewPose& fallbackView) {
     _drawCount = 0;
+    // Now and then the copies of textures that no material or UI holds any more are let go.
+    if (++_frameCount % 300 == 0) _textures.Collect();
     FrameState frame;
     frame.viewport = viewport;
 
@@ -356,15 +362,25 @@ void SceneRenderer::Render(Engine::Scene& scene, const Viewport& viewport, const
     _gl.Disable(GL_SCISSOR_TEST);
     _gl.Disable(GL_BLEND);
     _gl.Disable(GL_CULL_FACE);
+    // The world is left-handed, so faces wound counter-clockwise from outside reach the screen clockwise.
+    _gl.FrontFace(GL_CW);
+    _gl.CullFace(GL_BACK);
     _gl.Enable(GL_DEPTH_TEST);
     _gl.DepthFunc(GL_LEQUAL);
     _gl.DepthMask(GL_TRUE);
     _gl.ClearColor(frame.skyBottom.x, frame.skyBottom.y, frame.skyBottom.z, 1.0f);
     _gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    // Opaque geometry.
+    // Opaque geometry, nearest first, so the depth test spares the shading of what lies behind.
     SetWorldUniforms(*_figureProgram, frame);
     SetWorldUniforms(*_wallProgram, frame);
+    struct Draw {
+        Engine::MeshRenderer* renderer;
+        const Engine::Material* material;
+        const GlMesh* mesh;
+        float distance;
+    };
+    std::vector<Draw> opaque;
     for (auto* renderer : scene.FindAll<Engine::MeshRenderer>(false)) {
         if (!renderer->IsActiveAndEnabled() || !renderer->Visible()) continue;
         const Engine::Material* material = renderer->DrawnMaterial();
@@ -375,12 +391,17 @@ void SceneRenderer::Render(Engine::Scene& scene, const Viewport& viewport, const
             frame.additive.emplace_back(renderer, mesh);
             continue;
         }
-        DrawRenderer(*renderer, *material, *mesh, frame);
+        opaque.push_back(
+            {renderer, material, mesh, glm::dot(renderer->GetTransform().Position() - view.position, forward)});
     }
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+    for (const Draw& draw : opaque) DrawRenderer(*draw.renderer, *draw.material, *draw.mesh, frame);
 
     // The sky fills what the geometry left, behind the depth test.
     SetWorldUniforms(*_skyProgram, frame);
     _gl.DepthMask(GL_FALSE);
+    _gl.Disable(GL_CULL_FACE);
     _gl.BindVertexArray(_skyVao);
     _gl.DrawArrays(GL_TRIANGLES, 0, 3);
     ++_drawCount;

@@ -47,7 +47,9 @@ public:
     // Panels measure 6 x 6 units; the hole keeps this margin around the figure's silhouette, then the outline.
     static constexpr float PanelHalfSize = 3.0f;
     static constexpr float HoleMargin = 0.06f;
-    static constexpr float BorderWidth = 0.09f;
+    static constexpr float BorderWidth = 0.12f;
+    // Walls closer to the camera than this are not drawn: the figure has passed them.
+    static constexpr float WallNearFade = 4.0f;
 
     SceneRenderer(const GlFunctions& gl, bool gles);
     ~SceneRenderer();
@@ -93,6 +95,7 @@ private:
     GLuint _particleVao = 0;
     GLuint _particleBuffers[2] = {0, 0};
     int _drawCount = 0;
+    unsigned long long _frameCount = 0;
 };
 
 }  // namespace Quillo::Render

@@ -25,7 +25,8 @@ namespace {
     "  if (dot(n, v) < 0.0) n = -n;\n"                                                                     \
     "  float diffuse = max(dot(n, uLightDir), 0.0);\n"                                                     \
     "  float specular = pow(max(dot(n, normalize(uLightDir + v)), 0.0), 40.0) * shine;\n"                  \
-    "  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0);\n"                                                 \
+    "  float facing = 1.0 - max(dot(n, v), 0.0);\n"                                                        \
+    "  float rim = facing * facing * facing;\n"                                                            \
     "  return base * (0.38 + 0.62 * diffuse) + vec3(specular) + rim * 0.35 * mix(base, vec3(1.0), 0.5);\n" \
     "}\n"
 }  // namespace
@@ -75,12 +76,15 @@ const char* const WallFragment = QUILLO_WORLD_COMMON
     "uniform vec4 uSkyUp;\n"
     "uniform vec4 uSkyDown;\n"
     "uniform float uEmission;\n"
+    "uniform float uNearFade;\n"
     "in vec3 vWorld;\n"
     "in vec3 vNormal;\n"
     "in vec3 vLocal;\n"
     "out vec4 fragColor;\n"
     "void main() {\n"
     "  vec2 p = vLocal.xy;\n"
+    // A wall the figure has passed leaves the view instead of filling it as the camera goes through.
+    "  if (distance(vWorld, uCameraPos) < uNearFade) discard;\n"
     "  if (uFrameShape == 2 && abs(p.x) + abs(p.y) > uFrameHalf) discard;\n"
     "  if (uFrameShape == 3 && length(p) > uFrameHalf) discard;\n"
     "  float border = 0.0;\n"

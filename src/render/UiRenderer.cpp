@@ -17,14 +17,11 @@ UiRenderer::UiRenderer(const GlFunctions& gl, bool gles, TextureCache& textures)
     _gl.BindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
     _gl.EnableVertexAttribArray(0);
-    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                            reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, position)));
     _gl.EnableVertexAttribArray(1);
-    _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                            reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    _gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, uv)));
     _gl.EnableVertexAttribArray(2);
-    _gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                            reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    _gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, color)));
     _gl.BindVertexArray(0);
 }
 
@@ -71,7 +68,7 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
             _gl.Disable(GL_SCISSOR_TEST);
         }
         _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                         reinterpret_cast<const void*>(static_cast<std::uintptr_t>(command.firstIndex) * 4u));
+                         BufferOffset(static_cast<std::uintptr_t>(command.firstIndex) * 4u));
         ++draws;
     }
     _gl.Disable(GL_SCISSOR_TEST);

@@ -49,3 +49,25 @@ TEST_F(UiRenderingTest, DrawsClippedColouredAndAlphaTexturedQuadsOverTheWorld) {
 
 }  // namespace
 }  // namespace Quillo::Render::Testing
+
+namespace Quillo::Render::Testing {
+namespace {
+
+TEST_F(UiRenderingTest, TheTextureCacheLetsGoOfTexturesNobodyHolds) {
+    TextureCache cache(*_platform.Gl());
+    auto kept = std::make_shared<Engine::Texture>();
+    kept->width = kept->height = 1;
+    kept->rgba = {1, 2, 3, 4};
+    auto dropped = std::make_shared<Engine::Texture>(*kept);
+    auto empty = std::make_shared<Engine::Texture>();
+    EXPECT_NE(cache.Get(kept), 0u);
+    EXPECT_NE(cache.Get(dropped), 0u);
+    EXPECT_EQ(cache.Get(empty), 0u);  // no pixels: nothing to draw with
+    EXPECT_EQ(cache.Size(), 2u);
+    dropped.reset();
+    cache.Collect();
+    EXPECT_EQ(cache.Size(), 1u);
+}
+
+}  // namespace
+}  // namespace Quillo::Render::Testing

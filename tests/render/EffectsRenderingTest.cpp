@@ -1,0 +1,73 @@
+// The additive effects: the near-miss ring from its size parameters, and particles with and without trails.
+#include "engine/ParticleSystem.h"
+#include "render/RenderFixture.h"
+
+namespace Quillo::Render::Testing {
+namespace {
+
+const glm::vec4 Sky{0.0f, 0.0f, 0.3f, 1.0f};
+
+using EffectsRenderingTest = RenderFixture;
+
+TEST_F(EffectsRenderingTest, TheRingIsDrawnAtItsSizeInItsImpulseColour) {
+    BuildStage(Sky, Sky, -9.0f);
+    auto& object = _scene.CreateObject("Ring");
+    auto& ring = object.AddComponent<Engine::MeshRenderer>("ring", std::make_shared<Engine::Material>("Ring"));
+    auto& material = ring.GetMaterial();
+    material.SetColor("IMPULSE_COLOR", {1.0f, 0.0f, 0.0f, 1.0f});
+    material.SetFloat("SIZE_O", 0.5f);
+    material.SetFloat("SIZE_O_THICC", 0.1f);
+    Render();
+    // The ring's unit is the 3-unit half panel: size 0.5 is a circle of radius 1.5 around the wall's centre.
+    for (const glm::vec3 point : {glm::vec3(1.5f, 0, 0), glm::vec3(0, -1.5f, 0), glm::vec3(-1.06f, 1.06f, 0)}) {
+        const Rgb pixel = PixelAt(point);
+        EXPECT_GT(pixel.r, 0.6f) << point.x << "," << point.y;
+    }
+    EXPECT_LT(PixelAt(glm::vec3(0, 0, 0)).DistanceTo(Sky), 0.03f);
+    EXPECT_LT(PixelAt(glm::vec3(2.5f, 0, 0)).DistanceTo(Sky), 0.03f);
+
+    material.SetFloat("SIZE_O", 0.8f);
+    Render();
+    EXPECT_LT(PixelAt(glm::vec3(1.5f, 0, 0)).DistanceTo(Sky), 0.03f);
+    EXPECT_GT(PixelAt(glm::vec3(2.4f, 0, 0)).r, 0.6f);
+}
+
+TEST_F(EffectsRenderingTest, ParticlesAddTheirColourAndTrailsStretchBehindThem) {
+    BuildStage(Sky, Sky, -6.0f);
+    Engine::ParticleSystem::Settings settings;
+    settings.emissionRate = 1.0f;
+    settings.startSpeed = 0.0f;
+    settings.startSize = 0.2f;
+    settings.startLifetime = 100.0f;
+    auto& object = _scene.CreateObject("Particles");
+    auto& system = object.AddComponent<Engine::ParticleSystem>(settings);
+    system.RendererMaterial()->SetColor(Engine::ParticleSystem::ColorParameterName, {0.0f, 1.0f, 0.0f, 1.0f});
+    system.Play();
+    system.Simulate(1.0f);
+    ASSERT_EQ(system.Particles().size(), 1u);
+    Render();
+    EXPECT_GT(PixelAt(glm::vec3(0, 0, 0)).g, 0.5f);
+    EXPECT_LT(PixelAt(glm::vec3(0, 1.0f, 0)).DistanceTo(Sky), 0.03f);
+
+    // A moving particle with a trail material leaves a streak behind it.
+    auto& trailObject = _scene.CreateObject("Trails");
+    trailObject.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+    settings.startSpeed = 10.0f;
+    settings.spread = 0.0f;
+    settings.direction = {1.0f, 0.0f, 0.0f};
+    settings.startSize = 0.05f;
+    auto& trails = trailObject.AddComponent<Engine::ParticleSystem>(settings);
+    trails.SetTrailLifetime(0.1f);
+    auto trailMaterial = std::make_shared<Engine::Material>("Trail");
+    trailMaterial->SetColor(Engine::ParticleSystem::ColorParameterName, {1.0f, 0.0f, 0.0f, 1.0f});
+    trails.SetTrailMaterial(trailMaterial);
+    trails.Play();
+    trails.Simulate(1.0f);
+    trails.Simulate(0.01f);  // the particle is 0.1 ahead of where it was born, its trail 1.0 long
+    Render();
+    EXPECT_GT(PixelAt(glm::vec3(-0.4f, 1.0f, 0)).r, 0.3f);
+    EXPECT_LT(PixelAt(glm::vec3(-1.5f, 1.0f, 0)).DistanceTo(Sky), 0.03f);
+}
+
+}  // namespace
+}  // namespace Quillo::Render::Testing
