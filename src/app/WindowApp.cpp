@@ -198,8 +198,10 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
     scene.Input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     runner.StartRun();
     AddBenchParticles(scene);
+    // The stand-in screen's worth of quads only where the scene has no screens of its own.
     const BenchLoad load = MakeBenchUi(width, height);
-    view.SetUiSource([&load](Engine::Scene&) { return &load.ui; });
+    if (scene.FindAll<Engine::Ui::EventSystem>(false).empty())
+        view.SetUiSource([&load](Engine::Scene&) { return &load.ui; });
 
     std::vector<double> frameMs, cpuMs;
     double firstFrameMs = 0.0;

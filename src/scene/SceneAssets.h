@@ -51,6 +51,7 @@ public:
     const Engine::TemplateOf<UI::SwitchForm::SwitchFormItem>& SwitchFormItemTemplate() const {
         return _switchFormItemTemplate;
     }
+    const std::shared_ptr<const Engine::Texture>& SoundSprite(bool on) const { return on ? _soundOn : _soundOff; }
 
 private:
     static void Configure(Walls::Constructor::Presets::WallPreset& preset, const Content::WallPresetContent& content);
@@ -65,6 +66,8 @@ private:
     Figures::Core::FigureTemplatesContainer _figureTemplates;
     Engine::TemplateOf<UI::Common::PointerDownButton> _formButtonTemplate = MakeFormButtonTemplate();
     Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> _switchFormItemTemplate = MakeSwitchFormItemTemplate();
+    std::shared_ptr<const Engine::Texture> _soundOn = MakeSoundSprite(true);
+    std::shared_ptr<const Engine::Texture> _soundOff = MakeSoundSprite(false);
     // The presets own their form rules and handlers, which the scene's walls call back into: they are
     // declared last so they go first, before the templates their walls were made from.
     std::unique_ptr<Walls::Constructor::Presets::WallPreset> _commonWallPreset;

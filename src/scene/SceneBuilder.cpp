@@ -46,6 +46,7 @@
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
 #include "ui/common/FlashingTextItem.h"
+#include "ui/common/UiBuild.h"
 #include "walls/constructor/WallConstructor.h"
 #include "walls/constructor/presets/WallPresetFactory.h"
 #include "walls/core/PassedWallCleaner.h"
@@ -137,7 +138,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& biomeLifetime = biomes.AddComponent<Biomes::Core::BiomeLifetimeUpdater>();
     auto& trackingCamera = scene.CreateObject("TrackingCamera").AddComponent<Cameras::TrackingCameraMover>();
     auto& soCloseText = scene.CreateObject("SoCloseText")
-                            .AddComponent<UI::Gameplay::FlashingTextItem>(UI::Gameplay::FlashingTextItem::Settings{});
+                            .AddComponent<UI::Gameplay::FlashingTextItem>(
+                                UI::Gameplay::FlashingTextItem::Settings{1.25f, UI::Build::Theme{}.accent});
     auto& soCloseAudio = scene.CreateObject("SoCloseAudio").AddComponent<Engine::AudioSource>("so_close");
 
     // Everything below the dispatcher hears the run's transitions, in this order: the wall spawner and the
@@ -253,8 +255,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
         Player::PointsSpeedIncreaser::Settings{&mover, &pointsCounter, content.Pace.PointsSpeed});
     paceObject.AddComponent<Player::WallDistanceDecreaser>(
         Player::WallDistanceDecreaser::Settings{&spawner, &pointsCounter, content.Pace.PointsDistance});
-    sessionObjectsObject.CreateChild("SessionRewardMeter")
-        .AddComponent<Rewards::SessionRewardMeter>(&rewardData, &levelData);
+    auto& rewardMeter = sessionObjectsObject.CreateChild("SessionRewardMeter")
+                            .AddComponent<Rewards::SessionRewardMeter>(&rewardData, &levelData);
     auto& pauseController =
         sessionObjectsObject.CreateChild("PauseController").AddComponent<Session::PauseController>();
 
@@ -294,6 +296,11 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     screensInputs.pauseController = &pauseController;
     screensInputs.switchFormHandler = &switchFormHandler;
     screensInputs.trackingCamera = &trackingCamera.GetGameObject();
+    screensInputs.pointsCounter = &pointsCounter;
+    screensInputs.levelData = &levelData;
+    screensInputs.rewardMeter = &rewardMeter;
+    screensInputs.nearMissCaption = &soCloseText.GetGameObject();
+    screensInputs.audioSources = scene.FindAll<Engine::AudioSource>();
     // The tracer hears the run's transitions before the screens react to them.
     GameTracer::Settings tracerSettings{&provider, &passingDetector, &levelData};
     scene.CreateObject("GameTracer").AddComponent<GameTracer>(tracerSettings);

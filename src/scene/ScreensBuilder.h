@@ -2,10 +2,22 @@
 // controls, the form choice screen and the keyboard map, and wires them to the run's components.
 #pragma once
 
+#include <vector>
+
 #include "engine/Scene.h"
 #include "scene/SceneAssets.h"
 
+namespace Quillo::Engine {
+class AudioSource;
+}
+namespace Quillo::Levels {
+class LevelData;
+}
+namespace Quillo::Rewards {
+class SessionRewardMeter;
+}
 namespace Quillo::Session {
+class SessionPointsCounter;
 class SessionStateProvider;
 class PauseController;
 class StartSessionController;
@@ -53,6 +65,13 @@ struct ScreensInputs {
     Session::PauseController* pauseController = nullptr;
     SwitchForm::SwitchFormHandler* switchFormHandler = nullptr;
     Engine::GameObject* trackingCamera = nullptr;
+    Session::SessionPointsCounter* pointsCounter = nullptr;
+    Levels::LevelData* levelData = nullptr;
+    Rewards::SessionRewardMeter* rewardMeter = nullptr;
+    // The near-miss caption the wall handlers flash; it moves onto the gameplay panel.
+    Engine::GameObject* nearMissCaption = nullptr;
+    // The sound toggle mutes these.
+    std::vector<Engine::AudioSource*> audioSources;
 };
 
 struct Screens {

@@ -1,11 +1,14 @@
 #include "ui/common/KeyboardControls.h"
 
 #include <utility>
-#include <variant>
 
 #include "engine/Scene.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Quillo::UI::Common {
+
+KeyboardControls::KeyboardControls(UIScreenSwitcher* screenSwitcher, Engine::Ui::EventSystem* eventSystem)
+    : _screenSwitcher(screenSwitcher), _eventSystem(eventSystem) {}
 
 void KeyboardControls::Bind(UIScreens screen, std::string key, Action action) {
     _bindings.push_back({screen, std::move(key), std::move(action)});
@@ -26,16 +29,14 @@ bool KeyboardControls::Press(const std::string& key) {
 }
 
 void KeyboardControls::Awake() {
-    _inputToken = GetScene().OnInputPhase.Subscribe([this] {
-        if (!IsActiveAndEnabled()) return;
-        for (const auto& event : GetScene().Input().Drain())
-            if (const auto* key = std::get_if<Engine::KeyEvent>(&event); key && key->down && !key->repeat)
-                Press(key->key);
-    });
+    if (auto* events = _eventSystem.Get())
+        _keyToken = events->OnKey.Subscribe([this](const Engine::KeyEvent& key) {
+            if (IsActiveAndEnabled() && key.down && !key.repeat) Press(key.key);
+        });
 }
 
 void KeyboardControls::OnDestroy() {
-    if (HasScene()) GetScene().OnInputPhase.Unsubscribe(&_inputToken);
+    if (auto* events = _eventSystem.Get()) events->OnKey.Unsubscribe(&_keyToken);
 }
 
 }  // namespace Quillo::UI::Common

@@ -10,6 +10,10 @@
 #include "engine/Ref.h"
 #include "ui/UIScreenSwitcher.h"
 
+namespace Quillo::Engine::Ui {
+class EventSystem;
+}
+
 namespace Quillo::UI::Common {
 
 class KeyboardControls : public Engine::Component {
@@ -17,7 +21,8 @@ public:
     using Action = std::function<void()>;
     using UIScreens = UIScreenSwitcher::UIScreens;
 
-    explicit KeyboardControls(UIScreenSwitcher* screenSwitcher) : _screenSwitcher(screenSwitcher) {}
+    // Hears the keys the event system leaves to the game (none taken by a text field being edited).
+    KeyboardControls(UIScreenSwitcher* screenSwitcher, Engine::Ui::EventSystem* eventSystem);
 
     // A key that works while the panel is the visible one. Keys by their portable names ("space", "1").
     void Bind(UIScreens screen, std::string key, Action action);
@@ -36,8 +41,9 @@ private:
     };
 
     Engine::Ref<UIScreenSwitcher> _screenSwitcher;
+    Engine::Ref<Engine::Ui::EventSystem> _eventSystem;
     std::vector<Binding> _bindings;
-    Engine::EventToken _inputToken;
+    Engine::EventToken _keyToken;
 };
 
 }  // namespace Quillo::UI::Common

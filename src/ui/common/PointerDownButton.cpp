@@ -3,8 +3,13 @@
 namespace Quillo::UI::Common {
 
 void PointerDownButton::PressDown() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsInteractable()) return;
     OnPressDown.Raise();
+}
+
+void PointerDownButton::OnPointerDown(const Engine::Ui::PointerEventData& data) {
+    Selectable::OnPointerDown(data);
+    PressDown();
 }
 
 }  // namespace Quillo::UI::Common

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ui/PointerEventData.h"
+
 namespace Quillo::UI::Common {
 
 SwipeHandler::SwipeHandler(Settings settings)
@@ -10,6 +12,12 @@ SwipeHandler::SwipeHandler(Settings settings)
       _maxSwipeTimeInMilliseconds(settings.maxSwipeTimeInMilliseconds),
       _clock(settings.clock ? std::move(settings.clock) : Clock([] { return std::chrono::steady_clock::now(); })) {
     for (Engine::Component* button : settings.buttonsInHandlerZone) _buttonsInHandlerZone.emplace_back(button);
+}
+
+void SwipeHandler::OnBeginDrag(const Engine::Ui::PointerEventData&) { BeginDrag(); }
+
+void SwipeHandler::OnEndDrag(const Engine::Ui::PointerEventData& data) {
+    EndDrag(data.canvasPressPosition, data.canvasPosition);
 }
 
 void SwipeHandler::BeginDrag() {

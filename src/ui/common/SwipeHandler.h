@@ -10,10 +10,14 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace Quillo::UI::Common {
 
-class SwipeHandler : public Engine::Component {
+class SwipeHandler : public Engine::Component,
+                     public Engine::Ui::IBeginDragHandler,
+                     public Engine::Ui::IDragHandler,
+                     public Engine::Ui::IEndDragHandler {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
@@ -35,6 +39,11 @@ public:
     // Positions in screen pixels with y up: the press position and, at the end, the pointer's.
     void BeginDrag();
     void EndDrag(glm::vec2 pressPosition, glm::vec2 position);
+
+    // The event system's drags over the zone, read in canvas units (y up) so a swipe is the same at any size.
+    void OnBeginDrag(const Engine::Ui::PointerEventData& data) override;
+    void OnDrag(const Engine::Ui::PointerEventData&) override {}
+    void OnEndDrag(const Engine::Ui::PointerEventData& data) override;
 
     Engine::Event<> OnSwipeUp;
     Engine::Event<> OnSwipeDown;

@@ -61,6 +61,8 @@ public:
 
 protected:
     void Awake() override;
+    // The buttons come back still after a pause and fade in on a fresh start.
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
