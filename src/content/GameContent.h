@@ -71,7 +71,7 @@ struct GameContent {
     WallPresetsContent Presets;
     PaceContent Pace;
     AnimationCatalogue Animations;  // animations/*.json
-    PalettesContent Palettes;  // palettes.json
+    PalettesContent Palettes;       // palettes.json
 };
 
 }  // namespace Quillo::Content
