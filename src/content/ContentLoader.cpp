@@ -1,6 +1,7 @@
 #include "content/ContentLoader.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -197,7 +198,7 @@ constexpr std::int32_t MaxFlyInMilliseconds = 1000;
 PaceContent LoadPace(const std::filesystem::path& directory) {
     const ContentFile file(directory / "pace.json");
     const auto root = file.Root();
-    root.ExpectOnlyMembers({"pointsSpeed", "pointsDistance", "flyInMilliseconds", "switchFormTimerSeconds"});
+    root.ExpectOnlyMembers({"pointsSpeed", "pointsDistance", "switchFormTimerSeconds"});
     PaceContent pace;
     pace.PointsSpeed = KeyValueTableReader::ReadTable(root.Member("pointsSpeed"), [](const ContentNode& node) {
         const float speed = node.Float();
@@ -211,15 +212,30 @@ PaceContent LoadPace(const std::filesystem::path& directory) {
                       ", or the walls would stand on each other");
         return cut;
     });
-    const auto flyInNode = root.Member("flyInMilliseconds");
-    pace.FlyInMilliseconds = flyInNode.Int(1);
-    if (pace.FlyInMilliseconds > MaxFlyInMilliseconds)
-        flyInNode.Fail("must lie in 1 to " + std::to_string(MaxFlyInMilliseconds) +
-                       " ms, or the figure's turn back never ends");
     const auto timerNode = root.Member("switchFormTimerSeconds");
     pace.SwitchFormTimerSeconds = timerNode.Float();
     if (!(pace.SwitchFormTimerSeconds > 0.0f)) timerNode.Fail("must be above 0 seconds");
     return pace;
+}
+
+// The main camera's fly-in times the figure's turn back, so its clip must last 1 to 1000 ms.
+std::int32_t FlyInMilliseconds(const AnimationCatalogue& animations) {
+    constexpr const char* Controller = "MainCamera";
+    constexpr const char* FlyIn = "MoveToTrackingCamera";
+    const auto controller = animations.Find(Controller);
+    if (!controller) return PaceContent{}.FlyInMilliseconds;
+    const std::string file = (animations.directory / (std::string(Controller) + ".json")).string();
+    const auto* layer = controller->layers.empty() ? nullptr : &controller->layers.front();
+    const auto state = layer ? layer->FindState(FlyIn) : std::nullopt;
+    if (!state) throw ContentError(file, "layers[0]", std::string("needs the fly-in state \"") + FlyIn + "\"");
+    const float seconds = layer->states[static_cast<std::size_t>(*state)].length;
+    const auto milliseconds = static_cast<std::int32_t>(std::lround(seconds * 1000.0f));
+    if (milliseconds < 1 || milliseconds > MaxFlyInMilliseconds)
+        throw ContentError(file, std::string("state ") + FlyIn,
+                           "length must lie in 1 to " + std::to_string(MaxFlyInMilliseconds) +
+                               " ms, or the figure's turn back never ends (is " + std::to_string(milliseconds) +
+                               " ms)");
+    return milliseconds;
 }
 
 }  // namespace
@@ -244,6 +260,7 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     guarded("palettes.json", [&] { content.Palettes = PaletteContentReader::Load(directory, content.Levels); });
     guarded("pace.json", [&] { content.Pace = LoadPace(directory); });
     guarded("animations", [&] { content.Animations = LoadAnimations(directory / "animations"); });
+    content.Pace.FlyInMilliseconds = FlyInMilliseconds(content.Animations);
     return content;
 }
 

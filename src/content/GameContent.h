@@ -59,6 +59,7 @@ using FloatTable = Common::KeyValueTable<std::int32_t, float>;
 struct PaceContent {
     FloatTable PointsSpeed;     // key: points; value: the figure's speed from then on
     FloatTable PointsDistance;  // key: points; value: the total cut from the base gap from then on
+    // Not in pace.json: the length of the main camera's fly-in clip (animations/MainCamera.json).
     std::int32_t FlyInMilliseconds = 900;
     float SwitchFormTimerSeconds = 6.0f;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/Camera.h"
 #include "engine/InputBindings.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -17,6 +18,7 @@
 #include "player/switchform/SwitchFormHandler.h"
 #include "progression/ColorPalletePicker.h"
 #include "scene/CameraFlyIn.h"
+#include "session/AnimatorStates.h"
 #include "session/PauseController.h"
 #include "session/SceneHelper.h"
 #include "session/StartSessionController.h"
@@ -39,9 +41,11 @@ namespace {
 
 using UIScreens = UI::UIScreenSwitcher::UIScreens;
 
-// The menu camera looks back at the spinning figure from ahead of it; the tracking camera rides behind it.
+// The menu camera looks back at the spinning figure from ahead of it when no clip places it; the tracking camera
+// rides behind the figure where the fly-in clip ends.
 const glm::vec3 MenuCameraPosition{2.0f, 1.6f, 7.0f};
-const glm::vec3 TrackingCameraPosition{0.0f, 2.2f, -6.5f};
+const glm::vec3 TrackingCameraPosition{0.0f, 2.5f, -7.0f};
+constexpr float TrackingCameraPitchDegrees = 12.0f;
 
 glm::quat LookAt(const glm::vec3& from, const glm::vec3& to) {
     return glm::quatLookAtLH(glm::normalize(to - from), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -73,15 +77,23 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
     // Cameras: the fly-in carries the main camera onto the tracking camera's pose.
     if (auto* tracking = inputs.trackingCamera) {
         tracking->GetTransform().SetPosition(TrackingCameraPosition);
-        tracking->GetTransform().SetRotation(LookAt(TrackingCameraPosition, {0.0f, 0.5f, 10.0f}));
+        tracking->GetTransform().SetRotation(
+            glm::quat(glm::vec3(glm::radians(TrackingCameraPitchDegrees), 0.0f, 0.0f)));
         if (!tracking->GetComponent<Engine::Camera>()) tracking->AddComponent<Engine::Camera>();
     }
     auto& mainCamera = scene.CreateObject("MainCamera");
     mainCamera.GetTransform().SetPosition(MenuCameraPosition);
     mainCamera.GetTransform().SetRotation(LookAt(MenuCameraPosition, {0.0f, -0.9f, 0.0f}));
     mainCamera.AddComponent<Engine::Camera>();
-    auto& flyIn = mainCamera.AddComponent<CameraFlyIn>(inputs.trackingCamera,
-                                                       static_cast<float>(pace.FlyInMilliseconds) / 1000.0f);
+    // The authored fly-in clip on the engine's animator; without one, a plain glide onto the tracking camera.
+    Session::IStateAnimator* flyIn = nullptr;
+    if (const auto controller = assets.GameContent().Animations.Find("MainCamera")) {
+        auto& animator = mainCamera.AddComponent<Engine::Anim::Animator>(controller);
+        flyIn = &mainCamera.AddComponent<Session::AnimatorStates>(&animator);
+    } else {
+        flyIn = &mainCamera.AddComponent<CameraFlyIn>(inputs.trackingCamera,
+                                                      static_cast<float>(pace.FlyInMilliseconds) / 1000.0f);
+    }
 
     // The UI: an event system over one portrait canvas holding the cover and the seven panels.
     auto& ui = scene.CreateObject("UI");
@@ -158,7 +170,7 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
     start.trackingCamera = inputs.trackingCamera;
     start.sessionStateProvider = inputs.sessionStateProvider;
     start.screenSwitcher = screens.switcher;
-    start.mainCameraAnimator = &flyIn;
+    start.mainCameraAnimator = flyIn;
     start.playerFigureSpawner = inputs.playerFigureSpawner;
     start.playerMover = inputs.playerMover;
     auto& controls = scene.CreateObject("Controls");

@@ -50,7 +50,6 @@ struct WholeGameTest : ::testing::Test {
         WriteJson(dir / "content/presets.json", presets);
         WriteJson(dir / "content/pace.json", {{"pointsSpeed", {{{"key", 3}, {"value", 12}}}},
                                               {"pointsDistance", {{{"key", 4}, {"value", 2}}}},
-                                              {"flyInMilliseconds", 900},
                                               {"switchFormTimerSeconds", 6}});
         // Five experience short of level 1, so the first run levels up.
         std::ofstream(dir / "data/data.dat") << R"({"Level":0,"Experience":35})";

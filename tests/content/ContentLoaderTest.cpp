@@ -233,10 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "pointsSpeed[1].value", "above 0"},
         BrokenContent{"a gap cut the size of the gap", "pace.json", "{\"key\": 30, \"value\": 2}",
                       "{\"key\": 30, \"value\": 20}", "pointsDistance[1].value", "below the base gap"},
-        BrokenContent{"a fly-in over a second", "pace.json", "\"flyInMilliseconds\": 900",
-                      "\"flyInMilliseconds\": 1001", "flyInMilliseconds", "1 to 1000 ms"},
-        BrokenContent{"a fly-in of no time", "pace.json", "\"flyInMilliseconds\": 900", "\"flyInMilliseconds\": 0",
-                      "flyInMilliseconds", "at least 1"},
+        BrokenContent{"a fly-in over a second", "animations/MainCamera.json", "\"length\": 0.9", "\"length\": 1.2",
+                      "state MoveToTrackingCamera", "1 to 1000 ms"},
         BrokenContent{"a form choice without time", "pace.json", "\"switchFormTimerSeconds\": 6",
                       "\"switchFormTimerSeconds\": 0", "switchFormTimerSeconds", "above 0"}),
     [](const auto& info) {
