@@ -4,6 +4,8 @@
 #include "analytics/RecordingPublisherAnalytics.h"
 #include "content/ContentLoader.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "forms/SessionFormsSettings.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
@@ -75,6 +77,49 @@ TEST_F(KeyboardPlayTest, EscapeAndPPauseAndResumeAndTheMainKeyResumesToo) {
             EXPECT_EQ(runner.GetScene().GetTime().TimeScale(), 1.0f);
         }
     }
+}
+
+// The mouse alone: a click is a pointer down and up at the centre of a control, in window pixels.
+struct MousePlayTest : KeyboardPlayTest {
+    void Click(const std::string& controlName) {
+        auto* object = runner.GetScene().Find(controlName);
+        ASSERT_NE(object, nullptr) << controlName;
+        auto* canvas = runner.GetScene().FindAll<Engine::Ui::Canvas>().front();
+        canvas->Layout();
+        const auto rect = object->GetComponent<Engine::Ui::RectTransform>()->CanvasRect();
+        const glm::vec2 at = canvas->Map().Apply((rect.min + rect.max) * 0.5f);
+        for (const auto phase : {Engine::PointerPhase::Down, Engine::PointerPhase::Up}) {
+            Engine::PointerEvent event;
+            event.phase = phase;
+            event.position = at;
+            runner.GetScene().Input().Push(event);
+        }
+        runner.Tick();
+    }
+};
+
+TEST_F(MousePlayTest, PlayPausesResumeAndTheFormButtonsAllByClicks) {
+    for (int frame = 0; frame < 5; ++frame) runner.Tick();
+    Click("Play");
+    for (int frame = 0; frame < 120 && runner.Provider().State() != Session::SessionStates::Started; ++frame)
+        runner.Tick();
+    ASSERT_EQ(Screen(), UIScreens::GamePlay);
+    Click("Pause");
+    EXPECT_EQ(Screen(), UIScreens::Pause);
+    Click("Resume");
+    EXPECT_EQ(Screen(), UIScreens::GamePlay);
+    const auto* panel = runner.GetScene().FindAll<UI::Gameplay::SessionFormButtonContainer>().front();
+    const auto buttons = panel->Elements();
+    ASSERT_EQ(buttons.size(), 4u);
+    // The last button: a press on it (not a release) gives the figure its form.
+    auto* canvas = runner.GetScene().FindAll<Engine::Ui::Canvas>().front();
+    canvas->Layout();
+    const auto rect = buttons[3]->GetComponent<Engine::Ui::RectTransform>()->CanvasRect();
+    Engine::PointerEvent down;
+    down.position = canvas->Map().Apply((rect.min + rect.max) * 0.5f);
+    runner.GetScene().Input().Push(down);
+    runner.Tick();
+    EXPECT_EQ(Spawner().SpawnedFigure()->InternalForm(), Set()[3]);
 }
 
 }  // namespace
