@@ -130,6 +130,7 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
     hudInputs.levelData = inputs.levelData;
     hudInputs.rewardMeter = inputs.rewardMeter;
     hudInputs.nearMissCaption = inputs.nearMissCaption;
+    hudInputs.levelUpAnimation = assets.GameContent().Animations.Find("PointsWithBar");
     const UI::Gameplay::GamePlayPanel hud = UI::Gameplay::BuildGamePlayPanel(*panels.gamePlay, hudInputs, theme);
 
     const UI::PausePanel pausePanel = UI::BuildPausePanel(*panels.pause, theme);
@@ -144,6 +145,7 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
     choiceInputs.formData = inputs.formData;
     choiceInputs.colorPalletePicker = inputs.colorPalletePicker;
     choiceInputs.timerSeconds = pace.SwitchFormTimerSeconds;
+    choiceInputs.showAnimation = assets.GameContent().Animations.Find("SwitchFormPanel");
     const UI::SwitchForm::SwitchFormPanel choice =
         UI::SwitchForm::BuildSwitchFormPanel(*panels.switchForm, choiceInputs, theme);
     screens.switchFormScreen = choice.screen;

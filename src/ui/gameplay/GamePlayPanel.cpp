@@ -1,10 +1,12 @@
 #include "ui/gameplay/GamePlayPanel.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "session/AnimatorStates.h"
 #include "ui/BarItem.h"
 #include "ui/LevelItem.h"
 #include "ui/SessionPointsItem.h"
@@ -38,6 +40,9 @@ GamePlayPanel BuildGamePlayPanel(Engine::GameObject& panel, const GamePlayPanelI
     auto& fill = Build::Stretch(container.GetGameObject(), "Fill", glm::vec2(0.0f), glm::vec2(1.0f));
     Build::Fill(fill.GetGameObject(), theme.accent).SetRaycastTarget(false);
     auto& bar = barObject.AddComponent<BarItem>(&container, &fill);
+    if (inputs.levelUpAnimation)
+        barObject.AddComponent<Session::AnimatorStates>(
+            &barObject.AddComponent<Engine::Anim::Animator>(inputs.levelUpAnimation));
     barObject.AddComponent<PointsWithBarItem>(inputs.levelData);
     auto& meterObject = panel.CreateChild("RewardMeter");
     meterObject.AddComponent<SessionRewardMeterItem>(inputs.rewardMeter, &bar);

@@ -2,12 +2,17 @@
 // and pause.
 #pragma once
 
+#include <memory>
+
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "ui/common/UiBuild.h"
 
 namespace Quillo::Engine::Ui {
 class Button;
+}
+namespace Quillo::Engine::Anim {
+struct AnimatorController;
 }
 namespace Quillo::Levels {
 class LevelData;
@@ -33,6 +38,8 @@ struct GamePlayPanelInputs {
     Rewards::SessionRewardMeter* rewardMeter = nullptr;
     // The near-miss caption the wall handlers flash; it moves onto the panel.
     Engine::GameObject* nearMissCaption = nullptr;
+    // The level bar's cue on a level-up ("NewLevel"), or none.
+    std::shared_ptr<const Engine::Anim::AnimatorController> levelUpAnimation;
 };
 
 struct GamePlayPanel {

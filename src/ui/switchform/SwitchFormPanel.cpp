@@ -1,9 +1,12 @@
 #include "ui/switchform/SwitchFormPanel.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "session/AnimatorStates.h"
 #include "ui/BarItem.h"
 #include "ui/common/BarTimerItem.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
@@ -55,7 +58,19 @@ SwitchFormPanel BuildSwitchFormPanel(Engine::GameObject& panel, const SwitchForm
     choice.barTimerItem = &timer;
     choice.sessionFormButtonContainer = result.picked;
     choice.timerSeconds = inputs.timerSeconds;
+    Engine::Anim::Animator* animator = nullptr;
+    if (inputs.showAnimation) {
+        panel.AddComponent<Engine::Ui::CanvasGroup>();
+        animator = &panel.AddComponent<Engine::Anim::Animator>(inputs.showAnimation);
+        choice.screenAnimator = &panel.AddComponent<Session::AnimatorStates>(animator);
+    }
     result.screen = &panel.AddComponent<SwitchFormScreen>(choice);
+    if (animator) {
+        const Engine::Ref<SwitchFormScreen> screen = result.screen;
+        animator->RegisterEvent("StartTimer", [screen] {
+            if (screen) screen->StartTimer();
+        });
+    }
     return result;
 }
 

@@ -1,10 +1,15 @@
 // The form choice panel: the title, the grid of forms, the countdown bar and the row of forms picked so far.
 #pragma once
 
+#include <memory>
+
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "ui/common/UiBuild.h"
 
+namespace Quillo::Engine::Anim {
+struct AnimatorController;
+}
 namespace Quillo::UI::Common {
 class PointerDownButton;
 }
@@ -29,6 +34,9 @@ struct SwitchFormPanelInputs {
     Forms::InternalFormData* formData = nullptr;
     Colors::ColorPalletePicker* colorPalletePicker = nullptr;
     float timerSeconds = 6.0f;
+    // The panel's show animation, driven by "IsShow"; its event "StartTimer" starts the countdown. None: the
+    // countdown starts as soon as the grid is built.
+    std::shared_ptr<const Engine::Anim::AnimatorController> showAnimation;
 };
 
 struct SwitchFormPanel {
