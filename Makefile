@@ -35,11 +35,14 @@ format-check:
 lint: build
 	@bash scripts/lint.sh $(BUILD_DIR) $(JOBS)
 
-# The whole suite under AddressSanitizer and UBSan, in a build directory of its own.
+# The whole suite under AddressSanitizer and UBSan, in a build directory of its own. Warnings are the plain
+# build's job: GCC 12 warns falsely inside <regex> when the sanitizers instrument it. The tests that open a
+# GL context run with the leak check off: the GL driver unloads itself before the check, so what it keeps for
+# the process's lifetime shows up as leaks in an unknown module; every other check stays on for them.
+GL_TESTS = Rendering|Sdl|WindowApp
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=$(1) UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 test-asan: deps
-	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_SANITIZE=ON -DQUILLO_BUILD_BENCH=OFF $(if $(CI),-DQUILLO_WERROR=ON,) >/dev/null
+	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_SANITIZE=ON -DQUILLO_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
-	@cd $(ASAN_DIR) && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
-		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
-		ctest --output-on-failure -j $(JOBS)
+	@cd $(ASAN_DIR) && $(call SANITIZER_ENV,1) ctest --output-on-failure -j $(JOBS) -E '$(GL_TESTS)'
+	@cd $(ASAN_DIR) && $(call SANITIZER_ENV,0) ctest --output-on-failure -j $(JOBS) -R '$(GL_TESTS)'

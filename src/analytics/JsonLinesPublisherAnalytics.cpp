@@ -17,6 +17,7 @@ nlohmann::json OrNull(const std::optional<T>& value) {
 
 std::string JsonLinesPublisherAnalytics::ToJsonLine(const PublisherAnalyticsRecord& record) {
     nlohmann::json line = nlohmann::json::object();
+    line["sdk"] = "publisher";
     line["event"] = std::string(ToString(record.call));
     if (record.level) {
         const LevelEvent& level = *record.level;
@@ -39,10 +40,12 @@ std::string JsonLinesPublisherAnalytics::ToJsonLine(const PublisherAnalyticsReco
     return line.dump();
 }
 
-void JsonLinesPublisherAnalytics::Append(const PublisherAnalyticsRecord& record) {
+void JsonLinesPublisherAnalytics::Append(const PublisherAnalyticsRecord& record) { AppendLine(ToJsonLine(record)); }
+
+void JsonLinesPublisherAnalytics::AppendLine(const std::string& line) {
     // A regular file only, opened without blocking, and the write itself checked: a pipe at the path cannot hang
     // the run, and a full disk cannot lose events without a word.
-    const auto written = Engine::AtomicFile::Append(_filePath, ToJsonLine(record) + "\n");
+    const auto written = Engine::AtomicFile::Append(_filePath, line + "\n");
     if (written) {
         _reportedFailure = false;
         return;

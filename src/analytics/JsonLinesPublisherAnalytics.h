@@ -30,8 +30,11 @@ public:
     void ClearPlayerXp() override;
     void SetPlayerLevel(int level) override;
 
+    // Appends one ready line (without its line feed); the other SDK stand-ins write through this too.
+    void AppendLine(const std::string& line);
+
     const std::filesystem::path& FilePath() const { return _filePath; }
-    // One line of the log, without its line feed: {"event":"LevelFail","level":0,...}.
+    // One line of the log, without its line feed: {"attempt":1,"event":"LevelFail",...,"sdk":"publisher"}.
     static std::string ToJsonLine(const PublisherAnalyticsRecord& record);
 
 private:

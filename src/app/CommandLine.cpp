@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "repository/IsoDateTime.h"
+
 namespace Quillo::App {
 namespace {
 
@@ -87,6 +89,8 @@ std::string UsageText() {
            "  --random-switch     draw the new forms at a switch-form wall instead of choosing them\n"
            "  --data-dir DIR      keep save data and preferences in DIR\n"
            "  --content DIR       load the authored content from DIR\n"
+           "  --now ISO-8601      headless: start the simulated wall clock there (local time unless an\n"
+           "                      offset is given; default the real now); it advances with game time\n"
            "  --screenshot FILE   render offscreen and write the last frame as a PNG (with --auto: of a run)\n"
            "  --frames N          with --screenshot: frames to play before the shot (default 30)\n"
            "  --bench-frames N    render N frames with vsync off and print frame and CPU times\n"
@@ -173,6 +177,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const auto number = ParseNumber<std::uint64_t>(*text);
             if (!number) return fail("--seed needs a non-negative whole number, not " + Shown(*text));
             options.seed = *number;
+        } else if (argument == "--now") {
+            const auto text = value();
+            if (!text) return fail("--now needs a date and time such as 2026-03-28T10:00:00");
+            const auto moment = Repository::IsoDateTime::Parse(*text);
+            if (!moment) return fail("--now needs an ISO 8601 date and time, not '" + *text + "'");
+            options.now = *moment;
         } else if (argument == "--data-dir" || argument == "--content") {
             const auto text = value();
             if (!text || text->empty()) return fail(argument + " needs a directory");

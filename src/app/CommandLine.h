@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Clock.h"
+
 namespace Quillo::App {
 
 // One key press of --press: a portable key name at a time of the game's running clock.
@@ -30,6 +32,8 @@ struct Options {
     std::vector<TimedKey> presses;
     bool trace = false;
     bool randomSwitch = false;
+    // --now: where the headless runs' simulated wall clock starts; none: the real now.
+    std::optional<Engine::ClockTime> now;
     // Window rendering: a PNG of the Nth frame, a frame-time benchmark, the drawable size, GLES.
     std::optional<std::string> screenshot;
     int frames = 30;

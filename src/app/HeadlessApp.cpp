@@ -6,11 +6,12 @@
 #include <ostream>
 #include <string>
 
-#include "analytics/JsonLinesPublisherAnalytics.h"
+#include "analytics/LocalSdks.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "engine/DataPaths.h"
 #include "engine/Scene.h"
+#include "engine/SystemClock.h"
 #include "forms/SessionFormsSettings.h"
 #include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
@@ -52,17 +53,27 @@ int FinalSaveStatus(int exitCode, std::ostream& err) {
     return exitCode == 0 ? 1 : exitCode;
 }
 
+// One summary line per run, as scripts read it.
+void PrintSummary(std::ostream& out, int run, const SceneSetup::GameRunner::RunSummary& summary) {
+    out << "run " << run << ": points=" << summary.points << " record=" << summary.record << " level=" << summary.level
+        << " experience=" << summary.experience << " walls=" << summary.walls << " so_close=" << summary.soClose
+        << " max_combo=" << summary.maxCombo << " missions=" << summary.missions << " earned=" << summary.earned
+        << (summary.ended ? "" : " ended=no") << "\n";
+    out.flush();
+}
+
 }  // namespace
 
 int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const {
     const auto started = std::chrono::steady_clock::now();
-    Analytics::JsonLinesPublisherAnalytics analytics(
-        Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
+    Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
     SceneSetup::SceneOptions sceneOptions;
     sceneOptions.autoPlay = _options.autoPlay;
     if (_options.autoPlay) sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
     sceneOptions.randomSwitch = _options.randomSwitch;
-    sceneOptions.publisherAnalytics = &analytics;
+    sceneOptions.publisherAnalytics = &sdks.Publisher();
+    sceneOptions.sdks = sdks.Sdks();
+    sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
 
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
     if (_options.trace) runner.GetScene().Trace().SetSink([&out](const std::string& line) { out << line << "\n"; });
@@ -97,19 +108,12 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         if (isGameOver && !wasGameOver) {
             ++finished;
             framesInRun = 0;
-            const auto& store = Repository::SaveDataRepository::Instance();
-            out << "run " << finished << ": points=" << runner.PointsCounter().Points()
-                << " record=" << store.RecordPoints() << " level=" << store.Level()
-                << " experience=" << store.Experience() << "\n";
-            out.flush();
+            PrintSummary(out, finished, runner.CurrentSummary(true));
         }
         if (!isGameOver && runner.CurrentScreen() != menu) pressedForThisScreen = false;
         wasGameOver = isGameOver;
         if (framesInRun >= maxFramesPerRun) {
-            const auto& store = Repository::SaveDataRepository::Instance();
-            out << "run " << finished + 1 << ": points=" << runner.PointsCounter().Points()
-                << " record=" << store.RecordPoints() << " level=" << store.Level()
-                << " experience=" << store.Experience() << " ended=no\n";
+            PrintSummary(out, finished + 1, runner.CurrentSummary(false));
             err << "quillo: warning: run " << finished + 1 << " did not end within " << MaxRunGameSeconds
                 << " s of game time (--walls N ends it)\n";
             break;
@@ -157,7 +161,9 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
 
     SceneSetup::SceneAssets assets(std::move(content));
     if (!_options.autoPlay && _options.presses.empty()) {
-        SceneSetup::GameRunner runner(assets, {}, _options.seed);
+        SceneSetup::SceneOptions sceneOptions;
+        sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
+        SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
         runner.Load();
         for (int frame = 1; frame < 60; ++frame) runner.Tick();
         PrintStandingWalls(runner.GetScene(), out);

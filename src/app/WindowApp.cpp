@@ -8,7 +8,8 @@
 #include <ostream>
 #include <vector>
 
-#include "analytics/JsonLinesPublisherAnalytics.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/LocalSdks.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "engine/AudioMixer.h"
@@ -282,12 +283,12 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     });
 
     SceneSetup::SceneAssets assets(std::move(content));
-    Analytics::JsonLinesPublisherAnalytics analytics(
-        Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
+    Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
     SceneSetup::SceneOptions sceneOptions;
     sceneOptions.autoPlay = _options.autoPlay;
     sceneOptions.autoWallLimit = _options.walls;
-    sceneOptions.publisherAnalytics = &analytics;
+    sceneOptions.publisherAnalytics = &sdks.Publisher();
+    sceneOptions.sdks = sdks.Sdks();
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
     // Sound only for a person at the window; screenshots and benchmarks stay silent.
     Engine::AudioMixer mixer;

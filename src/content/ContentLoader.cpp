@@ -238,6 +238,24 @@ std::int32_t FlyInMilliseconds(const AnimationCatalogue& animations) {
     return milliseconds;
 }
 
+// Every mission asks for a form no other mission uses, so a fresh player's start forms must outnumber them.
+MissionsContent LoadMissions(const std::filesystem::path& directory, const FormsContent& forms) {
+    const ContentFile file(directory / "missions.json");
+    const auto root = file.Root();
+    root.ExpectOnlyMembers({"reloadValueInSeconds", "maxMissionsCount"});
+    MissionsContent missions;
+    const auto reloadNode = root.Member("reloadValueInSeconds");
+    for (const auto& value : reloadNode.Elements()) missions.ReloadValueInSeconds.push_back(value.Int(1));
+    if (missions.ReloadValueInSeconds.empty()) reloadNode.Fail("must hold at least one cooling-off time in seconds");
+    if (const auto count = root.OptionalMember("maxMissionsCount")) {
+        missions.MaxMissionsCount = count->Int(1);
+        if (forms.StartForms.size() <= static_cast<std::size_t>(missions.MaxMissionsCount))
+            count->Fail("needs more start forms than missions (forms.json has " +
+                        std::to_string(forms.StartForms.size()) + ")");
+    }
+    return missions;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultContentDirectory() { return QUILLO_CONTENT_DIR; }
@@ -257,6 +275,7 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     guarded("experience.json", [&] { content.Experience = LoadExperience(directory); });
     guarded("forms.json", [&] { content.Forms = LoadForms(directory, content.Levels); });
     guarded("presets.json", [&] { content.Presets = LoadPresets(directory); });
+    guarded("missions.json", [&] { content.Missions = LoadMissions(directory, content.Forms); });
     guarded("palettes.json", [&] { content.Palettes = PaletteContentReader::Load(directory, content.Levels); });
     guarded("pace.json", [&] { content.Pace = LoadPace(directory); });
     guarded("animations", [&] { content.Animations = LoadAnimations(directory / "animations"); });

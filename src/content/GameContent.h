@@ -64,6 +64,12 @@ struct PaceContent {
     float SwitchFormTimerSeconds = 6.0f;
 };
 
+// missions.json: the daily missions' cooling-off times and how many missions are on offer.
+struct MissionsContent {
+    std::vector<std::int32_t> ReloadValueInSeconds;  // at least one, each above 0
+    std::int32_t MaxMissionsCount = 3;
+};
+
 struct GameContent {
     std::filesystem::path Directory;
     std::vector<Levels::LevelInfo> Levels;  // levels.json, in authored order (LevelData sorts them)
@@ -71,6 +77,7 @@ struct GameContent {
     FormsContent Forms;
     WallPresetsContent Presets;
     PaceContent Pace;
+    MissionsContent Missions;
     AnimationCatalogue Animations;  // animations/*.json
     PalettesContent Palettes;       // palettes.json
 };

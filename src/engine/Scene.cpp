@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/SystemClock.h"
 
 namespace Quillo::Engine {
 
@@ -35,7 +36,10 @@ struct Scene::TimerEntry {
 };
 
 Scene::Scene(std::uint64_t seed)
-    : _root(std::make_unique<GameObject>("<scene>")), _physics(std::make_unique<PhysicsWorld>(*this)), _random(seed) {
+    : _root(std::make_unique<GameObject>("<scene>")),
+      _physics(std::make_unique<PhysicsWorld>(*this)),
+      _random(seed),
+      _clock(std::make_unique<SystemClock>()) {
     _root->_isSceneRoot = true;
     _root->_scene = this;
 }
@@ -187,6 +191,10 @@ void Scene::CallStarted(const std::vector<Component*>& list, const Call& call) {
         Component* component = list[i];
         if (component->_enabledDelivered && component->_started) call(*component);
     }
+}
+
+void Scene::SetClock(std::unique_ptr<Clock> clock) {
+    if (clock) _clock = std::move(clock);
 }
 
 void Scene::Tick(float frameSeconds) {

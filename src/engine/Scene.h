@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -85,6 +86,9 @@ public:
     // Writes one trace line stamped with the game's running clock, which runs on while the game is paused.
     void TraceLine(const std::string& text) const { _trace.Write(_time.UnscaledNow(), text); }
     unsigned long long ReloadCount() const { return _reloadCount; }
+    // The wall clock the game reads for "now": the system clock unless the app sets another.
+    const Clock& GetClock() const { return *_clock; }
+    void SetClock(std::unique_ptr<Clock> clock);
 
     // Routines and timers; components call these through their own helpers.
     void StartRoutine(Component& owner, Routine routine);
@@ -132,6 +136,7 @@ private:
     Random _random;
     InputQueue _input;
     TraceLog _trace;
+    std::unique_ptr<Clock> _clock;
     AudioMixer* _audio = nullptr;
     bool _loaded = false;
     bool _reloadPending = false;

@@ -8,14 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "engine/Clock.h"
 #include "forms/InternalForms.h"
 #include "missions/DailyMissionType.h"
 
 namespace Quillo::DailyMissions::Core {
 
-// A moment in time, to a tenth of a microsecond: the precision the save file keeps.
-using DateTimeTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-using DateTime = std::chrono::time_point<std::chrono::system_clock, DateTimeTicks>;
+// A moment in time, to a tenth of a microsecond: the precision the save file keeps, and the engine clock's.
+using DateTimeTicks = Engine::ClockTicks;
+using DateTime = Engine::ClockTime;
 
 class DailyMissionModel {
 public:

@@ -11,6 +11,11 @@
 #include "session/interfaces/IEndSessionHandler.h"
 #include "session/interfaces/IStartSessionHandler.h"
 
+namespace Quillo::DailyMissions::Core {
+class ActiveDailyMissionsContainer;
+class DailyMission;
+}  // namespace Quillo::DailyMissions::Core
+
 namespace Quillo::Statistics {
 
 class SessionSummaryCollector : public Engine::Component,
@@ -20,19 +25,19 @@ public:
     using Statistic = StatisticModel<std::int32_t, std::int32_t>;
 
     void SetSessionExperienceAdder(Levels::SessionExperienceAdder* adder) { _sessionExperienceAdder = adder; }
+    void SetActiveDailyMissionsContainer(DailyMissions::Core::ActiveDailyMissionsContainer* container);
 
-    // Starts counting afresh: every statistic and the combo back to 0, experience payments followed.
+    // Starts counting afresh: every statistic and the combo back to 0, payments and completed missions followed.
     void HandleStart() override;
-    // Pays the best combo's experience, then stops following payments.
+    // Pays the best combo's experience, then stops following payments and missions.
     void HandleEnd() override;
 
     void IncreaseSoCloseCombo();
     void ResetSoCloseCombo() { _soCloseCombo = 0; }
-    // The mission counter: one more completed mission and its reward. The missions container calls it
-    // once it exists.
-    void CountCompletedMission(std::int32_t rewardExperienceValue);
+    // What the wall handlers count at each pass. Sums stop at the 32-bit limits instead of wrapping.
+    void CountPassedWall(std::int32_t reward) { Add(_passedWallsStatistics, reward); }
+    void CountSoClose(std::int32_t reward) { Add(_soCloseStatistics, reward); }
 
-    // The wall handlers add to the first two as walls are passed.
     Statistic& PassedWallsStatistics() { return _passedWallsStatistics; }
     const Statistic& PassedWallsStatistics() const { return _passedWallsStatistics; }
     Statistic& SoCloseStatistics() { return _soCloseStatistics; }
@@ -43,12 +48,16 @@ public:
     std::int32_t SoCloseCombo() const { return _soCloseCombo; }
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
-    void StopFollowingExperience();
+    static std::int32_t SaturatedSum(std::int32_t sum, std::int64_t amount);
+    static void Add(Statistic& statistic, std::int32_t reward);
+    void StopFollowing();
 
     Engine::Ref<Levels::SessionExperienceAdder> _sessionExperienceAdder;
+    Engine::Ref<DailyMissions::Core::ActiveDailyMissionsContainer> _activeDailyMissionsContainer;
     std::int32_t _soCloseCombo = 0;
     Statistic _passedWallsStatistics;
     Statistic _soCloseStatistics;
@@ -56,6 +65,9 @@ private:
     Statistic _completeDailyMissionsStatistic;
     std::int32_t _earnedExperience = 0;
     Engine::EventToken _addExperienceToken;
+    // The mission counter, made once so that exactly it can be unsubscribed.
+    Engine::Event<DailyMissions::Core::DailyMission&>::Callback _increaseCompleteDMCountAction;
+    Engine::EventToken _increaseCompleteDMCountToken;
 };
 
 }  // namespace Quillo::Statistics

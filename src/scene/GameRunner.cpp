@@ -1,5 +1,8 @@
 #include "scene/GameRunner.h"
 
+#include "analytics/AnalyticsManager.h"
+#include "engine/SimulatedClock.h"
+#include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepository.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
@@ -8,7 +11,10 @@
 namespace Quillo::SceneSetup {
 
 GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed)
-    : _builder(assets, options), _scene(seed) {}
+    : _builder(assets, options), _scene(seed) {
+    if (options.simulatedNow)
+        _scene.SetClock(std::make_unique<Engine::SimulatedClock>(*options.simulatedNow, _scene.GetTime()));
+}
 
 void GameRunner::Load() {
     _scene.Load([this](Engine::Scene& scene) { _builder.Build(scene); });
@@ -23,6 +29,22 @@ Session::SessionStateProvider& GameRunner::Provider() {
 Session::SessionPointsCounter& GameRunner::PointsCounter() {
     if (!_pointsCounter) _pointsCounter = _scene.FindAll<Session::SessionPointsCounter>().front();
     return *_pointsCounter;
+}
+
+Analytics::AnalyticsManager* GameRunner::FindAnalyticsManager() {
+    if (!_analytics) {
+        const auto all = _scene.FindAll<Analytics::AnalyticsManager>();
+        if (!all.empty()) _analytics = all.front();
+    }
+    return _analytics.Get();
+}
+
+Statistics::SessionSummaryCollector* GameRunner::FindSummaryCollector() {
+    if (!_statistics) {
+        const auto all = _scene.FindAll<Statistics::SessionSummaryCollector>();
+        if (!all.empty()) _statistics = all.front();
+    }
+    return _statistics.Get();
 }
 
 UI::UIScreenSwitcher* GameRunner::Switcher() {
@@ -66,16 +88,31 @@ GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
     // The game-over panel waits a second; the timed save writes what the run's end changed.
     const auto gameOver = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GameOver);
     for (int frame = 0; frame < 60 || (frame < 120 && summary.ended && CurrentScreen() != gameOver); ++frame) Tick();
+    return CurrentSummary(summary.ended);
+}
+
+GameRunner::RunSummary GameRunner::CurrentSummary(bool ended) {
+    RunSummary summary;
+    summary.ended = ended;
+    summary.points = PointsCounter().Points();
     auto& store = Repository::SaveDataRepository::Instance();
     // The end of a run waits for the background save, so the file holds what the summary reports.
     store.WaitForWriter();
     summary.record = store.RecordPoints();
     summary.level = store.Level();
     summary.experience = store.Experience();
+    if (const auto* statistics = FindSummaryCollector()) {
+        summary.walls = statistics->PassedWallsStatistics().Count;
+        summary.soClose = statistics->SoCloseStatistics().Count;
+        summary.maxCombo = statistics->MaxComboStatistic().Count;
+        summary.missions = statistics->CompleteDailyMissionsStatistic().Count;
+        summary.earned = statistics->EarnedExperience();
+    }
     return summary;
 }
 
 void GameRunner::Reload() {
+    if (auto* analytics = FindAnalyticsManager()) analytics->LevelRetry();
     _scene.RequestReload();
     Tick();  // the reload happens at the end of this frame
     Tick();  // the fresh scene's first frame initialises its run

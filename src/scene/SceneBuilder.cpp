@@ -1,6 +1,10 @@
 #include "scene/SceneBuilder.h"
 
+#include "analytics/AdMediationDontDestroyManager.h"
+#include "analytics/AnalyticsManager.h"
 #include "analytics/IPublisherAnalytics.h"
+#include "analytics/PublisherAnalyticsDontDestroyManager.h"
+#include "analytics/SocialSdkManager.h"
 #include "biomes/core/ActiveBiomesContainer.h"
 #include "biomes/core/BiomeCreator.h"
 #include "biomes/core/BiomeLifetimeUpdater.h"
@@ -16,6 +20,9 @@
 #include "forms/InternalFormsChanger.h"
 #include "forms/InternalFormsPicker.h"
 #include "forms/SessionFormsSettings.h"
+#include "missions/ActiveDailyMissionsContainer.h"
+#include "missions/DailyMissionCreator.h"
+#include "missions/DailyMissionFactory.h"
 #include "player/Layers.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/PointsSpeedIncreaser.h"
@@ -115,6 +122,22 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& formsPicker =
         scene.CreateObject("InternalFormsPicker").AddComponent<Forms::InternalFormsPicker>(pickerSettings);
 
+    // The daily missions: the factory makes its generator before the creator fills the container.
+    auto& missionsObject = scene.CreateObject("DailyMissions");
+    DailyMissions::Core::ActiveDailyMissionsContainer::Settings missionsSettings;
+    missionsSettings.reloadValueInSeconds = content.Missions.ReloadValueInSeconds;
+    missionsSettings.maxMissionsCount = content.Missions.MaxMissionsCount;
+    auto& missionsContainer =
+        missionsObject.AddComponent<DailyMissions::Core::ActiveDailyMissionsContainer>(missionsSettings);
+    DailyMissions::Core::DailyMissionFactory::Settings missionFactorySettings;
+    missionFactorySettings.internalFormData = &formData;
+    missionFactorySettings.levelData = &levelData;
+    missionFactorySettings.sessionExperienceAdder = &experienceAdder;
+    auto& missionFactory =
+        missionsObject.AddComponent<DailyMissions::Core::DailyMissionFactory>(missionFactorySettings);
+    missionsObject.AddComponent<DailyMissions::Core::DailyMissionCreator>(
+        DailyMissions::Core::DailyMissionCreator::Settings{&missionFactory, &missionsContainer});
+
     // The picker applies the stored palette when it wakes, after the catalogue has built its map; the changer
     // it applies through is authored with the objects it tints further down.
     auto& palettePicker = scene.CreateObject("ColorPalletePicker").AddComponent<Colors::ColorPalletePicker>();
@@ -185,6 +208,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& figurePosition = markerObject.AddComponent<Figures::FigurePosition>(&trackingCamera);
     auto& passingObject = MakeCompanionBody(playerObject, "WallPassingDetector", Player::Layers::PlayerTrigger);
     auto& passingDetector = passingObject.AddComponent<Player::Detectors::WallPassingDetector>();
+    missionFactory.SetWallPassingDetector(&passingDetector);
     auto& soCloseObject = MakeCompanionBody(playerObject, "SoCloseDetector", Player::Layers::SoCloseTrigger);
     auto& soCloseBody = soCloseObject.AddComponent<Move::Core::PhysicMovingComponent>();
 
@@ -219,6 +243,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     auto& statistics =
         sessionObjectsObject.CreateChild("SessionSummaryCollector").AddComponent<Statistics::SessionSummaryCollector>();
     statistics.SetSessionExperienceAdder(&experienceAdder);
+    statistics.SetActiveDailyMissionsContainer(&missionsContainer);
     auto& activeBiomes =
         sessionObjectsObject.CreateChild("ActiveBiomesContainer").AddComponent<Biomes::Core::ActiveBiomesContainer>();
 
@@ -286,8 +311,26 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     references.soCloseAudioPlayer = &soCloseAudio;
     objectsInScene.SetReferences(std::move(references));
 
+    // The outside SDKs: the three keepers live across reloads, the manager comes with every scene.
+    const Analytics::OutsideSdks& sdks = _options.sdks;
+    scene.CreateObject("PublisherAnalytics")
+        .AddComponent<Analytics::PublisherAnalyticsDontDestroyManager>(_options.publisherAnalytics);
+    scene.CreateObject("AdMediation")
+        .AddComponent<Analytics::AdMediationDontDestroyManager>(sdks.adMediation, sdks.settings.adMediationSdkKey);
+    scene.CreateObject("SocialSdk").AddComponent<Analytics::SocialSdkManager>(sdks.social);
+    Analytics::AnalyticsManager::Settings analyticsSettings;
+    analyticsSettings.rewardData = &rewardData;
+    analyticsSettings.levelData = &levelData;
+    analyticsSettings.gameAnalytics = sdks.gameAnalytics;
+    analyticsSettings.attribution = sdks.attribution;
+    analyticsSettings.publisher = _options.publisherAnalytics;
+    analyticsSettings.attributionAppToken = sdks.settings.attributionAppToken;
+    auto& analyticsManager =
+        scene.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>(analyticsSettings);
+
     ScreensInputs screensInputs;
     screensInputs.sessionStateProvider = &provider;
+    screensInputs.analyticsManager = &analyticsManager;
     screensInputs.playerFigureSpawner = &figureSpawner;
     screensInputs.playerMover = &mover;
     screensInputs.formData = &formData;

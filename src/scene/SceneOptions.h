@@ -3,6 +3,9 @@
 
 #include <optional>
 
+#include "analytics/OutsideSdks.h"
+#include "engine/Clock.h"
+
 namespace Quillo::Analytics {
 class IPublisherAnalytics;
 }
@@ -18,6 +21,10 @@ struct SceneOptions {
     bool randomSwitch = false;
     // The publisher's analytics SDK; must outlive every scene. None: failures go unreported.
     Analytics::IPublisherAnalytics* publisherAnalytics = nullptr;
+    // The other outside SDKs and their checked settings; all none: nothing is started.
+    Analytics::OutsideSdks sdks;
+    // For the headless runner: the moment its simulated wall clock starts at. None: the system clock.
+    std::optional<Engine::ClockTime> simulatedNow;
 };
 
 }  // namespace Quillo::SceneSetup

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "analytics/AnalyticsManager.h"
 #include "engine/Camera.h"
 #include "engine/InputBindings.h"
 #include "engine/anim/Animator.h"
@@ -184,7 +185,9 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
     const Engine::Ref<Helpers::SceneHelper> helper = screens.sceneHelper;
     const Engine::Ref<Session::PauseController> pause = inputs.pauseController;
     const Engine::Ref<UI::UIScreenSwitcher> switcher = screens.switcher;
-    menu.play->OnClick.Subscribe([starter] {
+    const Engine::Ref<Analytics::AnalyticsManager> analytics = inputs.analyticsManager;
+    menu.play->OnClick.Subscribe([starter, analytics] {
+        if (analytics) analytics->LevelStart();
         if (starter) starter->StartAnimation();
     });
     menu.progress->OnClick.Subscribe([switcher] {
@@ -207,7 +210,8 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
     pausePanel.menu->OnClick.Subscribe([helper] {
         if (helper) helper->RestartScene();
     });
-    gameOver.restart->OnClick.Subscribe([helper] {
+    gameOver.restart->OnClick.Subscribe([helper, analytics] {
+        if (analytics) analytics->LevelRetry();
         if (helper) helper->RestartScene();
     });
 

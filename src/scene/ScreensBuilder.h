@@ -10,6 +10,9 @@
 namespace Quillo::Engine {
 class AudioSource;
 }
+namespace Quillo::Analytics {
+class AnalyticsManager;
+}
 namespace Quillo::Levels {
 class LevelData;
 }
@@ -57,6 +60,8 @@ namespace Quillo::SceneSetup {
 
 struct ScreensInputs {
     Session::SessionStateProvider* sessionStateProvider = nullptr;
+    // Hears the attempts: play starts one, restart after game over another.
+    Analytics::AnalyticsManager* analyticsManager = nullptr;
     Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
     Move::PlayerMover* playerMover = nullptr;
     Forms::InternalFormData* formData = nullptr;

@@ -45,13 +45,14 @@ TEST(JsonLinesPublisherAnalyticsTest, EveryCallAppendsOneObjectWithExactlyWhatWa
 
     const auto lines = ReadLines(path);
     ASSERT_EQ(lines.size(), 5u) << "a second writer appends to the same log";
-    EXPECT_EQ(lines[0], nlohmann::json({{"event", "GameStart"}}));
-    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"event":"LevelFail","level":0,"attempt":3,"score":12,
+    EXPECT_EQ(lines[0], nlohmann::json({{"sdk", "publisher"}, {"event", "GameStart"}}));
+    EXPECT_EQ(lines[1],
+              nlohmann::json::parse(R"({"sdk":"publisher","event":"LevelFail","level":0,"attempt":3,"score":12,
         "levelName":null,"levelMode":null,"levelType":null,"extraData":{}})"));
     EXPECT_EQ(lines[2]["reward"], nlohmann::json::parse(R"({"name":"Stone","type":"Skin","amount":0})"));
     EXPECT_EQ(lines[2]["level"], 4);
     EXPECT_TRUE(lines[3]["score"].is_null()) << "no score is sent as none, not as 0";
-    EXPECT_EQ(lines[4], nlohmann::json({{"event", "SetPlayerXp"}, {"value", 40}}));
+    EXPECT_EQ(lines[4], nlohmann::json({{"sdk", "publisher"}, {"event", "SetPlayerXp"}, {"value", 40}}));
 }
 
 TEST(JsonLinesPublisherAnalyticsTest, AnUnwritableLogLosesEventsWithOneLogLine) {

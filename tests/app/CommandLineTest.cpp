@@ -39,7 +39,8 @@ TEST(CommandLineTest, HelpAndVersionPrintToStandardOutput) {
 
 TEST(CommandLineTest, UsageErrorsPrintOneLineAndExitTwo) {
     for (const char* arguments :
-         {"--bogus", "--headless --auto --walls", "--headless --auto --walls x", "--runs 0", "--headless --walls 5"}) {
+         {"--bogus", "--headless --auto --walls", "--headless --auto --walls x", "--runs 0", "--headless --walls 5",
+          "--headless --now", "--headless --now 2026-02-30T10:00:00", "--headless --now tomorrow"}) {
         SCOPED_TRACE(arguments);
         const Result result = RunQuillo(arguments, true);
         EXPECT_EQ(result.exitCode, 2);

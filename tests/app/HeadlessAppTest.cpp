@@ -128,7 +128,8 @@ TEST_F(HeadlessAppTest, AnAutomaticRunWithoutAWallLimitPlaysAHundredWallsAndEnds
     // The automatic player never misses on its own: without a limit it would run into the game-time cap.
     const Result result = Run("--auto --seed 3");
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(std::regex_match(result.out, std::regex("run 1: points=100 record=100 level=\\d+ experience=\\d+\n")))
+    EXPECT_TRUE(std::regex_match(result.out,
+                                 std::regex("run 1: points=100 record=100 level=\\d+ experience=\\d+ walls=100 .*\n")))
         << result.out;
     EXPECT_EQ(result.err.find("warning"), std::string::npos) << result.err;
 }
@@ -176,9 +177,12 @@ TEST_F(HeadlessAppTest, ContentFolderConfiguresTheForms) {
 TEST_F(HeadlessAppTest, AutomaticRunIsRepeatableAndReportsItsPace) {
     const Result first = Run("--auto --walls 300 --seed 7");
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_TRUE(std::regex_match(first.out, std::regex("run 1: points=300 record=300 level=\\d+ experience=\\d+\n")))
+    EXPECT_TRUE(std::regex_match(first.out, std::regex("run 1: points=300 record=300 level=\\d+ experience=\\d+ "
+                                                       "walls=300 so_close=\\d+ max_combo=\\d+ missions=\\d+ "
+                                                       "earned=\\d+\n")))
         << first.out;
-    EXPECT_TRUE(std::regex_match(first.err, std::regex("simulated [0-9.]+ s of game time in [0-9.]+ s\n")))
+    // Before it, one line for each SDK setting this build lacks.
+    EXPECT_TRUE(std::regex_search(first.err, std::regex("(^|\n)simulated [0-9.]+ s of game time in [0-9.]+ s\n$")))
         << first.err;
 
     fs::remove_all(dir / "data");
@@ -189,7 +193,7 @@ TEST_F(HeadlessAppTest, AutomaticRunIsRepeatableAndReportsItsPace) {
 TEST_F(HeadlessAppTest, SeveralRunsKeepTheRecordAndLeaveALoadableSave) {
     const Result result = Run("--auto --walls 300 --runs 3 --seed 7");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::regex runLine("run (\\d+): points=300 record=300 level=(\\d+) experience=(\\d+)\n");
+    const std::regex runLine("run (\\d+): points=300 record=300 level=(\\d+) experience=(\\d+) walls=300 .*\n");
     std::vector<std::smatch> lines;
     for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), runLine); it != std::sregex_iterator();
          ++it)

@@ -236,7 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"a fly-in over a second", "animations/MainCamera.json", "\"length\": 0.9", "\"length\": 1.2",
                       "state MoveToTrackingCamera", "1 to 1000 ms"},
         BrokenContent{"a form choice without time", "pace.json", "\"switchFormTimerSeconds\": 6",
-                      "\"switchFormTimerSeconds\": 0", "switchFormTimerSeconds", "above 0"}),
+                      "\"switchFormTimerSeconds\": 0", "switchFormTimerSeconds", "above 0"},
+        BrokenContent{"no cooling-off time", "missions.json", "[600, 1200, 1800, 3600]", "[]", "reloadValueInSeconds",
+                      "at least one cooling-off time"},
+        BrokenContent{"a cooling-off time of zero", "missions.json", "1200", "0", "reloadValueInSeconds[1]",
+                      "must be at least 1"},
+        BrokenContent{"as many missions as start forms", "missions.json", "\"maxMissionsCount\": 3",
+                      "\"maxMissionsCount\": 6", "maxMissionsCount", "needs more start forms than missions"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (auto& c : name)

@@ -32,6 +32,8 @@ Content::GameContent ContentWithTenPickedForms() {
         content.Forms.StartForms.push_back(rewards.front());
         rewards.erase(rewards.begin());
     }
+    // Daily missions pay experience of their own; these runs count what the walls pay.
+    content.Missions.MaxMissionsCount = 0;
     return content;
 }
 

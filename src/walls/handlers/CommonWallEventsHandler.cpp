@@ -45,18 +45,14 @@ void CommonWallEventsHandler::PassWallHandle(Wall& wall) {
     auto* adder = _sessionExperienceAdder.Get();
     auto* statistics = _sessionStatisticCollector.Get();
     const std::int32_t wallExperience = adder ? adder->AddForPassingWall(wall.Point()) : 0;
-    if (statistics) {
-        statistics->PassedWallsStatistics().Count += 1;
-        statistics->PassedWallsStatistics().Reward += wallExperience;
-    }
+    if (statistics) statistics->CountPassedWall(wallExperience);
     if (!_wasSoClose) {
         if (statistics) statistics->ResetSoCloseCombo();
         return;
     }
     const std::int32_t soCloseExperience = adder ? adder->AddForSoClose(wall.Point()) : 0;
     if (statistics) {
-        statistics->SoCloseStatistics().Count += 1;
-        statistics->SoCloseStatistics().Reward += soCloseExperience;
+        statistics->CountSoClose(soCloseExperience);
         statistics->IncreaseSoCloseCombo();
     }
     _wasSoClose = false;

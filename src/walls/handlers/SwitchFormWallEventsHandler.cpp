@@ -49,10 +49,7 @@ void SwitchFormWallEventsHandler::PassWallHandle(Wall& wall) {
         auto* adder = _sessionExperienceAdder.Get();
         return adder ? adder->AddForPassingWall(wall.Point()) : 0;
     }();
-    if (auto* statistics = _sessionStatisticCollector.Get()) {
-        statistics->PassedWallsStatistics().Count += 1;
-        statistics->PassedWallsStatistics().Reward += experience;
-    }
+    if (auto* statistics = _sessionStatisticCollector.Get()) statistics->CountPassedWall(experience);
 }
 
 void SwitchFormWallEventsHandler::AfterWallHandle(Wall&) {

@@ -1,0 +1,56 @@
+// Fills the daily missions at start, from the save file and with new ones, and replaces completed missions
+// when their cooling-off time has passed.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+#include "missions/DailyMission.h"
+
+namespace Quillo::DailyMissions::Core {
+
+class ActiveDailyMissionsContainer;
+class DailyMissionFactory;
+
+class DailyMissionCreator : public Engine::Component {
+public:
+    struct Settings {
+        DailyMissionFactory* dailyMissionFactory = nullptr;
+        ActiveDailyMissionsContainer* activeDailyMissionsContainer = nullptr;
+    };
+    // Which mission to replace, and when.
+    struct Replacement {
+        MissionId id;
+        DateTime date;
+    };
+
+    DailyMissionCreator() = default;
+    explicit DailyMissionCreator(const Settings& settings);
+
+    // Replaces every mission by a new random one (the developer panel). Pending replacements of the removed
+    // missions are left; each is dropped when it falls due.
+    void GenerateNewMissions();
+
+    const std::vector<Replacement>& PendingReplacements() const { return _reloadDailyMissionsTime; }
+    const std::vector<Replacement>& QueuedReplacements() const { return _queueReloadDailyMissionsTime; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void LoadSavedMissions();
+    void FillUp();
+    void MissionComplete(DailyMission& mission);
+
+    Engine::Ref<DailyMissionFactory> _dailyMissionFactory;
+    Engine::Ref<ActiveDailyMissionsContainer> _activeDailyMissionsContainer;
+    std::vector<Replacement> _reloadDailyMissionsTime;
+    std::vector<Replacement> _queueReloadDailyMissionsTime;
+    Engine::EventToken _missionCompleteToken;
+};
+
+}  // namespace Quillo::DailyMissions::Core

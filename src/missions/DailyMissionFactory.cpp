@@ -1,0 +1,35 @@
+#include "missions/DailyMissionFactory.h"
+
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "missions/InternalFormDailyMission.h"
+
+namespace Quillo::DailyMissions::Core {
+namespace {
+
+constexpr auto FirstType = static_cast<int>(DailyMissionType::InternalForm);
+constexpr auto LastType = static_cast<int>(DailyMissionType::InternalForm);
+
+}  // namespace
+
+void DailyMissionFactory::Awake() {
+    _dailyMissionModelGenerator.emplace(_settings.internalFormData, _settings.levelData, &GetScene().GetRandom());
+}
+
+std::unique_ptr<DailyMission> DailyMissionFactory::GetRandomDailyMission(
+    const ActiveDailyMissionsContainer& container) const {
+    if (!_dailyMissionModelGenerator) return nullptr;
+    // From the smallest value included to the largest excluded: with one type, always that one.
+    const auto type = static_cast<DailyMissionType>(GetScene().GetRandom().Range(FirstType, LastType));
+    auto model = _dailyMissionModelGenerator->GetDailyMissionModel(type, container);
+    if (!model) return nullptr;
+    return GetDailyMission(std::move(model));
+}
+
+std::unique_ptr<DailyMission> DailyMissionFactory::GetDailyMission(std::shared_ptr<DailyMissionModel> model) const {
+    if (!model || model->Type() != DailyMissionType::InternalForm) return nullptr;
+    return std::make_unique<DailyMissions::InternalFormDailyMission>(
+        std::move(model), _settings.wallPassingDetector, _settings.levelData, _settings.sessionExperienceAdder);
+}
+
+}  // namespace Quillo::DailyMissions::Core

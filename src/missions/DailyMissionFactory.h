@@ -1,0 +1,55 @@
+// Makes live daily missions: new random ones, and live missions around saved records.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "missions/DailyMission.h"
+#include "missions/DailyMissionModelGenerator.h"
+
+namespace Quillo::Player::Detectors {
+class WallPassingDetector;
+}
+namespace Quillo::Forms {
+class InternalFormData;
+}
+
+namespace Quillo::DailyMissions::Core {
+
+class ActiveDailyMissionsContainer;
+
+class DailyMissionFactory : public Engine::Component {
+public:
+    struct Settings {
+        Player::Detectors::WallPassingDetector* wallPassingDetector = nullptr;
+        Forms::InternalFormData* internalFormData = nullptr;
+        Levels::LevelData* levelData = nullptr;
+        Levels::SessionExperienceAdder* sessionExperienceAdder = nullptr;
+    };
+    DailyMissionFactory() = default;
+    explicit DailyMissionFactory(const Settings& settings) : _settings(settings) {}
+    void SetWallPassingDetector(Player::Detectors::WallPassingDetector* detector) {
+        _settings.wallPassingDetector = detector;
+    }
+
+    // A new mission of a random type, drawn against the missions in the container; none when no record can
+    // be made (no open form).
+    std::unique_ptr<DailyMission> GetRandomDailyMission(const ActiveDailyMissionsContainer& container) const;
+    // The live mission for a record, new or loaded; none for a type the game has no mission for.
+    std::unique_ptr<DailyMission> GetDailyMission(std::shared_ptr<DailyMissionModel> model) const;
+
+    const DailyMissionModelGenerator* Generator() const {
+        return _dailyMissionModelGenerator ? &*_dailyMissionModelGenerator : nullptr;
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    Settings _settings;
+    std::optional<DailyMissionModelGenerator> _dailyMissionModelGenerator;
+};
+
+}  // namespace Quillo::DailyMissions::Core

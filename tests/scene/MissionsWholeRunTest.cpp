@@ -1,0 +1,171 @@
+// Whole runs over simulated days in Berlin, through the change to summer time: missions complete, pay and are
+// replaced on time, the save file carries them from one process to the next, and each run's summary agrees
+// with the collector and the content's tables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analytics/AdMediationDontDestroyManager.h"
+#include "analytics/PublisherAnalyticsDontDestroyManager.h"
+#include "analytics/RecordingPublisherAnalytics.h"
+#include "analytics/SocialSdkManager.h"
+#include "content/ContentLoader.h"
+#include "missions/ActiveDailyMissionsContainer.h"
+#include "progression/SessionSummaryCollector.h"
+#include "repository/IsoDateTime.h"
+#include "repository/SaveDataRepository.h"
+#include "repository/ScopedTimeZone.h"
+#include "scene/GameRunner.h"
+#include "session/PointsKeyValueExtensions.h"
+
+namespace {
+
+using namespace Quillo;
+using DailyMissions::Core::DailyMissionModel;
+using DailyMissions::Core::DateTime;
+
+DateTime At(const char* text) { return *Repository::IsoDateTime::Parse(text); }
+
+// The save store in a fresh directory on a memory file system when there is one: thousands of timed saves
+// then do not wait for a busy disk.
+class MemorySaveStore {
+public:
+    MemorySaveStore() {
+        const std::filesystem::path root = std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::path(::testing::TempDir());
+        std::string pattern = (root / "quillo-missions-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+        _path = pattern;
+        Repository::SaveDataRepository::ResetInstance(_path);
+    }
+    ~MemorySaveStore() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    MemorySaveStore(const MemorySaveStore&) = delete;
+    MemorySaveStore& operator=(const MemorySaveStore&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+struct MissionsWholeRunTest : ::testing::Test {
+    Tests::ScopedTimeZone zone{"Europe/Berlin"};
+    MemorySaveStore save;
+    Analytics::RecordingPublisherAnalytics analytics;
+    SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
+    // Every mission completed and not yet seen replaced: its record, when it completed and when it is due.
+    struct Completion {
+        std::weak_ptr<DailyMissionModel> model;
+        DateTime completed;
+        DateTime due;
+    };
+    std::vector<Completion> waiting;
+    int replaced = 0;
+    int completedAcrossTheChange = 0;
+
+    int WallExperience(int walls) const {
+        int sum = 0;
+        for (int point = 1; point <= walls; ++point)
+            sum += Common::PointsKeyValueExtensions::GetValue(assets.GameContent().Experience.PerWall, point);
+        return sum;
+    }
+
+    // One process: runs from a moment, as `--runs <runs> --walls <walls> --now <start>` plays them.
+    void PlayDay(const char* start, int runs, int walls) {
+        Analytics::PublisherAnalyticsDontDestroyManager::ResetLoaded();
+        Analytics::AdMediationDontDestroyManager::ResetLoaded();
+        Analytics::SocialSdkManager::ResetLoaded();
+        SceneSetup::SceneOptions options;
+        options.autoPlay = true;
+        options.autoWallLimit = walls;
+        options.publisherAnalytics = &analytics;
+        options.simulatedNow = At(start);
+        SceneSetup::GameRunner runner(assets, options, static_cast<std::uint64_t>(runs * 31 + walls));
+        runner.Load();
+        CheckReplacements(runner);
+        for (int run = 1; run <= runs; ++run) {
+            SCOPED_TRACE(std::string(start) + " run " + std::to_string(run));
+            if (run > 1) runner.Reload();
+            auto& container = *runner.GetScene().FindAll<DailyMissions::Core::ActiveDailyMissionsContainer>().front();
+            int rewards = 0;
+            container.OnMissionComplete.Subscribe([&](DailyMissions::Core::DailyMission& mission) {
+                rewards += mission.Model()->RewardExperienceValue();
+                waiting.push_back(
+                    {mission.Model(), runner.GetScene().GetClock().Now(), *mission.Model()->ReloadDate()});
+            });
+            runner.StartRun();
+            const auto summary = runner.PlayUntilEnd(3600.0);
+            ASSERT_TRUE(summary.ended);
+
+            const auto& statistics = *runner.FindSummaryCollector();
+            EXPECT_EQ(summary.points, walls);
+            EXPECT_EQ(summary.walls, walls);
+            EXPECT_EQ(summary.soClose, statistics.SoCloseStatistics().Count);
+            EXPECT_EQ(summary.maxCombo, statistics.MaxComboStatistic().Count);
+            EXPECT_EQ(summary.missions, statistics.CompleteDailyMissionsStatistic().Count);
+            EXPECT_EQ(summary.earned, statistics.EarnedExperience());
+            EXPECT_EQ(statistics.PassedWallsStatistics().Reward, WallExperience(walls));
+            EXPECT_EQ(statistics.MaxComboStatistic().Reward,
+                      summary.maxCombo * Common::PointsKeyValueExtensions::GetValue(
+                                             assets.GameContent().Experience.PerBestCombo, walls));
+            EXPECT_EQ(statistics.CompleteDailyMissionsStatistic().Reward, rewards);
+            EXPECT_EQ(summary.earned, WallExperience(walls) + statistics.SoCloseStatistics().Reward +
+                                          statistics.MaxComboStatistic().Reward + rewards);
+            CheckReplacements(runner);
+        }
+        runner.Quit();
+    }
+
+    // Three missions at all times; a completed one is there until its moment and gone from then on.
+    void CheckReplacements(SceneSetup::GameRunner& runner) {
+        const auto& container = *runner.GetScene().FindAll<DailyMissions::Core::ActiveDailyMissionsContainer>().front();
+        ASSERT_EQ(container.CurrentMissionCount(), 3);
+        const DateTime now = runner.GetScene().GetClock().Now();
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            const auto model = it->model.lock();
+            const bool present =
+                model && std::any_of(container.DailyMissions().begin(), container.DailyMissions().end(),
+                                     [&](const auto& mission) { return mission->Model() == model; });
+            if (present) {
+                EXPECT_GT(it->due + std::chrono::seconds(1), now) << "not replaced when due";
+                ++it;
+                continue;
+            }
+            EXPECT_LE(it->due, now) << "replaced early";
+            ++replaced;
+            if (Repository::IsoDateTime::Format(it->completed).ends_with("+01:00") &&
+                Repository::IsoDateTime::Format(it->due).ends_with("+02:00"))
+                ++completedAcrossTheChange;
+            it = waiting.erase(it);
+        }
+    }
+};
+
+TEST_F(MissionsWholeRunTest, MissionsCompletePayAndAreReplacedOverDaysAndThroughSummerTime) {
+    // Day one from 10:00; the night of the change from 01:50 winter time, playing past 03:00 summer time;
+    // the next morning, when what still waited is replaced at start.
+    PlayDay("2026-03-28T10:00:00", 20, 40);
+    const int replacedOnDayOne = replaced;
+    PlayDay("2026-03-29T01:50:00", 20, 60);
+    PlayDay("2026-03-30T09:00:00", 1, 20);
+
+    EXPECT_GT(replacedOnDayOne, 0);
+    EXPECT_GT(replaced, replacedOnDayOne);
+    EXPECT_GT(completedAcrossTheChange, 0) << "a mission completed in winter time was replaced in summer time";
+    EXPECT_EQ(analytics.Count(Analytics::PublisherAnalyticsCall::LevelFail), 41u);
+
+    // The saved file loads with the three missions the last process held.
+    const Repository::SaveDataRepository reread(save.Path());
+    ASSERT_TRUE(reread.DailyMissionModels());
+    ASSERT_EQ(reread.DailyMissionModels()->size(), 3u);
+    const auto& held = *Repository::SaveDataRepository::Instance().DailyMissionModels();
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(*reread.DailyMissionModels()->at(i), *held[i]);
+}
+
+}  // namespace
