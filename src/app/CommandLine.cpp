@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <sstream>
 
 #include "repository/IsoDateTime.h"
 
@@ -16,6 +19,29 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
+// Seconds as digits with an optional fraction ("4", "0.5"); floating-point from_chars is not everywhere.
+std::optional<double> ParseSeconds(const std::string& text) {
+    const auto dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    if (dot != std::string::npos && fraction.empty()) return std::nullopt;
+    const auto digits = [](const std::string& part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(whole) || !digits(fraction) || whole.size() > 9 || fraction.size() > 9) return std::nullopt;
+    double seconds = whole.empty() ? 0.0 : static_cast<double>(*ParseNumber<long long>(whole));
+    if (!fraction.empty())
+        seconds += static_cast<double>(*ParseNumber<long long>(fraction)) /
+                   std::pow(10.0, static_cast<double>(fraction.size()));
+    return seconds;
+}
+
+bool IsKeyName(const std::string& key) {
+    return !key.empty() && key.size() <= 16 &&
+           std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
 // A value as a usage error shows it: quoted, and cut short so that a huge argument stays one readable line.
 std::string Shown(const std::string& text) {
     constexpr std::size_t MaxShown = 64;
@@ -24,6 +50,28 @@ std::string Shown(const std::string& text) {
 }
 
 }  // namespace
+
+std::optional<std::vector<TimedKey>> ParsePresses(const std::string& text) {
+    std::vector<TimedKey> presses;
+    std::istringstream parts(text);
+    std::string part;
+    while (parts >> part) {
+        const auto colon = part.find(':');
+        if (colon == std::string::npos) return std::nullopt;
+        const auto seconds = ParseSeconds(part.substr(0, colon));
+        std::string key = part.substr(colon + 1);
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+        // Short names people type for the portable ones.
+        if (key == "esc") key = "escape";
+        if (key == "enter") key = "return";
+        if (!seconds || !IsKeyName(key)) return std::nullopt;
+        presses.push_back({*seconds, key});
+    }
+    std::stable_sort(presses.begin(), presses.end(),
+                     [](const TimedKey& a, const TimedKey& b) { return a.seconds < b.seconds; });
+    return presses;
+}
 
 std::string UsageText() {
     return "Usage: quillo [options]\n"
@@ -36,6 +84,9 @@ std::string UsageText() {
            "                      so the run ends at wall N+1 with N points\n"
            "  --runs K            play K runs, reloading the scene between them\n"
            "  --seed S            seed of the shared random source\n"
+           "  --press \"T:KEY ...\" press keys at game times (for example \"0.5:space 4:2 9:esc\")\n"
+           "  --trace             print one line per screen change, run state change and game event\n"
+           "  --random-switch     draw the new forms at a switch-form wall instead of choosing them\n"
            "  --data-dir DIR      keep save data and preferences in DIR\n"
            "  --content DIR       load the authored content from DIR\n"
            "  --now ISO-8601      headless: start the simulated wall clock there (local time unless an\n"
@@ -70,6 +121,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.help = true;
         } else if (argument == "--version") {
             options.version = true;
+        } else if (argument == "--trace") {
+            options.trace = true;
+        } else if (argument == "--random-switch") {
+            options.randomSwitch = true;
+        } else if (argument == "--press") {
+            const auto text = value();
+            if (!text) return fail("--press needs key presses like \"0.5:space 4:2\"");
+            const auto presses = ParsePresses(*text);
+            if (!presses) return fail("--press needs presses of the form T:KEY, not '" + *text + "'");
+            options.presses.insert(options.presses.end(), presses->begin(), presses->end());
+            std::stable_sort(options.presses.begin(), options.presses.end(),
+                             [](const TimedKey& a, const TimedKey& b) { return a.seconds < b.seconds; });
         } else if (argument == "--has-window") {
             options.hasWindowQuery = true;
         } else if (argument == "--walls" || argument == "--runs") {

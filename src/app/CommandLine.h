@@ -11,6 +11,12 @@
 
 namespace Quillo::App {
 
+// One key press of --press: a portable key name at a time of the game's running clock.
+struct TimedKey {
+    double seconds = 0.0;
+    std::string key;
+};
+
 struct Options {
     bool headless = false;
     bool autoPlay = false;
@@ -22,6 +28,10 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
+    // --press: key presses in time order; --trace: one line per game event; --random-switch: no form choice.
+    std::vector<TimedKey> presses;
+    bool trace = false;
+    bool randomSwitch = false;
     // --now: where the headless runs' simulated wall clock starts; none: the real now.
     std::optional<Engine::ClockTime> now;
     // Window rendering: a PNG of the Nth frame, a frame-time benchmark, the drawable size, GLES.
@@ -39,6 +49,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+// Reads "T:KEY T:KEY ..." (T in seconds, 0 or more); none when a part is malformed.
+std::optional<std::vector<TimedKey>> ParsePresses(const std::string& text);
 std::string UsageText();
 
 }  // namespace Quillo::App

@@ -16,6 +16,8 @@
 #include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
+#include "session/SessionPointsCounter.h"
+#include "ui/UIScreenSwitcher.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallInternalDetail.h"
 #include "walls/core/SpawnedWallContainer.h"
@@ -51,32 +53,76 @@ int FinalSaveStatus(int exitCode, std::ostream& err) {
     return exitCode == 0 ? 1 : exitCode;
 }
 
+// One summary line per run, as scripts read it.
+void PrintSummary(std::ostream& out, int run, const SceneSetup::GameRunner::RunSummary& summary) {
+    out << "run " << run << ": points=" << summary.points << " record=" << summary.record << " level=" << summary.level
+        << " experience=" << summary.experience << " walls=" << summary.walls << " so_close=" << summary.soClose
+        << " max_combo=" << summary.maxCombo << " missions=" << summary.missions << " earned=" << summary.earned
+        << (summary.ended ? "" : " ended=no") << "\n";
+    out.flush();
+}
+
 }  // namespace
 
 int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const {
     const auto started = std::chrono::steady_clock::now();
     Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
     SceneSetup::SceneOptions sceneOptions;
-    sceneOptions.autoPlay = true;
-    sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
+    sceneOptions.autoPlay = _options.autoPlay;
+    if (_options.autoPlay) sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
+    sceneOptions.randomSwitch = _options.randomSwitch;
     sceneOptions.publisherAnalytics = &sdks.Publisher();
     sceneOptions.sdks = sdks.Sdks();
     sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
 
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
+    if (_options.trace) runner.GetScene().Trace().SetSink([&out](const std::string& line) { out << line << "\n"; });
     runner.Load();
-    for (int run = 1; run <= _options.runs; ++run) {
-        if (run > 1) runner.Reload();
-        runner.StartRun();
-        const auto summary = runner.PlayUntilEnd(MaxRunGameSeconds);
-        out << "run " << run << ": points=" << summary.points << " record=" << summary.record
-            << " level=" << summary.level << " experience=" << summary.experience << " walls=" << summary.walls
-            << " so_close=" << summary.soClose << " max_combo=" << summary.maxCombo << " missions=" << summary.missions
-            << " earned=" << summary.earned << (summary.ended ? "" : " ended=no") << "\n";
-        out.flush();
-        if (!summary.ended)
-            err << "quillo: warning: run " << run << " did not end within " << MaxRunGameSeconds
+
+    // The game goes the way a player takes it: a run is over when the game-over panel shows. Without --press
+    // the automatic player presses play and, for the next run, restart; with --press the keys do.
+    const auto& presses = _options.presses;
+    const bool byKeys = !presses.empty();
+    const auto menu = static_cast<int>(UI::UIScreenSwitcher::UIScreens::Menu);
+    const auto gameOver = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GameOver);
+    const auto maxFramesPerRun = static_cast<long long>(MaxRunGameSeconds / SceneSetup::GameRunner::FrameSeconds);
+    std::size_t nextPress = 0;
+    int finished = 0;
+    bool wasGameOver = false;
+    bool pressedForThisScreen = false;
+    long long framesInRun = 0;
+    double lastPressAt = presses.empty() ? 0.0 : presses.back().seconds;
+    while (finished < _options.runs) {
+        const double now = runner.GetScene().GetTime().UnscaledNow();
+        while (nextPress < presses.size() && presses[nextPress].seconds <= now + 1e-9)
+            runner.PressKey(presses[nextPress++].key);
+        const auto screen = runner.CurrentScreen();
+        if (!byKeys && !pressedForThisScreen && (screen == menu || screen == gameOver)) {
+            runner.PressKey("space");  // play on the menu, restart on the game-over panel
+            pressedForThisScreen = true;
+        }
+        runner.Tick();
+        ++framesInRun;
+
+        const bool isGameOver = runner.CurrentScreen() == gameOver;
+        if (isGameOver && !wasGameOver) {
+            ++finished;
+            framesInRun = 0;
+            PrintSummary(out, finished, runner.CurrentSummary(true));
+        }
+        if (!isGameOver && runner.CurrentScreen() != menu) pressedForThisScreen = false;
+        wasGameOver = isGameOver;
+        if (framesInRun >= maxFramesPerRun) {
+            PrintSummary(out, finished + 1, runner.CurrentSummary(false));
+            err << "quillo: warning: run " << finished + 1 << " did not end within " << MaxRunGameSeconds
                 << " s of game time (--walls N ends it)\n";
+            break;
+        }
+        // With every key pressed, a game resting on a panel waits for nobody: stop two seconds later.
+        const auto resting = runner.CurrentScreen();
+        if (byKeys && nextPress == presses.size() && (resting == menu || resting == gameOver) &&
+            runner.GetScene().GetTime().UnscaledNow() > lastPressAt + 2.0)
+            break;
     }
     runner.Quit();
 
@@ -114,7 +160,7 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
     }
 
     SceneSetup::SceneAssets assets(std::move(content));
-    if (!_options.autoPlay) {
+    if (!_options.autoPlay && _options.presses.empty()) {
         SceneSetup::SceneOptions sceneOptions;
         sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
         SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);

@@ -29,7 +29,9 @@
 #include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
+#include "session/PauseController.h"
 #include "session/SessionStateProvider.h"
+#include "ui/UIScreenSwitcher.h"
 
 namespace Quillo::App {
 
@@ -123,35 +125,20 @@ WindowApp::~WindowApp() = default;
 
 bool WindowApp::CanOpenWindow() { return Render::SdlPlatform::CanOpenWindow(); }
 
+// The scene's screens take the keys and the pointer themselves, through their own key map.
 void WindowApp::HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform) {
-    const Engine::InputBindings& bindings = _bindings;
     Engine::Scene& scene = runner.GetScene();
-    for (auto& event : platform.TakeEvents()) {
-        if (const auto* key = std::get_if<Engine::KeyEvent>(&event); key && key->down && !key->repeat) {
-            const auto state = runner.Provider().State();
-            if (bindings.Triggers(key->key, Engine::InputAction::Confirm)) {
-                if (state == Session::SessionStates::Initialized) runner.StartRun();
-                if (state == Session::SessionStates::End) {
-                    // The game-over restart: one more attempt, then a fresh scene.
-                    if (auto* analytics = runner.FindAnalyticsManager()) analytics->LevelRetry();
-                    scene.RequestReload();
-                }
-            } else if (const auto button = bindings.FormButton(key->key);
-                       button && state == Session::SessionStates::Started) {
-                const auto settings = scene.FindAll<Configurations::SessionFormsSettings>(false);
-                const auto spawners = scene.FindAll<Player::PlayerFigureSpawner>(false);
-                if (!settings.empty() && !spawners.empty() && *button < settings.front()->FormsCount())
-                    spawners.front()->SpawnFigure(settings.front()->FormTypes()[static_cast<std::size_t>(*button)],
-                                                  true);
-            }
-        }
-        scene.Input().Push(std::move(event));
-    }
+    for (auto& event : platform.TakeEvents()) scene.Input().Push(std::move(event));
 }
 
 int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view) {
-    // Until the pause exists, focus changes reach nothing; the pause subscribes here.
-    platform.OnFocusChanged.Subscribe([](bool) {});
+    // A window that loses the focus during a run pauses it, as the pause control would.
+    platform.OnFocusChanged.Subscribe([&runner](bool focused) {
+        if (focused) return;
+        const auto gamePlay = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GamePlay);
+        if (runner.CurrentScreen() != gamePlay) return;
+        for (auto* pause : runner.GetScene().FindAll<Session::PauseController>(false)) pause->Pause();
+    });
     auto last = std::chrono::steady_clock::now();
     while (!platform.QuitRequested()) {
         platform.NewFrame();
@@ -179,8 +166,13 @@ int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& plat
         return 1;
     }
     runner.GetScene().Input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    if (_options.autoPlay) runner.StartRun();
+    // With --press the keys play the game, as headless; otherwise --auto presses play at once.
+    if (_options.autoPlay && _options.presses.empty()) runner.StartRun();
+    std::size_t nextPress = 0;
     for (int frame = 0; frame < _options.frames; ++frame) {
+        const double now = runner.GetScene().GetTime().UnscaledNow();
+        while (nextPress < _options.presses.size() && _options.presses[nextPress].seconds <= now + 1e-9)
+            runner.PressKey(_options.presses[nextPress++].key);
         runner.Tick();
         target.Bind();
         view.Draw(runner.GetScene(), width, height);
@@ -207,8 +199,10 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
     scene.Input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     runner.StartRun();
     AddBenchParticles(scene);
+    // The stand-in screen's worth of quads only where the scene has no screens of its own.
     const BenchLoad load = MakeBenchUi(width, height);
-    view.SetUiSource([&load](Engine::Scene&) { return &load.ui; });
+    if (scene.FindAll<Engine::Ui::EventSystem>(false).empty())
+        view.SetUiSource([&load](Engine::Scene&) { return &load.ui; });
 
     std::vector<double> frameMs, cpuMs;
     double firstFrameMs = 0.0;

@@ -1,6 +1,7 @@
 #include "content/ContentLoader.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -188,6 +189,55 @@ WallPresetsContent LoadPresets(const std::filesystem::path& directory) {
     return presets;
 }
 
+// The base gap between walls, which the distance table cuts from.
+constexpr float BaseWallGap = 20.0f;
+// The figure's turn back during the fly-in takes 1 / (1000 / ms) s in whole steps: above 1000 ms the step is 0
+// and the turn never ends.
+constexpr std::int32_t MaxFlyInMilliseconds = 1000;
+
+PaceContent LoadPace(const std::filesystem::path& directory) {
+    const ContentFile file(directory / "pace.json");
+    const auto root = file.Root();
+    root.ExpectOnlyMembers({"pointsSpeed", "pointsDistance", "switchFormTimerSeconds"});
+    PaceContent pace;
+    pace.PointsSpeed = KeyValueTableReader::ReadTable(root.Member("pointsSpeed"), [](const ContentNode& node) {
+        const float speed = node.Float();
+        if (!(speed > 0.0f)) node.Fail("must be a speed above 0");
+        return speed;
+    });
+    pace.PointsDistance = KeyValueTableReader::ReadTable(root.Member("pointsDistance"), [](const ContentNode& node) {
+        const float cut = node.Float();
+        if (!(cut < BaseWallGap))
+            node.Fail("must be below the base gap of " + std::to_string(static_cast<int>(BaseWallGap)) +
+                      ", or the walls would stand on each other");
+        return cut;
+    });
+    const auto timerNode = root.Member("switchFormTimerSeconds");
+    pace.SwitchFormTimerSeconds = timerNode.Float();
+    if (!(pace.SwitchFormTimerSeconds > 0.0f)) timerNode.Fail("must be above 0 seconds");
+    return pace;
+}
+
+// The main camera's fly-in times the figure's turn back, so its clip must last 1 to 1000 ms.
+std::int32_t FlyInMilliseconds(const AnimationCatalogue& animations) {
+    constexpr const char* Controller = "MainCamera";
+    constexpr const char* FlyIn = "MoveToTrackingCamera";
+    const auto controller = animations.Find(Controller);
+    if (!controller) return PaceContent{}.FlyInMilliseconds;
+    const std::string file = (animations.directory / (std::string(Controller) + ".json")).string();
+    const auto* layer = controller->layers.empty() ? nullptr : &controller->layers.front();
+    const auto state = layer ? layer->FindState(FlyIn) : std::nullopt;
+    if (!state) throw ContentError(file, "layers[0]", std::string("needs the fly-in state \"") + FlyIn + "\"");
+    const float seconds = layer->states[static_cast<std::size_t>(*state)].length;
+    const auto milliseconds = static_cast<std::int32_t>(std::lround(seconds * 1000.0f));
+    if (milliseconds < 1 || milliseconds > MaxFlyInMilliseconds)
+        throw ContentError(file, std::string("state ") + FlyIn,
+                           "length must lie in 1 to " + std::to_string(MaxFlyInMilliseconds) +
+                               " ms, or the figure's turn back never ends (is " + std::to_string(milliseconds) +
+                               " ms)");
+    return milliseconds;
+}
+
 // Every mission asks for a form no other mission uses, so a fresh player's start forms must outnumber them.
 MissionsContent LoadMissions(const std::filesystem::path& directory, const FormsContent& forms) {
     const ContentFile file(directory / "missions.json");
@@ -228,7 +278,9 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     guarded("biomes.json", [&] { content.Biomes = LoadBiomes(directory); });
     guarded("missions.json", [&] { content.Missions = LoadMissions(directory, content.Forms); });
     guarded("palettes.json", [&] { content.Palettes = PaletteContentReader::Load(directory, content.Levels); });
+    guarded("pace.json", [&] { content.Pace = LoadPace(directory); });
     guarded("animations", [&] { content.Animations = LoadAnimations(directory / "animations"); });
+    content.Pace.FlyInMilliseconds = FlyInMilliseconds(content.Animations);
     return content;
 }
 

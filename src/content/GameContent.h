@@ -54,6 +54,17 @@ struct WallPresetsContent {
     std::int32_t SwitchFormSpawnPeriod = 70;
 };
 
+using FloatTable = Common::KeyValueTable<std::int32_t, float>;
+
+// pace.json: the exact-key points tables of the speed and the wall gap, the fly-in and the form choice's countdown.
+struct PaceContent {
+    FloatTable PointsSpeed;     // key: points; value: the figure's speed from then on
+    FloatTable PointsDistance;  // key: points; value: the total cut from the base gap from then on
+    // Not in pace.json: the length of the main camera's fly-in clip (animations/MainCamera.json).
+    std::int32_t FlyInMilliseconds = 900;
+    float SwitchFormTimerSeconds = 6.0f;
+};
+
 // missions.json: the daily missions' cooling-off times and how many missions are on offer.
 struct MissionsContent {
     std::vector<std::int32_t> ReloadValueInSeconds;  // at least one, each above 0
@@ -67,6 +78,7 @@ struct GameContent {
     FormsContent Forms;
     WallPresetsContent Presets;
     BiomesContent Biomes;  // biomes.json
+    PaceContent Pace;
     MissionsContent Missions;
     AnimationCatalogue Animations;  // animations/*.json
     PalettesContent Palettes;       // palettes.json

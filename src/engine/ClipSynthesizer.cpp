@@ -13,7 +13,8 @@ constexpr float TwoPi = 2.0f * std::numbers::pi_v<float>;
 void AddNote(AudioClip& clip, float start, float seconds, float frequency, float gain, float decay) {
     const int first = static_cast<int>(start * clip.sampleRate);
     const int count = static_cast<int>(seconds * clip.sampleRate);
-    if (clip.samples.size() < static_cast<std::size_t>(first + count)) clip.samples.resize(first + count, 0.0f);
+    const std::size_t end = static_cast<std::size_t>(first) + static_cast<std::size_t>(count);
+    if (clip.samples.size() < end) clip.samples.resize(end, 0.0f);
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / clip.sampleRate;
         const float attack = std::min(1.0f, t / 0.004f);

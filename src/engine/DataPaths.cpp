@@ -41,7 +41,7 @@ std::filesystem::path HomeDirectory(const DataPaths::EnvironmentLookup& lookup) 
 std::filesystem::path BaseDirectory(const DataPaths::EnvironmentLookup& lookup, std::string_view variable,
                                     const std::filesystem::path& underHome) {
     if (const auto value = lookup(variable); value && !value->empty()) {
-        const std::filesystem::path path(*value);
+        std::filesystem::path path(*value);
         if (path.is_absolute()) return path;
     }
     return HomeDirectory(lookup) / underHome;

@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/TraceLog.h"
 
 namespace Quillo::Engine {
 
@@ -80,6 +81,10 @@ public:
     AudioMixer* Audio() const { return _audio; }
     void SetAudio(AudioMixer* mixer) { _audio = mixer; }
     PhysicsWorld& Physics() { return *_physics; }
+    // The trace survives reloads, so one game's lines read as one story.
+    TraceLog& Trace() { return _trace; }
+    // Writes one trace line stamped with the game's running clock, which runs on while the game is paused.
+    void TraceLine(const std::string& text) const { _trace.Write(_time.UnscaledNow(), text); }
     unsigned long long ReloadCount() const { return _reloadCount; }
     // The wall clock the game reads for "now": the system clock unless the app sets another.
     const Clock& GetClock() const { return *_clock; }
@@ -130,6 +135,7 @@ private:
     Time _time;
     Random _random;
     InputQueue _input;
+    TraceLog _trace;
     std::unique_ptr<Clock> _clock;
     AudioMixer* _audio = nullptr;
     bool _loaded = false;

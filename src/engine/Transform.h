@@ -23,10 +23,13 @@ struct WorldPose {
 // Told when a watched transform, or one above it, changes or is moved to another parent.
 class TransformWatcher {
 public:
+    virtual ~TransformWatcher() = default;
     virtual void OnWatchedTransformChanged(Transform& transform) = 0;
 
 protected:
-    ~TransformWatcher() = default;
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = default;
+    TransformWatcher& operator=(const TransformWatcher&) = default;
 };
 
 class Transform {

@@ -14,7 +14,7 @@ void ColorPalleteChanger::SetPlayerFigureSpawner(Player::PlayerFigureSpawner* sp
     _playerFigureSpawner = spawner;
 }
 
-void ColorPalleteChanger::SetParticleSystems(std::vector<Engine::ParticleSystem*> particleSystems) {
+void ColorPalleteChanger::SetParticleSystems(const std::vector<Engine::ParticleSystem*>& particleSystems) {
     _particleSystemsRenderer.clear();
     for (auto* system : particleSystems) _particleSystemsRenderer.emplace_back(system);
 }

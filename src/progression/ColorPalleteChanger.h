@@ -24,7 +24,7 @@ public:
     void SetRenderSettings(Engine::RenderSettings* settings) { _renderSettings = settings; }
     void SetWallContainer(Walls::Core::SpawnedWallContainer* container);
     void SetPlayerFigureSpawner(Player::PlayerFigureSpawner* spawner);
-    void SetParticleSystems(std::vector<Engine::ParticleSystem*> particleSystems);
+    void SetParticleSystems(const std::vector<Engine::ParticleSystem*>& particleSystems);
 
     void ChangePallete(const ColorPallete& pallete);
 

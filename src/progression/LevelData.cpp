@@ -57,7 +57,8 @@ int LevelData::PositionOf(std::int32_t level) const {
 std::optional<LevelInfo> LevelData::GetNextLevel() const { return GetNextLevel(CurrentLevel()); }
 
 std::optional<LevelInfo> LevelData::GetNextLevel(std::int32_t level) const {
-    const auto next = static_cast<std::size_t>(PositionOf(level) + 1);
+    const int position = PositionOf(level) + 1;  // -1 (no row) gives the first row
+    const auto next = static_cast<std::size_t>(position);
     if (next >= _orderedLevels.size()) return std::nullopt;
     return _orderedLevels[next];
 }

@@ -239,8 +239,8 @@ std::string IsoDateTime::Format(DateTime moment) {
 std::optional<IsoDateTime::DateTime> IsoDateTime::Parse(std::string_view text) {
     const auto fields = ReadFields(text);
     if (!fields) return std::nullopt;
-    const date::sys_days day{date::year{fields->year} / static_cast<unsigned>(fields->month) /
-                             static_cast<unsigned>(fields->day)};
+    const date::sys_days day{date::year{fields->year} / date::month{static_cast<unsigned>(fields->month)} /
+                             date::day{static_cast<unsigned>(fields->day)}};
     const seconds timeOfDay = hours(fields->hour) + minutes(fields->minute) + seconds(fields->second);
     std::chrono::sys_seconds whole;
     if (fields->offset) {

@@ -6,6 +6,7 @@
 #include "repository/SaveDataRepository.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
+#include "ui/UIScreenSwitcher.h"
 
 namespace Quillo::SceneSetup {
 
@@ -46,9 +47,30 @@ Statistics::SessionSummaryCollector* GameRunner::FindSummaryCollector() {
     return _statistics.Get();
 }
 
+UI::UIScreenSwitcher* GameRunner::Switcher() {
+    if (!_switcher) {
+        const auto switchers = _scene.FindAll<UI::UIScreenSwitcher>();
+        if (!switchers.empty()) _switcher = switchers.front();
+    }
+    return _switcher.Get();
+}
+
+std::optional<int> GameRunner::CurrentScreen() {
+    const auto* switcher = Switcher();
+    const auto screen = switcher ? switcher->CurrentScreen() : std::nullopt;
+    return screen ? std::optional<int>(static_cast<int>(*screen)) : std::nullopt;
+}
+
+void GameRunner::PressKey(const std::string& key) { _scene.Input().Push(Engine::KeyEvent{key}); }
+
 void GameRunner::StartRun() {
-    if (auto* analytics = FindAnalyticsManager()) analytics->LevelStart();
-    Provider().StartSession();
+    // The menu comes up a moment after the scene loads; the fly-in then takes under a second.
+    constexpr int MaxFrames = 600;
+    const auto menu = static_cast<int>(UI::UIScreenSwitcher::UIScreens::Menu);
+    const auto started = [this] { return Provider().State() == Session::SessionStates::Started; };
+    for (int frame = 0; frame < MaxFrames && CurrentScreen() != menu && !started(); ++frame) Tick();
+    if (CurrentScreen() == menu) PressKey("space");
+    for (int frame = 0; frame < MaxFrames && !started(); ++frame) Tick();
 }
 
 GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
@@ -64,7 +86,15 @@ GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
     }
     summary.points = PointsCounter().Points();
     // The game-over panel waits a second; the timed save writes what the run's end changed.
-    for (int frame = 0; frame < 60; ++frame) Tick();
+    const auto gameOver = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GameOver);
+    for (int frame = 0; frame < 60 || (frame < 120 && summary.ended && CurrentScreen() != gameOver); ++frame) Tick();
+    return CurrentSummary(summary.ended);
+}
+
+GameRunner::RunSummary GameRunner::CurrentSummary(bool ended) {
+    RunSummary summary;
+    summary.ended = ended;
+    summary.points = PointsCounter().Points();
     auto& store = Repository::SaveDataRepository::Instance();
     // The end of a run waits for the background save, so the file holds what the summary reports.
     store.WaitForWriter();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -18,6 +20,10 @@ class AnalyticsManager;
 }
 namespace Quillo::Statistics {
 class SessionSummaryCollector;
+}
+
+namespace Quillo::UI {
+class UIScreenSwitcher;
 }
 
 namespace Quillo::SceneSetup {
@@ -46,12 +52,18 @@ public:
 
     // Builds the scene and plays its first frame, which initialises the first run.
     void Load();
-    // Starts the initialised run as the menu's play control does: counts the attempt (level start), then starts
-    // the run (the camera fly-in stands in for this until it exists).
+    // Presses play once the menu shows (the control counts the attempt) and plays the camera's fly-in until the
+    // run has started.
     void StartRun();
+    // Queues a key press (a portable key name) for the next frame's input.
+    void PressKey(const std::string& key);
+    // The visible panel, or none.
+    std::optional<int> CurrentScreen();
     // Plays frames until the run ends (plus a second for the game-over wait and a timed save),
     // or for at most maxGameSeconds worth of frames.
     RunSummary PlayUntilEnd(double maxGameSeconds);
+    // The summary of the run as it stands, once the background save has written it.
+    RunSummary CurrentSummary(bool ended);
     // The game-over restart: counts the attempt (level restart), then reloads the scene at the end of a
     // frame; the next frame initialises a fresh run.
     void Reload();
@@ -63,6 +75,7 @@ public:
     Engine::Scene& GetScene() { return _scene; }
     Session::SessionStateProvider& Provider();
     Session::SessionPointsCounter& PointsCounter();
+    UI::UIScreenSwitcher* Switcher();
     // None in a scene without them.
     Analytics::AnalyticsManager* FindAnalyticsManager();
     Statistics::SessionSummaryCollector* FindSummaryCollector();
@@ -74,6 +87,7 @@ private:
     // Looked up once per scene load, not every frame.
     Engine::Ref<Session::SessionStateProvider> _provider;
     Engine::Ref<Session::SessionPointsCounter> _pointsCounter;
+    Engine::Ref<UI::UIScreenSwitcher> _switcher;
     Engine::Ref<Analytics::AnalyticsManager> _analytics;
     Engine::Ref<Statistics::SessionSummaryCollector> _statistics;
 };

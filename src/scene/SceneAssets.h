@@ -9,6 +9,9 @@
 #include "engine/ObjectTemplate.h"
 #include "player/figures/core/FigureTemplatesContainer.h"
 #include "progression/ColorPallete.h"
+#include "scene/UiTemplates.h"
+#include "ui/common/PointerDownButton.h"
+#include "ui/switchform/SwitchFormItem.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallExternalDetailsContainer.h"
 #include "walls/constructor/details/WallInternalDetailsContainer.h"
@@ -46,6 +49,11 @@ public:
     const Colors::ColorPallete& DefaultColorPallete() const { return _defaultColorPallete; }
     Figures::Core::FigureTemplatesContainer& FigureTemplates() { return _figureTemplates; }
     const Biomes::Core::BiomeTemplatesContainer& BiomeTemplates() const { return _biomeTemplates; }
+    const Engine::TemplateOf<UI::Common::PointerDownButton>& FormButtonTemplate() const { return _formButtonTemplate; }
+    const Engine::TemplateOf<UI::SwitchForm::SwitchFormItem>& SwitchFormItemTemplate() const {
+        return _switchFormItemTemplate;
+    }
+    const std::shared_ptr<const Engine::Texture>& SoundSprite(bool on) const { return on ? _soundOn : _soundOff; }
 
 private:
     static void Configure(Walls::Constructor::Presets::WallPreset& preset, const Content::WallPresetContent& content);
@@ -59,6 +67,10 @@ private:
     Colors::ColorPallete _defaultColorPallete;
     Figures::Core::FigureTemplatesContainer _figureTemplates;
     Biomes::Core::BiomeTemplatesContainer _biomeTemplates;
+    Engine::TemplateOf<UI::Common::PointerDownButton> _formButtonTemplate = MakeFormButtonTemplate();
+    Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> _switchFormItemTemplate = MakeSwitchFormItemTemplate();
+    std::shared_ptr<const Engine::Texture> _soundOn = MakeSoundSprite(true);
+    std::shared_ptr<const Engine::Texture> _soundOff = MakeSoundSprite(false);
     // The presets own their form rules and handlers, which the scene's walls call back into: they are
     // declared last so they go first, before the templates their walls were made from.
     std::unique_ptr<Walls::Constructor::Presets::WallPreset> _commonWallPreset;

@@ -10,6 +10,7 @@
 #include "biomes/core/BiomeLifetimeUpdater.h"
 #include "cameras/TrackingCameraMover.h"
 #include "devtools/AutoGameTester.h"
+#include "devtools/AutoSwitchFormChooser.h"
 #include "engine/AudioSource.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/RenderSettings.h"
@@ -24,7 +25,9 @@
 #include "missions/DailyMissionFactory.h"
 #include "player/Layers.h"
 #include "player/PlayerFigureSpawner.h"
+#include "player/PointsSpeedIncreaser.h"
 #include "player/WallCollideDetector.h"
+#include "player/WallDistanceDecreaser.h"
 #include "player/detectors/SoCloseDetector.h"
 #include "player/detectors/WallPassingDetector.h"
 #include "player/figures/FigurePosition.h"
@@ -38,15 +41,20 @@
 #include "progression/LevelData.h"
 #include "progression/RewardData.h"
 #include "progression/SessionExperienceAdder.h"
+#include "progression/SessionRewardMeter.h"
 #include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepeater.h"
 #include "scene/CameraRig.h"
+#include "scene/GameTracer.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/ScreensBuilder.h"
 #include "session/ObjectsInScene.h"
+#include "session/PauseController.h"
 #include "session/SessionObjects.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
 #include "ui/common/FlashingTextItem.h"
+#include "ui/common/UiBuild.h"
 #include "walls/constructor/WallConstructor.h"
 #include "walls/constructor/presets/WallPresetFactory.h"
 #include "walls/core/PassedWallCleaner.h"
@@ -151,7 +159,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
 
     auto& trackingCamera = BuildCameraRig(scene, content.Animations.Find("TrackingCamera"));
     auto& soCloseText = scene.CreateObject("SoCloseText")
-                            .AddComponent<UI::Gameplay::FlashingTextItem>(UI::Gameplay::FlashingTextItem::Settings{});
+                            .AddComponent<UI::Gameplay::FlashingTextItem>(
+                                UI::Gameplay::FlashingTextItem::Settings{1.25f, UI::Build::Theme{}.accent});
     auto& soCloseAudio = scene.CreateObject("SoCloseAudio").AddComponent<Engine::AudioSource>("so_close");
 
     // Everything below the dispatcher hears the run's transitions, in this order: the wall spawner and the
@@ -214,6 +223,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     Move::PlayerMover::Settings moverSettings;
     moverSettings.additionalMovingComponents = {&markerBody, &passingDetector, &soCloseBody};
     moverSettings.playerFigureSpawner = &figureSpawner;
+    // The figure's turn back is timed from the camera's fly-in.
+    moverSettings.trackingCameraAnimationDurationMs = content.Pace.FlyInMilliseconds;
     auto& mover = playerObject.CreateChild("PlayerMover").AddComponent<Move::PlayerMover>(moverSettings);
 
     auto& pointsCounter =
@@ -269,8 +280,19 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     switchSettings.sessionFormsSettings = &formsSettings;
     auto& switchFormHandler = sessionObjectsObject.CreateChild("SwitchFormHandler")
                                   .AddComponent<SwitchForm::SwitchFormHandler>(switchSettings);
-    // Until the form choice screen exists, the new set at a switch-form wall is drawn at random.
-    switchFormHandler.SetRandomAllFigures(true);
+    // The window always asks the player; headless runs may keep the random draw.
+    switchFormHandler.SetRandomAllFigures(_options.randomSwitch);
+
+    // The run's pace, its reward meter and its pause hear the run's transitions too.
+    auto& paceObject = sessionObjectsObject.CreateChild("Pace");
+    paceObject.AddComponent<Player::PointsSpeedIncreaser>(
+        Player::PointsSpeedIncreaser::Settings{&mover, &pointsCounter, content.Pace.PointsSpeed});
+    paceObject.AddComponent<Player::WallDistanceDecreaser>(
+        Player::WallDistanceDecreaser::Settings{&spawner, &pointsCounter, content.Pace.PointsDistance});
+    auto& rewardMeter = sessionObjectsObject.CreateChild("SessionRewardMeter")
+                            .AddComponent<Rewards::SessionRewardMeter>(&rewardData, &levelData);
+    auto& pauseController =
+        sessionObjectsObject.CreateChild("PauseController").AddComponent<Session::PauseController>();
 
     SessionContainers::ObjectsInScene::References references;
     references.sessionWallSpawner = &spawner;
@@ -312,7 +334,33 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     analyticsSettings.attribution = sdks.attribution;
     analyticsSettings.publisher = _options.publisherAnalytics;
     analyticsSettings.attributionAppToken = sdks.settings.attributionAppToken;
-    scene.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>(analyticsSettings);
+    auto& analyticsManager =
+        scene.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>(analyticsSettings);
+
+    ScreensInputs screensInputs;
+    screensInputs.sessionStateProvider = &provider;
+    screensInputs.analyticsManager = &analyticsManager;
+    screensInputs.playerFigureSpawner = &figureSpawner;
+    screensInputs.playerMover = &mover;
+    screensInputs.formData = &formData;
+    screensInputs.sessionFormsSettings = &formsSettings;
+    screensInputs.colorPalletePicker = &palettePicker;
+    screensInputs.pauseController = &pauseController;
+    screensInputs.switchFormHandler = &switchFormHandler;
+    screensInputs.trackingCamera = &trackingCamera.GetGameObject();
+    screensInputs.pointsCounter = &pointsCounter;
+    screensInputs.levelData = &levelData;
+    screensInputs.rewardMeter = &rewardMeter;
+    screensInputs.nearMissCaption = &soCloseText.GetGameObject();
+    screensInputs.audioSources = scene.FindAll<Engine::AudioSource>();
+    // The tracer hears the run's transitions before the screens react to them.
+    GameTracer::Settings tracerSettings{&provider, &passingDetector, &levelData};
+    scene.CreateObject("GameTracer").AddComponent<GameTracer>(tracerSettings);
+    const Screens screens = BuildScreens(scene, _assets, screensInputs);
+
+    auto& chooserObject = scene.CreateObject("AutoSwitchFormChooser");
+    chooserObject.SetActive(_options.autoPlay);
+    chooserObject.AddComponent<Tests::AutoSwitchFormChooser>(screens.switchFormScreen);
 }
 
 }  // namespace Quillo::SceneSetup

@@ -17,6 +17,8 @@ struct SceneOptions {
     bool autoPlay = false;
     // With the automatic player: let go after this many passed walls, so the run ends at the next wall.
     std::optional<int> autoWallLimit;
+    // At a switch-form wall, draw the new set at random instead of asking on the form choice screen.
+    bool randomSwitch = false;
     // The publisher's analytics SDK; must outlive every scene. None: failures go unreported.
     Analytics::IPublisherAnalytics* publisherAnalytics = nullptr;
     // The other outside SDKs and their checked settings; all none: nothing is started.

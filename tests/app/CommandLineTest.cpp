@@ -77,4 +77,13 @@ TEST(CommandLineTest, HeadlessPrintsTheFiveStandingWalls) {
     }
 }
 
+TEST(CommandLineTest, MalformedPressesAreUsageErrors) {
+    for (const char* wrong : {"space", "1.:space", "x:space", "-1:space", "1:", "1:spa$ce", "'1:space 2'"}) {
+        SCOPED_TRACE(wrong);
+        const Result result = RunQuillo(std::string("--headless --press '") + wrong + "'", true);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+}
+
 }  // namespace

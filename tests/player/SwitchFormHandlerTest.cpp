@@ -23,6 +23,10 @@
 #include "progression/RewardData.h"
 #include "progression/TestSaveStore.h"
 #include "scene/FigureTemplates.h"
+#include "ui/UIScreenSwitcher.h"
+#include "ui/common/BarTimerItem.h"
+#include "ui/switchform/SwitchFormItem.h"
+#include "ui/switchform/SwitchFormScreen.h"
 
 namespace {
 
@@ -158,6 +162,64 @@ TEST_F(SwitchFormHandlerTest, ThePlayersChoiceBecomesTheSetAndOneFormReplacesThe
     EXPECT_TRUE(InSet(replacement));
     EXPECT_FALSE(InSet(before));
     EXPECT_EQ(forms->FormsCount(), 4);
+}
+
+// The same run with the form choice screen and the panels authored.
+struct SwitchFormChoiceTest : SwitchFormHandlerTest {
+    Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> itemTemplate{
+        "Item", [] {
+            auto root = std::make_unique<Engine::GameObject>("Item");
+            root->AddComponent<UI::SwitchForm::SwitchFormItem>();
+            return root;
+        }};
+    UI::UIScreenSwitcher* switcher = nullptr;
+    UI::SwitchForm::SwitchFormScreen* screen = nullptr;
+
+    SwitchFormChoiceTest() {
+        UI::UIScreenSwitcher::Settings panels;
+        Engine::GameObject** roots[] = {&panels.menu,  &panels.gameOver,   &panels.progress,  &panels.gamePlay,
+                                        &panels.pause, &panels.collection, &panels.switchForm};
+        for (auto* root : roots) *root = &scene.CreateObject("Panel");
+        switcher = &scene.CreateObject("Switcher").AddComponent<UI::UIScreenSwitcher>(panels);
+        switcher->ChangeOnGameplay();
+        UI::SwitchForm::SwitchFormScreen::Settings settings;
+        settings.chooseArea = &panels.switchForm->CreateChild("Grid");
+        settings.switchFormItemTemplate = &itemTemplate;
+        settings.barTimerItem = &panels.switchForm->CreateChild("Timer").AddComponent<UI::Common::BarTimerItem>();
+        screen = &panels.switchForm->AddComponent<UI::SwitchForm::SwitchFormScreen>(settings);
+        handler->SetChoiceScreen(scene.FindAll<Forms::InternalFormData>().front(),
+                                 scene.FindAll<Colors::ColorPalletePicker>().front(), switcher, screen);
+    }
+};
+
+TEST_F(SwitchFormChoiceTest, ArrivalWaitsOnTheChoiceScreenAndItsPickBecomesTheSet) {
+    Arrive();
+    EXPECT_EQ(switcher->CurrentScreen(), UI::UIScreenSwitcher::UIScreens::SwitchForm);
+    ASSERT_EQ(screen->FormsInstances().size(), Picked.size()) << "all six open forms, fewer than nine";
+    EXPECT_EQ(setChanges, 0);
+    EXPECT_FALSE(mover->IsMoving());
+
+    FormList tapped;
+    for (std::size_t i : {5u, 1u, 3u, 0u}) {
+        tapped.push_back(screen->FormsInstances()[i]->InternalForm());
+        screen->FormsInstances()[i]->Click();
+    }
+    EXPECT_EQ(forms->FormTypes(), tapped);
+    EXPECT_TRUE(InSet(FigureForm()));
+    EXPECT_TRUE(mover->IsMoving());
+    EXPECT_EQ(switcher->CurrentScreen(), UI::UIScreenSwitcher::UIScreens::GamePlay);
+    // The handler no longer hears this screen: a later choice at another wall counts once.
+    screen->OnPickForms.Raise(FormList{InternalForms::Cube});
+    EXPECT_EQ(forms->FormTypes(), tapped);
+}
+
+TEST_F(SwitchFormChoiceTest, TheRandomModeNeverShowsTheChoiceScreen) {
+    handler->SetRandomAllFigures(true);
+    Arrive();
+    EXPECT_EQ(switcher->CurrentScreen(), UI::UIScreenSwitcher::UIScreens::GamePlay);
+    EXPECT_TRUE(screen->FormsInstances().empty());
+    EXPECT_EQ(setChanges, 1);
+    EXPECT_TRUE(mover->IsMoving());
 }
 
 }  // namespace

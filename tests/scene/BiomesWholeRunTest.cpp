@@ -14,6 +14,7 @@
 #include "cameras/ICameraRigAnimator.h"
 #include "cameras/TrackingCameraMover.h"
 #include "content/ContentLoader.h"
+#include "player/WallDistanceDecreaser.h"
 #include "player/detectors/WallPassingDetector.h"
 #include "progression/TestSaveStore.h"
 #include "scene/GameRunner.h"
@@ -52,8 +53,10 @@ struct RecordedRun {
     std::vector<int> switchWalls;
     std::vector<std::size_t> runningAtSwitchWallPass;
     // Each spawned wall's number, z, and whether a gap biome had its cut applied when it was spawned.
-    std::vector<std::tuple<int, float, bool>> spawned;
-    std::vector<float> gapWhenNoCut;  // the spawner's gap at every pass while no gap biome cuts it
+    std::vector<std::tuple<int, float, bool, float>> spawned;
+    // The spawner's gap and the gap table's value (the base gap less the table's cut) at every pass while no gap
+    // biome cuts it.
+    std::vector<std::pair<float, float>> gapWhenNoCut;
     std::vector<std::string> cameraTriggers;
     std::vector<std::string> cameraTagAtSwitchWallPass;
     int points = 0;
@@ -78,6 +81,8 @@ RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, in
     auto* camera = scene.FindAll<Cameras::TrackingCameraMover>().front();
     auto* rig = camera->GetComponent<Cameras::ICameraRigAnimator>();
 
+    auto* gapTable = scene.FindAll<Player::WallDistanceDecreaser>().front();
+    const auto tableGap = [gapTable] { return 20.0f - gapTable->LastValue().value_or(0.0f); };
     RecordedRun run;
     const auto cutting = [container] {
         for (const auto& listed : container->ActiveBiomes())
@@ -93,8 +98,8 @@ RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, in
             run.biomes[index].endedAtRunEnd = provider->State() == Session::SessionStates::End;
         });
     });
-    spawner->OnWallSpawn.Subscribe([&run, &cutting](Walls::Wall& wall) {
-        run.spawned.emplace_back(wall.Point(), wall.GetTransform().Position().z, cutting());
+    spawner->OnWallSpawn.Subscribe([&run, &cutting, &tableGap](Walls::Wall& wall) {
+        run.spawned.emplace_back(wall.Point(), wall.GetTransform().Position().z, cutting(), tableGap());
     });
     detector->OnWallPassing.Subscribe([&](Walls::Wall& wall) {
         if (wall.WallType() == Walls::Constructor::WallTypes::SwitchFigure) {
@@ -102,7 +107,7 @@ RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, in
             run.runningAtSwitchWallPass.push_back(container->ActiveBiomes().size());
             run.cameraTagAtSwitchWallPass.push_back(rig->CurrentStateTag());
         }
-        if (!cutting()) run.gapWhenNoCut.push_back(spawner->DistanceBetweenWalls());
+        if (!cutting()) run.gapWhenNoCut.emplace_back(spawner->DistanceBetweenWalls(), tableGap());
     });
 
     camera->OnTrigger.Subscribe([&run](std::string_view trigger) { run.cameraTriggers.emplace_back(trigger); });
@@ -154,20 +159,21 @@ TEST_F(BiomesWholeRunTest, OverThreeHundredWallsEveryKindRunsAloneOfItsKindAndAl
             EXPECT_EQ(biome.endedAt, 300) << "ended by the crash after the 300th wall";
         }
 
-    // Without a cut the gap is the spawner's own, exactly; walls spawned then stand that far apart.
+    // Without a biome's cut the gap is exactly the gap table's; walls spawned then stand that far apart.
     ASSERT_FALSE(run.gapWhenNoCut.empty());
-    for (const float gap : run.gapWhenNoCut) ASSERT_EQ(gap, 20.0f);
+    for (const auto& [gap, table] : run.gapWhenNoCut) ASSERT_EQ(gap, table);
+    EXPECT_LT(run.gapWhenNoCut.back().second, 20.0f) << "the gap table has cut the gap by the run's end";
     int shortened = 0;
     for (std::size_t i = 1; i < run.spawned.size(); ++i) {
-        const auto [point, z, cut] = run.spawned[i];
-        const auto [previousPoint, previousZ, previousCut] = run.spawned[i - 1];
+        const auto [point, z, cut, table] = run.spawned[i];
+        const auto [previousPoint, previousZ, previousCut, previousTable] = run.spawned[i - 1];
         if (previousPoint != point - 1) continue;
         const float gap = z - previousZ;
         if (cut) {
-            EXPECT_LT(gap, 19.0f) << "wall " << point;
+            EXPECT_LT(gap, table - 1.0f) << "wall " << point;
             ++shortened;
         } else {
-            EXPECT_NEAR(gap, 20.0f, 1e-2f) << "wall " << point;
+            EXPECT_NEAR(gap, table, 1e-2f) << "wall " << point;
         }
     }
     EXPECT_GT(shortened, 5);

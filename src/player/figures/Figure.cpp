@@ -8,7 +8,7 @@
 
 namespace Quillo::Figures {
 
-Figure::Figure(Settings settings) : _type(settings.type), _reflectForce(settings.reflectForce) {
+Figure::Figure(const Settings& settings) : _type(settings.type), _reflectForce(settings.reflectForce) {
     _shards.reserve(settings.shards.size());
     for (FigureShard* shard : settings.shards) _shards.emplace_back(shard);
 }
@@ -41,7 +41,7 @@ void Figure::SetCollidedOnShards() {
     }
 }
 
-Engine::EventToken Figure::SubscribeOnWallCollision(std::function<void()> action) {
+Engine::EventToken Figure::SubscribeOnWallCollision(const std::function<void()>& action) {
     const Engine::EventToken token{++_lastSubscriptionId};
     _subscriptions.push_back({token, Subscribe(action)});
     return token;

@@ -27,7 +27,7 @@ public:
     };
 
     Figure() = default;
-    explicit Figure(Settings settings);
+    explicit Figure(const Settings& settings);
 
     Forms::InternalForms InternalForm() const { return _type; }
     const std::vector<Engine::Ref<FigureShard>>& Shards() const { return _shards; }
@@ -40,7 +40,7 @@ public:
     // Adds the action to every piece's wall collision. The returned token names exactly this
     // subscription: UnsubscribeOnWallCollision(token) removes it from every piece again, and
     // subscribing the same action twice gives two tokens.
-    Engine::EventToken SubscribeOnWallCollision(std::function<void()> action);
+    Engine::EventToken SubscribeOnWallCollision(const std::function<void()>& action);
     // An unknown or empty token does nothing.
     void UnsubscribeOnWallCollision(Engine::EventToken token);
 

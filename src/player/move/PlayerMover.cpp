@@ -39,7 +39,7 @@ glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float m
 
 }  // namespace
 
-PlayerMover::PlayerMover(Settings settings)
+PlayerMover::PlayerMover(const Settings& settings)
     : _playerFigureSpawner(settings.playerFigureSpawner),
       _startSpeed(settings.startSpeed),
       _trackingCameraAnimationDurationMs(settings.trackingCameraAnimationDurationMs) {

@@ -46,7 +46,7 @@ public:
     };
 
     PlayerMover() = default;
-    explicit PlayerMover(Settings settings);
+    explicit PlayerMover(const Settings& settings);
 
     float Speed() const { return _speed; }
     // Stores the speed; while the bodies fly, restarts them at once at the new speed.

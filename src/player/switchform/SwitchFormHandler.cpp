@@ -3,11 +3,15 @@
 #include <utility>
 
 #include "engine/Scene.h"
+#include "forms/InternalFormData.h"
 #include "forms/InternalFormsChanger.h"
 #include "forms/SessionFormsSettings.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
 #include "player/move/PlayerMover.h"
+#include "progression/ColorPalletePicker.h"
+#include "ui/UIScreenSwitcher.h"
+#include "ui/switchform/SwitchFormScreen.h"
 
 namespace Quillo::SwitchForm {
 
@@ -15,7 +19,20 @@ SwitchFormHandler::SwitchFormHandler(const Settings& settings)
     : _playerMover(settings.playerMover),
       _playerFigureSpawner(settings.playerFigureSpawner),
       _internalFormsChanger(settings.internalFormsChanger),
-      _sessionFormsSettings(settings.sessionFormsSettings) {}
+      _sessionFormsSettings(settings.sessionFormsSettings),
+      _internalFormData(settings.internalFormData),
+      _colorPalletePicker(settings.colorPalletePicker),
+      _screenSwitcher(settings.screenSwitcher),
+      _switchFormScreen(settings.switchFormScreen) {}
+
+void SwitchFormHandler::SetChoiceScreen(Forms::InternalFormData* formData, Colors::ColorPalletePicker* palettePicker,
+                                        UI::UIScreenSwitcher* screenSwitcher,
+                                        UI::SwitchForm::SwitchFormScreen* switchFormScreen) {
+    _internalFormData = formData;
+    _colorPalletePicker = palettePicker;
+    _screenSwitcher = screenSwitcher;
+    _switchFormScreen = switchFormScreen;
+}
 
 void SwitchFormHandler::HandleStart() {
     Move::PlayerMover* mover = _playerMover.Get();
@@ -29,22 +46,52 @@ void SwitchFormHandler::HandleEnd() {
     _reachWallToken = {};
 }
 
-void SwitchFormHandler::OnDestroy() { HandleEnd(); }
+void SwitchFormHandler::OnDestroy() {
+    HandleEnd();
+    if (auto* screen = _switchFormScreen.Get()) screen->OnPickForms.Unsubscribe(&_pickFormsToken);
+}
 
 void SwitchFormHandler::StartSwitchForm() {
     if (_randomAllFigures || !StartFormChoice()) SwitchForms();
 }
 
-bool SwitchFormHandler::StartFormChoice() { return false; }
+bool SwitchFormHandler::StartFormChoice() {
+    auto* screen = _switchFormScreen.Get();
+    const auto* formData = _internalFormData.Get();
+    if (!screen || !formData) return false;
+    if (auto* switcher = _screenSwitcher.Get()) switcher->ChangeOnSwitchForm();
+    const auto* palette = _colorPalletePicker.Get();
+    const glm::vec4 figureColor = palette ? palette->GetPicked().FigureColor() : glm::vec4(1.0f);
+    screen->OnPickForms.Unsubscribe(&_pickFormsToken);
+    _pickFormsToken = screen->OnPickForms.Subscribe(
+        [this](std::vector<Forms::InternalForms> forms) { SwitchForms(std::move(forms)); });
+    screen->Render(formData->GetRandomOpened(FormsCount), figureColor);
+    return true;
+}
+
+void SwitchFormHandler::TraceSet(const char* how) const {
+    const auto* settings = _sessionFormsSettings.Get();
+    if (!settings || !HasScene()) return;
+    std::string line = std::string("switch-form ") + how;
+    for (const Forms::InternalForms form : settings->FormTypes()) line += " " + std::string(Forms::ToString(form));
+    GetScene().TraceLine(line);
+}
 
 void SwitchFormHandler::SwitchForms() {
     if (auto* changer = _internalFormsChanger.Get()) changer->InitializeAll();
+    TraceSet("random");
     SpawnRandomFormOfSet();
     ReturnToGameplay();
 }
 
 void SwitchFormHandler::SwitchForms(std::vector<Forms::InternalForms> forms) {
+    // A choice with nothing in it keeps the run playable with a drawn set.
+    if (forms.empty()) {
+        SwitchForms();
+        return;
+    }
     if (auto* changer = _internalFormsChanger.Get()) changer->InitializeAll(std::move(forms));
+    TraceSet("choice");
     SpawnRandomFormOfSet();
     ReturnToGameplay();
 }
@@ -68,7 +115,10 @@ void SwitchFormHandler::SpawnRandomFormOfSet() {
     spawner->SpawnFigure(forms[static_cast<std::size_t>(index)], false);
 }
 
-// The gameplay screen comes back and the choice screen's pick is no longer listened to, once both exist.
-void SwitchFormHandler::ReturnToGameplay() {}
+void SwitchFormHandler::ReturnToGameplay() {
+    if (auto* switcher = _screenSwitcher.Get()) switcher->ChangeOnGameplay();
+    if (auto* screen = _switchFormScreen.Get()) screen->OnPickForms.Unsubscribe(&_pickFormsToken);
+    _pickFormsToken = {};
+}
 
 }  // namespace Quillo::SwitchForm

@@ -22,6 +22,18 @@ class InternalFormsChanger;
 namespace Quillo::Configurations {
 class SessionFormsSettings;
 }
+namespace Quillo::Forms {
+class InternalFormData;
+}
+namespace Quillo::Colors {
+class ColorPalletePicker;
+}
+namespace Quillo::UI {
+class UIScreenSwitcher;
+namespace SwitchForm {
+class SwitchFormScreen;
+}
+}  // namespace Quillo::UI
 
 namespace Quillo::SwitchForm {
 
@@ -37,6 +49,10 @@ public:
         Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
         Forms::InternalFormsChanger* internalFormsChanger = nullptr;
         Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
+        Forms::InternalFormData* internalFormData = nullptr;
+        Colors::ColorPalletePicker* colorPalletePicker = nullptr;
+        UI::UIScreenSwitcher* screenSwitcher = nullptr;
+        UI::SwitchForm::SwitchFormScreen* switchFormScreen = nullptr;
     };
     SwitchFormHandler() = default;
     explicit SwitchFormHandler(const Settings& settings);
@@ -44,6 +60,10 @@ public:
     // Skip the choice screen and draw the new set at random.
     bool RandomAllFigures() const { return _randomAllFigures; }
     void SetRandomAllFigures(bool random) { _randomAllFigures = random; }
+
+    // The choice screen and what it needs, for scenes that author the screens after the handler.
+    void SetChoiceScreen(Forms::InternalFormData* formData, Colors::ColorPalletePicker* palettePicker,
+                         UI::UIScreenSwitcher* screenSwitcher, UI::SwitchForm::SwitchFormScreen* switchFormScreen);
 
     // Listens for arrivals at switch-form walls while a run is started.
     void HandleStart() override;
@@ -62,19 +82,26 @@ private:
     void StartSwitchForm();
     // The random mode: a new set drawn from the picked forms.
     void SwitchForms();
-    // Shows the form choice screen and waits for its pick. The game has no choice screen yet, so it
-    // answers false and the run takes the random path rather than halting on the wall.
+    // Shows the form choice screen and waits for its pick; false when the scene has no choice screen, so the
+    // run takes the random path rather than halting on the wall.
     bool StartFormChoice();
     // A figure of a uniformly random form of the current set.
     void SpawnRandomFormOfSet();
     void ReturnToGameplay();
+    // One trace line with the run's new set.
+    void TraceSet(const char* how) const;
 
     Engine::Ref<Move::PlayerMover> _playerMover;
     Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
     Engine::Ref<Forms::InternalFormsChanger> _internalFormsChanger;
     Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
+    Engine::Ref<Forms::InternalFormData> _internalFormData;
+    Engine::Ref<Colors::ColorPalletePicker> _colorPalletePicker;
+    Engine::Ref<UI::UIScreenSwitcher> _screenSwitcher;
+    Engine::Ref<UI::SwitchForm::SwitchFormScreen> _switchFormScreen;
     bool _randomAllFigures = false;
     Engine::EventToken _reachWallToken;
+    Engine::EventToken _pickFormsToken;
 };
 
 }  // namespace Quillo::SwitchForm

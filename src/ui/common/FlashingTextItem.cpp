@@ -1,13 +1,24 @@
 #include "ui/common/FlashingTextItem.h"
 
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 
 namespace Quillo::UI::Gameplay {
+
+void FlashingTextItem::Awake() {
+    _text = GetComponent<Engine::Ui::Text>();
+    Reset();
+}
 
 void FlashingTextItem::Flash() {
     ++_flashCount;
     _alpha = _color.w;
     _isFlashing = true;
+    ApplyColor();
+}
+
+void FlashingTextItem::ApplyColor() const {
+    if (auto* text = _text.Get()) text->SetColor(CurrentColor());
 }
 
 void FlashingTextItem::Update() {
@@ -19,11 +30,13 @@ void FlashingTextItem::Update() {
     }
     _alpha -= _fadingStep * GetScene().GetTime().DeltaTime();
     if (_alpha < 0.0f) _alpha = 0.0f;
+    ApplyColor();
 }
 
 void FlashingTextItem::Reset() {
     _isFlashing = false;
     _alpha = 0.0f;
+    ApplyColor();
 }
 
 }  // namespace Quillo::UI::Gameplay

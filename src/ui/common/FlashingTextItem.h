@@ -1,9 +1,15 @@
-// The near-miss caption: shows at full colour on every flash, then fades out frame by frame.
+// The near-miss caption: the text of the same object shows at full colour on every flash, then fades out
+// frame by frame.
 #pragma once
 
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace Quillo::Engine::Ui {
+class Text;
+}
 
 namespace Quillo::UI::Gameplay {
 
@@ -26,14 +32,16 @@ public:
     int FlashCount() const { return _flashCount; }
 
 protected:
-    void Awake() override { Reset(); }
+    void Awake() override;
     void OnEnable() override { Reset(); }
     void OnDisable() override { Reset(); }
     void Update() override;
 
 private:
     void Reset();
+    void ApplyColor() const;
 
+    Engine::Ref<Engine::Ui::Text> _text;
     float _fadingStep = 0.1f;
     glm::vec4 _color{1.0f, 1.0f, 1.0f, 1.0f};
     float _alpha = 0.0f;

@@ -5,6 +5,7 @@
 #include "biomes/core/BiomeCreator.h"
 #include "biomes/core/BiomeLifetimeUpdater.h"
 #include "engine/AudioSource.h"
+#include "engine/Scene.h"
 #include "progression/SessionExperienceAdder.h"
 #include "progression/SessionSummaryCollector.h"
 #include "session/ObjectsInScene.h"
@@ -31,6 +32,7 @@ void CommonWallEventsHandler::VirtualInitialize(SessionContainers::ObjectsInScen
 
 void CommonWallEventsHandler::SoCloseWallHandle(Wall& wall) {
     _wasSoClose = true;
+    if (wall.HasScene()) wall.GetScene().TraceLine("near-miss " + std::to_string(wall.Point()));
     if (auto* sound = _soCloseAudioPlayer.Get()) sound->Play();
     if (auto* visualizer = wall.WallVFXVisualizer()) visualizer->Display({VFX::WallVFXs::CircleImpulse});
     if (auto* caption = _soCloseText.Get()) caption->Flash();

@@ -1,0 +1,95 @@
+#include "scene/UiTemplates.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/common/PointerDownButton.h"
+#include "ui/common/UiBuild.h"
+#include "ui/switchform/SwitchFormItem.h"
+
+namespace Quillo::SceneSetup {
+
+namespace {
+
+const UI::Build::Theme Theme;
+
+std::unique_ptr<Engine::GameObject> SizedRoot(const std::string& name, glm::vec2 size) {
+    auto root = std::make_unique<Engine::GameObject>(name);
+    auto& rect = root->AddComponent<Engine::Ui::RectTransform>();
+    rect.SetSizeDelta(size);
+    return root;
+}
+
+}  // namespace
+
+Engine::TemplateOf<UI::Common::PointerDownButton> MakeFormButtonTemplate() {
+    return {"FormButton", [] {
+                auto root = SizedRoot("FormButton", {220.0f, 220.0f});
+                UI::Build::Fill(*root, Theme.button);
+                root->AddComponent<UI::Common::PointerDownButton>();
+                auto& caption = UI::Build::Stretch(*root, "Caption", glm::vec2(0.0f), glm::vec2(1.0f), {10.0f, 10.0f},
+                                                   {-10.0f, -10.0f})
+                                    .GetGameObject();
+                UI::Build::Label(caption, "", 40.0f, Theme.text).SetWrap(true);
+                return root;
+            }};
+}
+
+Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> MakeSwitchFormItemTemplate() {
+    return {
+        "SwitchFormItem", [] {
+            auto root = SizedRoot("SwitchFormItem", {310.0f, 310.0f});
+            UI::Build::Fill(*root, Theme.button);
+            root->AddComponent<Engine::Ui::Button>();
+            UI::SwitchForm::SwitchFormItem::Settings settings;
+            auto& picture =
+                UI::Build::Stretch(*root, "Picture", {0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 80.0f}, {-40.0f, -20.0f})
+                    .GetGameObject();
+            settings.sprite3D = &UI::Build::Fill(picture, glm::vec4(1.0f));
+            settings.sprite3D->SetRaycastTarget(false);
+            auto& icon = UI::Build::Place(*root, "Icon", {0.0f, 1.0f}, {50.0f, -50.0f}, {70.0f, 70.0f}).GetGameObject();
+            settings.sprite2D = &UI::Build::Fill(icon, glm::vec4(1.0f));
+            settings.sprite2D->SetRaycastTarget(false);
+            auto& caption =
+                UI::Build::Stretch(*root, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, {12.0f, 12.0f}, {-12.0f, -12.0f})
+                    .GetGameObject();
+            settings.caption = &UI::Build::Label(caption, "", 46.0f, Theme.text);
+            auto& chosen = UI::Build::Stretch(*root, "Chosen", {0.0f, 0.0f}, {1.0f, 1.0f}).GetGameObject();
+            UI::Build::Fill(chosen, {Theme.accent.x, Theme.accent.y, Theme.accent.z, 0.55f}).SetRaycastTarget(false);
+            chosen.SetActive(false);
+            settings.choosenSprite = &chosen;
+            root->AddComponent<UI::SwitchForm::SwitchFormItem>(settings);
+            return root;
+        }};
+}
+
+std::shared_ptr<const Engine::Texture> MakeSoundSprite(bool on) {
+    // A white disc for sound on, a ring with a slash for sound off; the image tints it.
+    constexpr int Size = 64;
+    auto texture = std::make_shared<Engine::Texture>();
+    texture->width = Size;
+    texture->height = Size;
+    texture->channels = 4;
+    texture->rgba.assign(static_cast<std::size_t>(Size * Size * 4), 0);
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - Size / 2.0f;
+            const float dy = static_cast<float>(y) + 0.5f - Size / 2.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            bool inside = on ? r < 26.0f : (r < 28.0f && r > 20.0f) || (std::fabs(dx - dy) < 4.0f && r < 28.0f);
+            if (!inside) continue;
+            auto* pixel = &texture->rgba[static_cast<std::size_t>((y * Size + x) * 4)];
+            pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
+        }
+    }
+    texture->version = 1;
+    return texture;
+}
+
+}  // namespace Quillo::SceneSetup

@@ -1,0 +1,23 @@
+// The templates of the screens' repeated parts: a form button and a form choice item.
+#pragma once
+
+#include <memory>
+
+#include "engine/ObjectTemplate.h"
+#include "engine/Texture.h"
+
+namespace Quillo::UI::Common {
+class PointerDownButton;
+}
+namespace Quillo::UI::SwitchForm {
+class SwitchFormItem;
+}
+
+namespace Quillo::SceneSetup {
+
+Engine::TemplateOf<UI::Common::PointerDownButton> MakeFormButtonTemplate();
+Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> MakeSwitchFormItemTemplate();
+// The sound toggle's two pictures.
+std::shared_ptr<const Engine::Texture> MakeSoundSprite(bool on);
+
+}  // namespace Quillo::SceneSetup

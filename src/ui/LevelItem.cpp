@@ -1,0 +1,28 @@
+#include "ui/LevelItem.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "progression/LevelData.h"
+
+namespace Quillo::UI {
+
+LevelItem::LevelItem(Levels::LevelData* levelData, bool nextLevel) : _nextLevel(nextLevel), _levelData(levelData) {}
+
+void LevelItem::OnEnable() {
+    if (!_text) _text = GetComponent<Engine::Ui::Text>();
+    const auto* levels = _levelData.Get();
+    auto* text = _text.Get();
+    if (!levels || !text) return;
+    if (!_nextLevel) {
+        text->SetText(std::to_string(levels->CurrentLevel()));
+        return;
+    }
+    if (const auto next = levels->GetNextLevel())
+        text->SetText(std::to_string(next->Level()));
+    else
+        GetGameObject().SetActive(false);
+}
+
+}  // namespace Quillo::UI

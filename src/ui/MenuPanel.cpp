@@ -1,0 +1,53 @@
+#include "ui/MenuPanel.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/LevelExpItem.h"
+#include "ui/LevelItem.h"
+#include "ui/SoundSwitcherItem.h"
+#include "ui/Version.h"
+
+namespace Quillo::UI {
+
+MenuPanel BuildMenuPanel(Engine::GameObject& panel, const MenuPanelInputs& inputs, const Build::Theme& theme) {
+    using Build::Label;
+    using Build::Place;
+    MenuPanel menu;
+
+    Label(Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -300.0f}, {1000.0f, 220.0f}).GetGameObject(), "QUILLO", 190.0f,
+          theme.text);
+    auto& levelObject = Place(panel, "Level", {0.5f, 1.0f}, {0.0f, -480.0f}, {1000.0f, 80.0f}).GetGameObject();
+    Label(levelObject, "", 48.0f, theme.text, Engine::Ui::TextAnchor::MiddleCenter, false);
+    levelObject.AddComponent<LevelExpItem>(inputs.levelData);
+
+    menu.play = &Build::LabelButton(panel, "Play", "PLAY", {0.5f, 0.0f}, {0.0f, 620.0f}, {640.0f, 230.0f}, theme.accent,
+                                    theme, 110.0f);
+    menu.progress = &Build::LabelButton(panel, "Progress", "PROGRESS", {0.5f, 0.0f}, {-250.0f, 340.0f},
+                                        {460.0f, 170.0f}, theme.button, theme, 56.0f);
+    menu.collection = &Build::LabelButton(panel, "Collection", "COLLECTION", {0.5f, 0.0f}, {250.0f, 340.0f},
+                                          {460.0f, 170.0f}, theme.button, theme, 56.0f);
+
+    auto& soundObject = Place(panel, "Sound", {1.0f, 1.0f}, {-120.0f, -120.0f}, {160.0f, 160.0f}).GetGameObject();
+    Build::Fill(soundObject, theme.button);
+    menu.sound = &soundObject.AddComponent<Engine::Ui::Button>();
+    auto& icon =
+        Build::Stretch(soundObject, "Icon", glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(30.0f), glm::vec2(-30.0f))
+            .GetGameObject();
+    auto& iconImage = Build::Fill(icon, theme.text);
+    iconImage.SetRaycastTarget(false);
+    SoundSwitcherItem::Settings sound;
+    sound.audioSources = inputs.audioSources;
+    sound.soundOnSprite = inputs.soundOnSprite;
+    sound.soundOffSprite = inputs.soundOffSprite;
+    sound.image = &iconImage;
+    soundObject.AddComponent<SoundSwitcherItem>(sound);
+
+    auto& versionObject = Place(panel, "Version", {0.5f, 0.0f}, {0.0f, 90.0f}, {600.0f, 70.0f}).GetGameObject();
+    Label(versionObject, "", 40.0f, theme.text, Engine::Ui::TextAnchor::MiddleCenter, false);
+    versionObject.AddComponent<Version>(QUILLO_VERSION).ChangeText();
+    return menu;
+}
+
+}  // namespace Quillo::UI

@@ -1,0 +1,38 @@
+// The menu panel: the title, level and experience, play, progress, collection, the sound toggle and the version.
+#pragma once
+
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "ui/common/UiBuild.h"
+
+namespace Quillo::Engine {
+class AudioSource;
+struct Texture;
+namespace Ui {
+class Button;
+}
+}  // namespace Quillo::Engine
+namespace Quillo::Levels {
+class LevelData;
+}
+
+namespace Quillo::UI {
+
+struct MenuPanelInputs {
+    Levels::LevelData* levelData = nullptr;
+    std::vector<Engine::AudioSource*> audioSources;
+    std::shared_ptr<const Engine::Texture> soundOnSprite;
+    std::shared_ptr<const Engine::Texture> soundOffSprite;
+};
+
+struct MenuPanel {
+    Engine::Ui::Button* play = nullptr;
+    Engine::Ui::Button* progress = nullptr;
+    Engine::Ui::Button* collection = nullptr;
+    Engine::Ui::Button* sound = nullptr;
+};
+
+MenuPanel BuildMenuPanel(Engine::GameObject& panel, const MenuPanelInputs& inputs, const Build::Theme& theme);
+
+}  // namespace Quillo::UI

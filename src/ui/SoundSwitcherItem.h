@@ -1,0 +1,55 @@
+// The sound toggle: a button that flips the stored sound switch and mutes or unmutes the listed audio sources.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Ref.h"
+
+namespace Quillo::Engine {
+class AudioSource;
+struct Texture;
+namespace Ui {
+class Button;
+class Image;
+}  // namespace Ui
+}  // namespace Quillo::Engine
+
+namespace Quillo::UI {
+
+class SoundSwitcherItem : public Engine::Component {
+public:
+    using Sprite = std::shared_ptr<const Engine::Texture>;
+
+    struct Settings {
+        std::vector<Engine::AudioSource*> audioSources;
+        Sprite soundOnSprite;
+        Sprite soundOffSprite;
+        Engine::Ui::Image* image = nullptr;
+    };
+    explicit SoundSwitcherItem(Settings settings);
+
+    bool SoundOn() const { return _soundOn; }
+    // What a click on the button does.
+    void Switch();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowSprite() const;
+
+    std::vector<Engine::Ref<Engine::AudioSource>> _audioSources;
+    Sprite _soundOnSprite;
+    Sprite _soundOffSprite;
+    Engine::Ref<Engine::Ui::Image> _image;
+    Engine::Ref<Engine::Ui::Button> _button;
+    bool _soundOn = true;
+    Engine::EventToken _clickToken;
+};
+
+}  // namespace Quillo::UI

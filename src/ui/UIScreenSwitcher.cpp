@@ -1,0 +1,133 @@
+#include "ui/UIScreenSwitcher.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "player/PlayerFigureSpawner.h"
+#include "player/figures/Figure.h"
+#include "session/SessionStateProvider.h"
+
+namespace Quillo::UI {
+
+using UIScreens = UIScreenSwitcher::UIScreens;
+
+UIScreenSwitcher::UIScreenSwitcher(const Settings& settings)
+    : _sessionStateProvider(settings.sessionStateProvider),
+      _playerFigureSpawner(settings.playerFigureSpawner),
+      _plug(settings.plug),
+      _uiScreens{settings.menu,  settings.gameOver,   settings.progress,  settings.gamePlay,
+                 settings.pause, settings.collection, settings.switchForm},
+      _plugSeconds(settings.plugSeconds),
+      _gameOverDelaySeconds(settings.gameOverDelaySeconds) {}
+
+void UIScreenSwitcher::Awake() {
+    if (auto* provider = _sessionStateProvider.Get()) {
+        _startToken = provider->OnStartSession.Subscribe([this] { ChangeOnGameplay(); });
+        _endSessionAction = provider->OnEndSession.Subscribe([this] {
+            HideAllScreens();
+            // A panel shown within the wait (the run torn down and the menu back) keeps the game-over panel away.
+            StartRoutine(Break(
+                [this] {
+                    if (!CurrentScreen()) ChangeOnGameOver();
+                },
+                _gameOverDelaySeconds));
+        });
+        _destroyToken = provider->OnDestroySession.Subscribe([this] { ChangeOnMenu(); });
+    }
+    HideAllScreens();
+}
+
+void UIScreenSwitcher::Start() {
+    StartRoutine(Break(
+        [this] {
+            if (auto* plug = _plug.Get()) plug->SetActive(false);
+            ChangeUIScreen(UIScreens::Menu);
+        },
+        _plugSeconds));
+}
+
+void UIScreenSwitcher::OnDestroy() {
+    if (auto* provider = _sessionStateProvider.Get()) {
+        provider->OnStartSession.Unsubscribe(&_startToken);
+        provider->OnEndSession.Unsubscribe(&_endSessionAction);
+        provider->OnDestroySession.Unsubscribe(&_destroyToken);
+    }
+}
+
+Engine::Routine UIScreenSwitcher::Break(std::function<void()> actionAfterBreak, float durationInSeconds) {
+    co_await Engine::WaitForSeconds{durationInSeconds};
+    actionAfterBreak();
+}
+
+void UIScreenSwitcher::ChangeOnMenu() {
+    SetFigureActive(true);
+    ChangeUIScreen(UIScreens::Menu);
+}
+
+void UIScreenSwitcher::ChangeOnGameplay() { ChangeUIScreen(UIScreens::GamePlay); }
+
+void UIScreenSwitcher::ChangeOnPause() { ChangeUIScreen(UIScreens::Pause); }
+
+void UIScreenSwitcher::ChangeOnGameOver() {
+    if (_previousScreen != UIScreens::GamePlay) return;
+    ChangeUIScreen(UIScreens::GameOver);
+}
+
+void UIScreenSwitcher::ChangeOnProgress() {
+    SetFigureActive(false);
+    ChangeUIScreen(UIScreens::Progress);
+}
+
+void UIScreenSwitcher::ChangeOnCollection() {
+    SetFigureActive(false);
+    ChangeUIScreen(UIScreens::Collection);
+}
+
+void UIScreenSwitcher::ChangeOnSwitchForm() { ChangeUIScreen(UIScreens::SwitchForm); }
+
+void UIScreenSwitcher::HideAllScreens() {
+    SetCurrentInPreviousScene();
+    for (const auto& screen : _uiScreens)
+        if (auto* root = screen.Get(); root && root->ActiveSelf()) root->SetActive(false);
+}
+
+std::optional<UIScreens> UIScreenSwitcher::CurrentScreen() const {
+    for (std::size_t i = 0; i < ScreenCount; ++i)
+        if (const auto* root = _uiScreens[i].Get(); root && root->ActiveSelf()) return static_cast<UIScreens>(i);
+    return std::nullopt;
+}
+
+Engine::GameObject* UIScreenSwitcher::Screen(UIScreens screen) const {
+    return _uiScreens[static_cast<std::size_t>(screen)].Get();
+}
+
+void UIScreenSwitcher::ChangeUIScreen(UIScreens screen) {
+    HideAllScreens();
+    if (auto* root = Screen(screen)) root->SetActive(true);
+    if (HasScene()) GetScene().TraceLine("screen " + std::string(ToString(screen)));
+    OnScreenChange.Raise(screen);
+}
+
+// A panel that was active when none is visible any more keeps the older record.
+void UIScreenSwitcher::SetCurrentInPreviousScene() {
+    if (const auto current = CurrentScreen()) _previousScreen = current;
+}
+
+void UIScreenSwitcher::SetFigureActive(bool active) const {
+    const auto* spawner = _playerFigureSpawner.Get();
+    if (auto* figure = spawner ? spawner->SpawnedFigure() : nullptr) figure->GetGameObject().SetActive(active);
+}
+
+std::string_view ToString(UIScreens screen) {
+    switch (screen) {
+        case UIScreens::Menu: return "Menu";
+        case UIScreens::GameOver: return "GameOver";
+        case UIScreens::Progress: return "Progress";
+        case UIScreens::GamePlay: return "GamePlay";
+        case UIScreens::Pause: return "Pause";
+        case UIScreens::Collection: return "Collection";
+        case UIScreens::SwitchForm: return "SwitchForm";
+    }
+    return "?";
+}
+
+}  // namespace Quillo::UI

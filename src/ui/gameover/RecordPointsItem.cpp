@@ -1,0 +1,16 @@
+#include "ui/gameover/RecordPointsItem.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "repository/SaveDataRepository.h"
+
+namespace Quillo::UI::GameOver {
+
+void RecordPointsItem::OnEnable() {
+    if (!_text) _text = GetComponent<Engine::Ui::Text>();
+    if (auto* text = _text.Get())
+        text->SetText("RECORD " + std::to_string(Repository::SaveDataRepository::Instance().RecordPoints()));
+}
+
+}  // namespace Quillo::UI::GameOver

@@ -1,0 +1,21 @@
+#include "ui/gameplay/RemainingPointsItem.h"
+
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "progression/LevelData.h"
+
+namespace Quillo::UI::Gameplay {
+
+RemainingPointsItem::RemainingPointsItem(Levels::LevelData* levelData) : _levelData(levelData) {}
+
+void RemainingPointsItem::OnEnable() {
+    if (!_text) _text = GetComponent<Engine::Ui::Text>();
+    auto* text = _text.Get();
+    const auto* levels = _levelData.Get();
+    if (!text || !levels) return;
+    const auto remaining = levels->GetNextLevel() ? levels->GetRemainingExperienceForNextLevel() : std::nullopt;
+    text->SetText(remaining ? std::to_string(*remaining) + " XP to next level" : std::string());
+}
+
+}  // namespace Quillo::UI::Gameplay

@@ -1,0 +1,92 @@
+#include "ui/gameplay/SessionFormButtonContainer.h"
+
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "forms/InternalFormData.h"
+#include "forms/SessionFormsSettings.h"
+#include "player/PlayerFigureSpawner.h"
+#include "progression/ColorPalletePicker.h"
+#include "session/IStateAnimator.h"
+#include "ui/UIScreenSwitcher.h"
+#include "ui/common/PointerDownButton.h"
+
+namespace Quillo::UI::Gameplay {
+
+SessionFormButtonContainer::SessionFormButtonContainer(const Settings& settings)
+    : _playerFigureSpawner(settings.playerFigureSpawner),
+      _buttonTemplate(settings.buttonTemplate),
+      _formData(settings.formData),
+      _sessionFormsSettings(settings.sessionFormsSettings),
+      _colorPalletePicker(settings.colorPalletePicker),
+      _screenSwitcher(settings.screenSwitcher),
+      _updateOnChangeForms(settings.updateOnChangeForms) {}
+
+void SessionFormButtonContainer::Awake() {
+    if (!_updateOnChangeForms) return;
+    auto* settings = _sessionFormsSettings.Get();
+    if (!settings) return;
+    InitializePanel(settings->FormTypes());
+    _changeFormsToken = settings->OnChangeForms.Subscribe([this] {
+        if (const auto* current = _sessionFormsSettings.Get()) InitializePanel(current->FormTypes());
+    });
+}
+
+void SessionFormButtonContainer::OnDestroy() {
+    if (auto* settings = _sessionFormsSettings.Get()) settings->OnChangeForms.Unsubscribe(&_changeFormsToken);
+}
+
+void SessionFormButtonContainer::InitializePanel(std::span<const Forms::InternalForms> internalForms) {
+    DestroyElements();
+    const auto* formData = _formData.Get();
+    if (!formData || !_buttonTemplate || !_buttonTemplate->IsSet()) return;
+    // Forms outside the catalogue get no button.
+    std::vector<const Forms::InternalFormModel*> models;
+    for (const Forms::InternalForms form : internalForms)
+        if (const auto* model = formData->TryGet(form)) models.push_back(model);
+    const auto* palette = _colorPalletePicker.Get();
+    const glm::vec4 panelColor = palette ? palette->GetPicked().FigurePanelColor() : glm::vec4(1.0f);
+    for (const auto* model : models) {
+        auto& object = GetScene().Instantiate(*_buttonTemplate, GetGameObject());
+        auto* button = object.GetComponent<Common::PointerDownButton>();
+        if (!button) continue;
+        if (auto* image = object.GetComponent<Engine::Ui::Image>()) {
+            image->SetSprite(model->Icon());
+            image->SetColor(panelColor);
+        }
+        // Without a picture the form's name tells the buttons apart.
+        if (const auto captions = object.GetComponentsInChildren<Engine::Ui::Text>(true); !captions.empty())
+            captions.front()->SetText(model->Name());
+        const Forms::InternalForms form = model->InternalForm();
+        button->OnPressDown.Subscribe([this, form] {
+            if (auto* spawner = _playerFigureSpawner.Get()) spawner->SpawnFigure(form, true);
+        });
+        _elements.emplace_back(button);
+        _elementForms.push_back(form);
+        OnElementCreated.Raise(*button, form);
+    }
+}
+
+void SessionFormButtonContainer::DestroyElements() {
+    for (const auto& element : _elements)
+        if (auto* button = element.Get()) GetScene().Destroy(button->GetGameObject());
+    _elements.clear();
+    _elementForms.clear();
+}
+
+void SessionFormButtonContainer::OnEnable() {
+    const auto* switcher = _screenSwitcher.Get();
+    const bool fromPause = switcher && switcher->PreviousScreen() == UIScreenSwitcher::UIScreens::Pause;
+    for (const auto& element : _elements)
+        if (auto* button = element.Get())
+            if (auto* animator = button->GetComponent<Session::IStateAnimator>())
+                animator->SetTrigger(fromPause ? "Idle" : "Fade");
+}
+
+std::vector<Common::PointerDownButton*> SessionFormButtonContainer::Elements() const {
+    std::vector<Common::PointerDownButton*> buttons;
+    for (const auto& element : _elements) buttons.push_back(element.Get());
+    return buttons;
+}
+
+}  // namespace Quillo::UI::Gameplay

@@ -1,0 +1,81 @@
+// The panel of form buttons: one press-down button per form of a set, each asking for a figure of its form.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/Ref.h"
+#include "forms/InternalForms.h"
+
+namespace Quillo::Player {
+class PlayerFigureSpawner;
+}
+namespace Quillo::Forms {
+class InternalFormData;
+}
+namespace Quillo::Configurations {
+class SessionFormsSettings;
+}
+namespace Quillo::Colors {
+class ColorPalletePicker;
+}
+namespace Quillo::UI {
+class UIScreenSwitcher;
+namespace Common {
+class PointerDownButton;
+}
+}  // namespace Quillo::UI
+
+namespace Quillo::UI::Gameplay {
+
+class SessionFormButtonContainer : public Engine::Component {
+public:
+    struct Settings {
+        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
+        // Builds one button; outlives the scene.
+        const Engine::TemplateOf<Common::PointerDownButton>* buttonTemplate = nullptr;
+        Forms::InternalFormData* formData = nullptr;
+        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
+        Colors::ColorPalletePicker* colorPalletePicker = nullptr;
+        UIScreenSwitcher* screenSwitcher = nullptr;
+        // Follow the run's form set automatically.
+        bool updateOnChangeForms = true;
+    };
+    SessionFormButtonContainer() = default;
+    explicit SessionFormButtonContainer(const Settings& settings);
+
+    // Rebuilds the panel: one button per form, in the order the form data returns them.
+    void InitializePanel(std::span<const Forms::InternalForms> internalForms);
+    void DestroyElements();
+
+    // The buttons in panel order (none for a button destroyed at the end of this frame).
+    std::vector<Common::PointerDownButton*> Elements() const;
+    // The form each button asks for, in panel order.
+    const std::vector<Forms::InternalForms>& ElementForms() const { return _elementForms; }
+
+    // Raised after the panel has been rebuilt, for the look that the scene gives each button.
+    Engine::Event<Common::PointerDownButton&, Forms::InternalForms> OnElementCreated;
+
+protected:
+    void Awake() override;
+    // The buttons come back still after a pause and fade in on a fresh start.
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
+    const Engine::TemplateOf<Common::PointerDownButton>* _buttonTemplate = nullptr;
+    Engine::Ref<Forms::InternalFormData> _formData;
+    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
+    Engine::Ref<Colors::ColorPalletePicker> _colorPalletePicker;
+    Engine::Ref<UIScreenSwitcher> _screenSwitcher;
+    bool _updateOnChangeForms = true;
+    std::vector<Engine::Ref<Common::PointerDownButton>> _elements;
+    std::vector<Forms::InternalForms> _elementForms;
+    Engine::EventToken _changeFormsToken;
+};
+
+}  // namespace Quillo::UI::Gameplay

@@ -1,0 +1,54 @@
+#include "ui/switchform/SwitchFormItem.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "forms/InternalFormModel.h"
+
+namespace Quillo::UI::SwitchForm {
+
+SwitchFormItem::SwitchFormItem(const Settings& settings)
+    : _choosenSprite(settings.choosenSprite),
+      _sprite3D(settings.sprite3D),
+      _sprite2D(settings.sprite2D),
+      _caption(settings.caption) {}
+
+void SwitchFormItem::Awake() {
+    _button = GetComponent<Engine::Ui::Button>();
+    if (auto* button = _button.Get()) _clickToken = button->OnClick.Subscribe([this] { Click(); });
+}
+
+void SwitchFormItem::OnDestroy() {
+    if (auto* button = _button.Get()) button->OnClick.Unsubscribe(&_clickToken);
+}
+
+void SwitchFormItem::Initialize(const Forms::InternalFormModel& model, glm::vec4 figureColor) {
+    _model = &model;
+    _figureColor = figureColor;
+    _internalForm = model.InternalForm();
+    // A picture that is missing shows nothing rather than a plain square.
+    if (auto* picture = _sprite3D.Get()) {
+        picture->SetSprite(model.Icon3D());
+        picture->SetColor(figureColor);
+        picture->GetGameObject().SetActive(model.Icon3D() != nullptr);
+    }
+    if (auto* icon = _sprite2D.Get()) {
+        icon->SetSprite(model.Icon());
+        icon->GetGameObject().SetActive(model.Icon() != nullptr);
+    }
+    if (auto* caption = _caption.Get()) caption->SetText(model.Name());
+    _initialized = true;
+    _picked = false;
+}
+
+void SwitchFormItem::Click() {
+    // The click handler removes itself after the first pick, so each item counts once.
+    if (!_initialized || _picked) return;
+    _picked = true;
+    if (auto* mark = _choosenSprite.Get()) mark->SetActive(true);
+    if (auto* button = _button.Get()) button->OnClick.Unsubscribe(&_clickToken);
+    OnPickForm.Raise(_internalForm);
+}
+
+}  // namespace Quillo::UI::SwitchForm

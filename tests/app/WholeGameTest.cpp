@@ -1,0 +1,138 @@
+// A whole game in the headless binary, driven only by timed key presses and the automatic player, read back
+// from its trace: menu, play, a switch-form wall chosen on the choice screen, pause, crash, game over, restart.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+json ReadJson(const fs::path& path) { return json::parse(ReadFile(path)); }
+void WriteJson(const fs::path& path, const json& value) { std::ofstream(path) << value.dump(1); }
+
+struct WholeGameTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("quillo-whole-game-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    // The shipped content with ten start forms and a switch-form wall every fifth wall; a pace of our own.
+    WholeGameTest() {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+        fs::copy(QUILLO_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
+        json forms = ReadJson(dir / "content/forms.json");
+        for (int i = 0; i < 4; ++i) {
+            const json reward = forms["rewardForms"][0];
+            forms["startForms"].push_back({{"form", reward["form"]}, {"name", reward["name"]}});
+            forms["rewardForms"].erase(forms["rewardForms"].begin());
+        }
+        WriteJson(dir / "content/forms.json", forms);
+        json presets = ReadJson(dir / "content/presets.json");
+        presets["switchFormSpawnPeriod"] = 5;
+        WriteJson(dir / "content/presets.json", presets);
+        WriteJson(dir / "content/pace.json", {{"pointsSpeed", {{{"key", 3}, {"value", 12}}}},
+                                              {"pointsDistance", {{{"key", 4}, {"value", 2}}}},
+                                              {"switchFormTimerSeconds", 6}});
+        // Five experience short of level 1, so the first run levels up.
+        std::ofstream(dir / "data/data.dat") << R"({"Level":0,"Experience":35})";
+    }
+    ~WholeGameTest() override { fs::remove_all(dir); }
+
+    std::string Run(const std::string& arguments, int* exitCode) const {
+        const fs::path out = dir / "out.txt", err = dir / "err.txt";
+        const std::string command = std::string("'") + QUILLO_BINARY + "' --headless --data-dir '" +
+                                    (dir / "data").string() + "' --content '" + (dir / "content").string() + "' " +
+                                    arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return ReadFile(out);
+    }
+};
+
+// The events of the trace lines, without their times, and whether the times never go back.
+std::vector<std::string> Events(const std::string& out, bool* timesInOrder) {
+    std::vector<std::string> events;
+    std::istringstream lines(out);
+    std::string line;
+    double last = 0.0;
+    *timesInOrder = true;
+    const std::regex traced(R"(t=(\d+\.\d\d) (.+))");
+    std::smatch match;
+    while (std::getline(lines, line)) {
+        if (!std::regex_match(line, match, traced)) continue;
+        const double at = std::stod(match[1]);
+        if (at < last) *timesInOrder = false;
+        last = at;
+        events.push_back(match[2]);
+    }
+    return events;
+}
+
+// Index of the first event at or after from that starts with prefix, or -1.
+int Find(const std::vector<std::string>& events, const std::string& prefix, int from) {
+    for (int i = std::max(from, 0); i < static_cast<int>(events.size()); ++i)
+        if (events[static_cast<std::size_t>(i)].rfind(prefix, 0) == 0) return i;
+    return -1;
+}
+
+TEST_F(WholeGameTest, KeysAndTheAutomaticPlayerPlayTwoRunsThroughEveryScreen) {
+    int exitCode = -1;
+    // Play, pause and resume in the first run; restart and play again well after its game-over panel.
+    const std::string out =
+        Run("--auto --walls 7 --runs 2 --trace --press \"0.5:space 3:esc 4:p 60:return 62:space\"", &exitCode);
+    ASSERT_EQ(exitCode, 0) << out;
+    bool timesInOrder = false;
+    const auto events = Events(out, &timesInOrder);
+    EXPECT_TRUE(timesInOrder);
+
+    const std::vector<std::string> story{
+        "run Initialized", "screen Menu",       "run Started",        "screen GamePlay",
+        "screen Pause",    "screen GamePlay",   "wall-pass 1",        "speed 12.00",
+        "gap 18.00",       "screen SwitchForm", "switch-form choice", "screen GamePlay",
+        "wall-pass 5",     "level-up 1",        "wall-pass 7",        "run End",
+        "screen GameOver", "run Initialized",   "screen Menu",        "run Started",
+        "screen GamePlay", "screen SwitchForm", "switch-form choice", "screen GamePlay",
+        "wall-pass 7",     "run End",           "screen GameOver"};
+    int at = -1;
+    for (const std::string& event : story) {
+        const int found = Find(events, event, at + 1);
+        ASSERT_GE(found, 0) << "no \"" << event << "\" after event " << at << " in\n" << out;
+        at = found;
+    }
+    // The choice screen asked for four forms, and the automatic player tapped them.
+    EXPECT_TRUE(std::regex_search(out, std::regex(R"(switch-form choice \w+ \w+ \w+ \w+\n)"))) << out;
+    EXPECT_EQ(Find(events, "switch-form random", 0), -1);
+    EXPECT_NE(out.find("run 1: points=7 "), std::string::npos) << out;
+    EXPECT_NE(out.find("run 2: points=7 "), std::string::npos) << out;
+}
+
+TEST_F(WholeGameTest, TheRandomSwitchKeepsTheChoiceScreenAway) {
+    int exitCode = -1;
+    const std::string out = Run("--auto --walls 6 --random-switch --trace", &exitCode);
+    ASSERT_EQ(exitCode, 0) << out;
+    bool timesInOrder = false;
+    const auto events = Events(out, &timesInOrder);
+    EXPECT_GE(Find(events, "switch-form random", 0), 0) << out;
+    EXPECT_EQ(Find(events, "screen SwitchForm", 0), -1) << out;
+    EXPECT_GE(Find(events, "screen GameOver", 0), 0) << out;
+}
+
+}  // namespace
