@@ -7,13 +7,9 @@
 
 namespace Quillo::Biomes {
 
-void ShakeCameraBiome::SetPauseEvents(Engine::Event<>* pauseOn, Engine::Event<>* pauseOff) {
-    _pauseOn = pauseOn;
-    _pauseOff = pauseOff;
-}
-
 void ShakeCameraBiome::AdditionalInitialize(SessionContainers::ObjectsInScene& objects) {
     _trackingCamera = objects.PlayerTrackingCamera();
+    _pauseController = objects.PauseController();
     const auto* counter = objects.SessionPointsCounter();
     _shakePowerSpeed = Common::PointsKeyValueExtensions::GetValue(_pointsShakePower, counter ? counter->Points() : 0);
 }
@@ -25,17 +21,20 @@ void ShakeCameraBiome::SpecificEnable() {
         if (auto* mover = camera.Get()) mover->ShakeCamera(power.Power, power.Speed);
     };
     _shakeOnAction();
-    if (_pauseOn)
-        _stopToken = _pauseOn->Subscribe([camera] {
+    if (auto* pause = _pauseController.Get()) {
+        _stopToken = pause->OnPauseOn.Subscribe([camera] {
             if (auto* mover = camera.Get()) mover->StopShakeCamera();
         });
-    if (_pauseOff) _shakeToken = _pauseOff->Subscribe(_shakeOnAction);
+        _shakeToken = pause->OnPauseOff.Subscribe(_shakeOnAction);
+    }
 }
 
 void ShakeCameraBiome::SpecificDisable() {
     if (auto* camera = _trackingCamera.Get()) camera->StopShakeCamera();
-    if (_pauseOn) _pauseOn->Unsubscribe(&_stopToken);
-    if (_pauseOff) _pauseOff->Unsubscribe(&_shakeToken);
+    if (auto* pause = _pauseController.Get()) {
+        pause->OnPauseOn.Unsubscribe(&_stopToken);
+        pause->OnPauseOff.Unsubscribe(&_shakeToken);
+    }
 }
 
 }  // namespace Quillo::Biomes

@@ -8,9 +8,13 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 #include "session/KeyValueModel.h"
+#include "session/PauseController.h"
 
 namespace Quillo::Cameras {
 class TrackingCameraMover;
+}
+namespace Quillo::Session {
+class PauseController;
 }
 
 namespace Quillo::Biomes {
@@ -34,8 +38,6 @@ public:
     bool DelayEnable() const override { return false; }
 
     const ShakePower& ShakePowerSpeed() const { return _shakePowerSpeed; }
-    // The pause controller's pause and resume events; taken from the registry when it has one.
-    void SetPauseEvents(Engine::Event<>* pauseOn, Engine::Event<>* pauseOff);
 
 protected:
     void AdditionalInitialize(SessionContainers::ObjectsInScene& objects) override;
@@ -46,8 +48,7 @@ private:
     ShakePowerTable _pointsShakePower;
     ShakePower _shakePowerSpeed;
     Engine::Ref<Cameras::TrackingCameraMover> _trackingCamera;
-    Engine::Event<>* _pauseOn = nullptr;
-    Engine::Event<>* _pauseOff = nullptr;
+    Engine::Ref<Session::PauseController> _pauseController;
     std::function<void()> _shakeOnAction;
     Engine::EventToken _stopToken;
     Engine::EventToken _shakeToken;

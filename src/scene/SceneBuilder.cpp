@@ -318,6 +318,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     references.sessionStatisticCollector = &statistics;
     references.sessionExperienceAdder = &experienceAdder;
     references.soCloseAudioPlayer = &soCloseAudio;
+    references.pauseController = &pauseController;
     objectsInScene.SetReferences(std::move(references));
 
     // The outside SDKs: the three keepers live across reloads, the manager comes with every scene.

@@ -35,7 +35,8 @@ class AudioSource;
 }
 namespace Quillo::Session {
 class SessionPointsCounter;
-}
+class PauseController;
+}  // namespace Quillo::Session
 namespace Quillo::Move {
 class PlayerMover;
 }
@@ -91,6 +92,7 @@ public:
         Engine::Ref<Statistics::SessionSummaryCollector> sessionStatisticCollector;
         Engine::Ref<Levels::SessionExperienceAdder> sessionExperienceAdder;
         Engine::Ref<Engine::AudioSource> soCloseAudioPlayer;
+        Engine::Ref<Session::PauseController> pauseController;
     };
 
     void SetReferences(References references) { _references = std::move(references); }
@@ -126,6 +128,7 @@ public:
     }
     Levels::SessionExperienceAdder* SessionExperienceAdder() const { return _references.sessionExperienceAdder.Get(); }
     Engine::AudioSource* SoCloseAudioPlayer() const { return _references.soCloseAudioPlayer.Get(); }
+    Session::PauseController* PauseController() const { return _references.pauseController.Get(); }
 
 private:
     References _references;

@@ -139,14 +139,8 @@ TEST_F(BiomeKindsTest, TheShakeStopsOnPauseRestartsOnResumeWithTheSameStrengthAn
     AddTemplate(KindTemplate<Biomes::ShakeCameraBiome>({{2, 2, 0, 40}, {{0, {0.2f, 2.0f}}, {3, {0.4f, 6.0f}}}},
                                                        BiomeTypes::ShakeCamera));
     Load();
-    Engine::Event<> pauseOn;
-    Engine::Event<> pauseOff;
     SetPoints(3);
-    auto* biome = dynamic_cast<Biomes::ShakeCameraBiome*>(
-        scene.Instantiate(templatesContainer.Biomes().front(), scene.Root()).GetComponent<Biomes::Core::Biome>());
-    biome->SetPauseEvents(&pauseOn, &pauseOff);
-    active->AddBiome(*biome);
-    biome->Initialize(*objects);
+    Create<Biomes::ShakeCameraBiome>();
     EXPECT_TRUE(shaker->IsShaking());
     EXPECT_EQ(shaker->ShakePower(), 0.4f);
     EXPECT_EQ(shaker->Speed(), 6.0f);
@@ -154,11 +148,11 @@ TEST_F(BiomeKindsTest, TheShakeStopsOnPauseRestartsOnResumeWithTheSameStrengthAn
     scene.Tick(0.1f);
     const glm::vec3 moved = shaker->GetTransform().LocalPosition();
     EXPECT_GT(glm::length(moved), 0.0f);
-    pauseOn.Raise();
+    pause->Pause();
     EXPECT_FALSE(shaker->IsShaking());
     scene.Tick(0.1f);
     EXPECT_EQ(shaker->GetTransform().LocalPosition(), moved) << "stopped where it stood";
-    pauseOff.Raise();
+    pause->Resume();
     EXPECT_TRUE(shaker->IsShaking());
     EXPECT_EQ(shaker->ShakePower(), 0.4f);
     EXPECT_EQ(shaker->Speed(), 6.0f);
@@ -166,9 +160,9 @@ TEST_F(BiomeKindsTest, TheShakeStopsOnPauseRestartsOnResumeWithTheSameStrengthAn
     PassWall();
     PassWall();
     EXPECT_FALSE(shaker->IsShaking()) << "the biome ended";
-    EXPECT_FALSE(pauseOn.HasSubscribers());
-    EXPECT_FALSE(pauseOff.HasSubscribers());
-    pauseOff.Raise();
+    EXPECT_FALSE(pause->OnPauseOn.HasSubscribers());
+    EXPECT_FALSE(pause->OnPauseOff.HasSubscribers());
+    pause->Resume();
     EXPECT_FALSE(shaker->IsShaking());
 }
 

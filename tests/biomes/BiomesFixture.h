@@ -19,6 +19,7 @@
 #include "cameras/TrackingCameraMover.h"
 #include "engine/Scene.h"
 #include "session/ObjectsInScene.h"
+#include "session/PauseController.h"
 #include "session/SessionPointsCounter.h"
 #include "walls/Wall.h"
 #include "walls/core/SessionWallSpawner.h"
@@ -47,6 +48,7 @@ struct BiomesFixture : ::testing::Test {
     Cameras::TrackingCameraMover* camera = nullptr;
     FakeRigAnimator* animator = nullptr;
     Cameras::ShakeCamera* shaker = nullptr;
+    Session::PauseController* pause = nullptr;
 
     BiomesFixture() {
         creatorSettings.pointsBiomesCount = {{0, 3}};
@@ -70,6 +72,7 @@ struct BiomesFixture : ::testing::Test {
             auto& wallsObject = s.CreateObject("Walls");
             walls = &wallsObject.AddComponent<Walls::Core::SpawnedWallContainer>();
             spawner = &s.CreateObject("WallSpawner").AddComponent<Walls::Core::SessionWallSpawner>();
+            pause = &s.CreateObject("Pause").AddComponent<Session::PauseController>();
 
             auto& rig = s.CreateObject("TrackingCamera");
             animator = &rig.AddComponent<FakeRigAnimator>();
@@ -92,6 +95,7 @@ struct BiomesFixture : ::testing::Test {
             references.biomeCreator = creator;
             references.biomeLifetimeService = lifetime;
             references.activeBiomesContainer = active;
+            references.pauseController = pause;
             objects->SetReferences(std::move(references));
         });
     }
