@@ -8,6 +8,7 @@
 #include "biomes/core/ActiveBiomesContainer.h"
 #include "biomes/core/BiomeCreator.h"
 #include "biomes/core/BiomeLifetimeUpdater.h"
+#include "cameras/ICameraRigAnimator.h"
 #include "cameras/TrackingCameraMover.h"
 #include "devtools/AutoGameTester.h"
 #include "devtools/AutoSwitchFormChooser.h"
@@ -44,6 +45,7 @@
 #include "progression/SessionRewardMeter.h"
 #include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepeater.h"
+#include "scene/BiomesTracer.h"
 #include "scene/CameraRig.h"
 #include "scene/GameTracer.h"
 #include "scene/PhysicsLayers.h"
@@ -357,6 +359,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     // The tracer hears the run's transitions before the screens react to them.
     GameTracer::Settings tracerSettings{&provider, &passingDetector, &levelData};
     scene.CreateObject("GameTracer").AddComponent<GameTracer>(tracerSettings);
+    scene.CreateObject("BiomesTracer")
+        .AddComponent<BiomesTracer>(&activeBiomes, trackingCamera.GetComponent<Cameras::ICameraRigAnimator>());
     const Screens screens = BuildScreens(scene, _assets, screensInputs);
 
     auto& chooserObject = scene.CreateObject("AutoSwitchFormChooser");
