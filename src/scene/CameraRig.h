@@ -14,8 +14,8 @@
 namespace Quillo::SceneSetup {
 
 // Where the rig rests behind and above the figure until the controller's default view takes over, and without one.
-inline constexpr glm::vec3 RigRestPosition{0.0f, 3.2f, -7.5f};
-inline constexpr float RigRestPitchDegrees = 6.64f;
+inline constexpr glm::vec3 RigRestPosition{0.0f, 2.5f, -7.0f};
+inline constexpr float RigRestPitchDegrees = 12.0f;
 
 // controller: the authored tracking camera controller, or none (the rig then stays in its rest pose).
 Cameras::TrackingCameraMover& BuildCameraRig(Engine::Scene& scene,
