@@ -120,7 +120,9 @@ TEST_F(CameraRigTest, EveryViewIsReachedByItsTriggerAndKeepsTheFigureAndTheNextH
         const glm::vec3 figure = glm::inverse(view.rotation) * -view.position;
         EXPECT_GT(figure.z, 2.5f) << name;
         EXPECT_LT(std::abs(figure.x / figure.z), halfWidth * 0.7f) << name;
-        EXPECT_LT(std::abs(figure.y / figure.z), halfHeight * 0.7f) << name;
+        // Above the form buttons at the bottom of the screen and below the points and level bar at its top.
+        EXPECT_GT(figure.y / figure.z, -halfHeight * 0.55f) << name;
+        EXPECT_LT(figure.y / figure.z, halfHeight * 0.5f) << name;
         for (float z = 1.5f; z <= 60.0f; z += 2.5f) {
             const glm::vec3 local = glm::inverse(view.rotation) * (glm::vec3(0.0f, 0.0f, z) - view.position);
             ASSERT_GT(local.z, 0.0f) << name << " z " << z;
