@@ -14,14 +14,24 @@ std::optional<T> ParseNumber(const std::string& text) {
     return value;
 }
 
+// A value as a usage error shows it: quoted, and cut short so that a huge argument stays one readable line.
+std::string Shown(const std::string& text) {
+    constexpr std::size_t MaxShown = 64;
+    if (text.size() <= MaxShown) return "'" + text + "'";
+    return "'" + text.substr(0, MaxShown) + "...' (" + std::to_string(text.size()) + " characters)";
+}
+
 }  // namespace
 
 std::string UsageText() {
     return "Usage: quillo [options]\n"
            "  (no options)        open the window and play\n"
            "  --headless          run without a window at a fixed frame time\n"
-           "  --auto              let the automatic player take each wall's form\n"
-           "  --walls N           with --auto: play N walls, then let go so the run ends\n"
+           "  --auto              let the automatic player take each wall's form (100 walls unless\n"
+           "                      --walls says otherwise); a run still going after ten hours of game\n"
+           "                      time is cut off, and its line ends in ended=no, with a warning\n"
+           "  --walls N           with --auto (a usage error without it): play N walls, then let go\n"
+           "                      so the run ends at wall N+1 with N points\n"
            "  --runs K            play K runs, reloading the scene between them\n"
            "  --seed S            seed of the shared random source\n"
            "  --data-dir DIR      keep save data and preferences in DIR\n"
@@ -64,7 +74,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const auto number = ParseNumber<int>(*text);
             if (!number || *number < (argument == "--runs" ? 1 : 0))
                 return fail(argument + " needs a " + (argument == "--runs" ? "positive" : "non-negative") +
-                            " whole number, not '" + *text + "'");
+                            " whole number, not " + Shown(*text));
             if (argument == "--walls")
                 options.walls = *number;
             else
@@ -80,7 +90,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!text) return fail(argument + " needs a number");
             const auto number = ParseNumber<int>(*text);
             if (!number || *number < 1 || *number > 1000000)
-                return fail(argument + " needs a whole number from 1 to 1000000, not '" + *text + "'");
+                return fail(argument + " needs a whole number from 1 to 1000000, not " + Shown(*text));
             if (argument == "--frames")
                 options.frames = *number;
             else
@@ -92,21 +102,25 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const auto width = cross == std::string::npos ? std::nullopt : ParseNumber<int>(text->substr(0, cross));
             const auto height = cross == std::string::npos ? std::nullopt : ParseNumber<int>(text->substr(cross + 1));
             if (!width || !height || *width < 16 || *height < 16 || *width > 8192 || *height > 8192)
-                return fail("--size needs WIDTHxHEIGHT from 16 to 8192, not '" + *text + "'");
+                return fail("--size needs WIDTHxHEIGHT from 16 to 8192, not " + Shown(*text));
             options.size = std::make_pair(*width, *height);
         } else if (argument == "--seed") {
             const auto text = value();
             if (!text) return fail("--seed needs a number");
             const auto number = ParseNumber<std::uint64_t>(*text);
-            if (!number) return fail("--seed needs a non-negative whole number, not '" + *text + "'");
+            if (!number) return fail("--seed needs a non-negative whole number, not " + Shown(*text));
             options.seed = *number;
         } else if (argument == "--data-dir" || argument == "--content") {
             const auto text = value();
             if (!text || text->empty()) return fail(argument + " needs a directory");
             (argument == "--data-dir" ? options.dataDir : options.contentDir) = *text;
         } else {
-            return fail("unknown option '" + argument + "'");
+            return fail("unknown option " + Shown(argument));
         }
+    }
+    if (options.walls && !options.autoPlay) {
+        result.error = "quillo: --walls needs --auto: only the automatic player plays a number of walls (see --help)";
+        return result;
     }
     return result;
 }

@@ -21,6 +21,8 @@ namespace Quillo::App {
 namespace {
 // A run that the automatic player keeps alive is cut off after this much game time (ten hours).
 constexpr double MaxRunGameSeconds = 36000.0;
+// The automatic player never misses on its own: without --walls it lets go after this many walls.
+constexpr int DefaultAutoWalls = 100;
 
 void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
     for (const auto* settings : scene.FindAll<Configurations::SessionFormsSettings>()) {
@@ -45,7 +47,7 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         Analytics::JsonLinesPublisherAnalytics::PathInDataDirectory(Engine::DataPaths::Current().DataDirectory()));
     SceneSetup::SceneOptions sceneOptions;
     sceneOptions.autoPlay = true;
-    sceneOptions.autoWallLimit = _options.walls;
+    sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
     sceneOptions.publisherAnalytics = &analytics;
 
     SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
@@ -55,10 +57,12 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         runner.StartRun();
         const auto summary = runner.PlayUntilEnd(MaxRunGameSeconds);
         out << "run " << run << ": points=" << summary.points << " record=" << summary.record
-            << " level=" << summary.level << " experience=" << summary.experience << "\n";
+            << " level=" << summary.level << " experience=" << summary.experience << (summary.ended ? "" : " ended=no")
+            << "\n";
         out.flush();
         if (!summary.ended)
-            err << "quillo: run " << run << " did not end within " << MaxRunGameSeconds << " s of game time\n";
+            err << "quillo: warning: run " << run << " did not end within " << MaxRunGameSeconds
+                << " s of game time (--walls N ends it)\n";
     }
     runner.Quit();
 

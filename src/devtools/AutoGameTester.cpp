@@ -1,7 +1,11 @@
 #include "devtools/AutoGameTester.h"
 
+#include "forms/SessionFormsSettings.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/detectors/WallPassingDetector.h"
+#include "player/figures/Figure.h"
+#include "player/move/PlayerMover.h"
+#include "session/SessionStateProvider.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallInternalDetail.h"
 #include "walls/core/SpawnedWallContainer.h"
@@ -11,7 +15,10 @@ namespace Quillo::Tests {
 AutoGameTester::AutoGameTester(const Settings& settings)
     : _spawnedWallContainer(settings.spawnedWallContainer),
       _playerFigureSpawner(settings.playerFigureSpawner),
-      _wallPassingDetector(settings.wallPassingDetector) {}
+      _wallPassingDetector(settings.wallPassingDetector),
+      _sessionFormsSettings(settings.sessionFormsSettings),
+      _playerMover(settings.playerMover),
+      _sessionStateProvider(settings.sessionStateProvider) {}
 
 void AutoGameTester::OnEnable() {
     if (auto* detector = _wallPassingDetector.Get())
@@ -26,8 +33,15 @@ void AutoGameTester::OnDisable() {
 void AutoGameTester::HandleStart() {
     _passedWalls = 0;
     _needChange = false;
+    _needFail = false;
+    _endAtSwitchFormWall = false;
+    _lastWall = nullptr;
     // The dispatcher calls hidden handlers too.
-    if (!GetGameObject().ActiveInHierarchy() || LetGo()) return;
+    if (!GetGameObject().ActiveInHierarchy()) return;
+    if (LetGo()) {
+        _needFail = !FailAtNext(nullptr);
+        return;
+    }
     auto* container = _spawnedWallContainer.Get();
     auto* spawner = _playerFigureSpawner.Get();
     if (!container || !spawner) return;
@@ -38,8 +52,10 @@ void AutoGameTester::HandleStart() {
 
 void AutoGameTester::OnWallPassing(Walls::Wall& wall) {
     ++_passedWalls;
+    _lastWall = &wall;
     if (LetGo()) {
         _needChange = false;
+        _needFail = !FailAtNext(&wall);
         return;
     }
     ChangeOnNext(wall);
@@ -61,7 +77,59 @@ void AutoGameTester::ChangeOnNext(Walls::Wall& wall) {
     _needChange = false;
 }
 
+bool AutoGameTester::FailAtNext(Walls::Wall* passed) {
+    auto* container = _spawnedWallContainer.Get();
+    auto* spawner = _playerFigureSpawner.Get();
+    if (!container || !spawner) return true;
+    Walls::Wall* next = nullptr;
+    if (passed) {
+        const auto after = container->GetNext(passed, 1);
+        if (!after.empty()) next = after.front();
+    } else if (!container->Container().empty()) {
+        next = container->Container().front();
+    }
+    if (!next) return false;
+
+    const auto* hole = next->WallInternalDetail();
+    if (!hole) return true;
+    const Forms::InternalForms holeForm = hole->InternalForm();
+    // A switch-form wall lets every form through: the run ends when the glide onto it begins.
+    if (holeForm == Forms::InternalForms::SwitchSphere) {
+        _endAtSwitchFormWall = true;
+        return true;
+    }
+    const Figures::Figure* figure = spawner->SpawnedFigure();
+    if (figure && figure->InternalForm() != holeForm) return true;
+    // Any other form of the set crashes into the panel.
+    if (const auto* forms = _sessionFormsSettings.Get()) {
+        for (const Forms::InternalForms form : forms->FormTypes()) {
+            if (form == holeForm || form == Forms::InternalForms::SwitchSphere) continue;
+            spawner->SpawnFigure(form, false);
+            return true;
+        }
+    }
+    return true;
+}
+
+void AutoGameTester::EndAtSwitchFormWall() {
+    const Move::PlayerMover* mover = _playerMover.Get();
+    if (!mover || !mover->SwitchFigureWall()) return;
+    _endAtSwitchFormWall = false;
+    if (auto* provider = _sessionStateProvider.Get(); provider && provider->State() == Session::SessionStates::Started)
+        provider->EndSession();
+}
+
+void AutoGameTester::FixedUpdate() {
+    if (_endAtSwitchFormWall) EndAtSwitchFormWall();
+}
+
 void AutoGameTester::Update() {
+    if (_endAtSwitchFormWall) EndAtSwitchFormWall();
+    if (_needFail) {
+        // For N = 0 the first wall may not stand yet; after a pass the next one may not either.
+        _needFail = !FailAtNext(_lastWall.Get());
+        return;
+    }
     if (!_needChange) return;
     // A wall that went away while the tester waited leaves nothing to follow.
     Walls::Wall* last = _lastWall.Get();

@@ -20,6 +20,15 @@ namespace Detectors {
 class WallPassingDetector;
 }
 }  // namespace Quillo::Player
+namespace Quillo::Move {
+class PlayerMover;
+}
+namespace Quillo::Session {
+class SessionStateProvider;
+}
+namespace Quillo::Configurations {
+class SessionFormsSettings;
+}
 
 namespace Quillo::Tests {
 
@@ -29,6 +38,11 @@ public:
         Walls::Core::SpawnedWallContainer* spawnedWallContainer = nullptr;
         Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
         Player::Detectors::WallPassingDetector* wallPassingDetector = nullptr;
+        // What letting go needs: the form set to pick a wrong form from, the glide onto a switch-form wall,
+        // and the run to end there.
+        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
+        Move::PlayerMover* playerMover = nullptr;
+        Session::SessionStateProvider* sessionStateProvider = nullptr;
     };
     AutoGameTester() = default;
     explicit AutoGameTester(const Settings& settings);
@@ -39,8 +53,9 @@ public:
     // The figure never takes the switch-form wall's form.
     void ChangeOnNext(Walls::Wall& wall);
 
-    // With a limit of N, the tester lets go once N walls are passed: it changes no more forms, so the run
-    // ends at the next wall. None: it plays on.
+    // With a limit of N, the tester lets go once N walls are passed, and the run ends at the next wall
+    // whatever it is: the figure takes a form that does not fit an ordinary wall, and the glide onto a
+    // switch-form wall ends the run where it begins. None: it plays on.
     void SetWallLimit(std::optional<int> limit) { _wallLimit = limit; }
     std::optional<int> WallLimit() const { return _wallLimit; }
     // Walls passed since the run started.
@@ -51,18 +66,29 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void FixedUpdate() override;
 
 private:
     void OnWallPassing(Walls::Wall& wall);
     bool LetGo() const { return _wallLimit && _passedWalls >= *_wallLimit; }
+    // Makes sure the figure fails at the wall after this one (none: the first wall); false while that
+    // wall does not exist yet.
+    bool FailAtNext(Walls::Wall* passed);
+    void EndAtSwitchFormWall();
 
     Engine::Ref<Walls::Core::SpawnedWallContainer> _spawnedWallContainer;
     Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
     Engine::Ref<Player::Detectors::WallPassingDetector> _wallPassingDetector;
+    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
+    Engine::Ref<Move::PlayerMover> _playerMover;
+    Engine::Ref<Session::SessionStateProvider> _sessionStateProvider;
     bool _needChange = false;
     Engine::Ref<Walls::Wall> _lastWall;
     std::optional<int> _wallLimit;
     int _passedWalls = 0;
+    // Once let go: the wrong form waits for the next wall to exist, or the run waits for the glide.
+    bool _needFail = false;
+    bool _endAtSwitchFormWall = false;
     Engine::EventToken _passingToken;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 
 namespace Quillo::Engine {
@@ -34,6 +35,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     GameObject* target = newParent;
     if (!target) target = _scene ? &_scene->Root() : nullptr;
     if (target == _parent || !target || !_parent) return;
+    if (_dying) {
+        // Moving it out now would leave a destroyed object in the tree.
+        Log::Warning("GameObject: '" + _name +
+                     "' is being destroyed and cannot change its parent; move it before destroying its parent, "
+                     "or destroy it too");
+        return;
+    }
     for (const GameObject* p = target; p; p = p->_parent)
         if (p == this) return;  // would make a cycle
 

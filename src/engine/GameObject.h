@@ -34,7 +34,7 @@ public:
     GameObject& CreateChild(std::string name);
     GameObject& AddChild(std::unique_ptr<GameObject> child);
     // Moves this object under newParent (none: the scene root); keeps the world position, rotation and scale
-    // when asked.
+    // when asked. Refused with a warning while the object's subtree is being destroyed.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
 
     template <class T, class... Args>
@@ -105,6 +105,8 @@ private:
     int _layer = 0;
     bool _dontDestroyOnLoad = false;
     bool _pendingDestroy = false;
+    // Set while the scene destroys the subtree this object is in: it can no longer be moved out of it.
+    bool _dying = false;
     bool _isSceneRoot = false;
 };
 

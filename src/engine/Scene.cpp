@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
 
 namespace Quillo::Engine {
@@ -10,6 +12,9 @@ namespace Quillo::Engine {
 namespace {
 // Sums of frame times drift by rounding; a wait that is this close counts as over.
 constexpr double TimeTolerance = 1e-6;
+// Destroy callbacks that keep making new objects below the dying one, or keep destroying new objects, are
+// cut off after this many rounds.
+constexpr int MaxDestroyRounds = 16;
 }  // namespace
 
 struct Scene::RoutineEntry {
@@ -196,7 +201,13 @@ void Scene::Tick(float frameSeconds) {
 }
 
 void Scene::FlushDestroys() {
-    while (!_pendingDestroys.empty()) {
+    for (int round = 0; !_pendingDestroys.empty(); ++round) {
+        if (round == MaxDestroyRounds) {
+            // Destroy callbacks that destroy what they make anew would otherwise keep this frame from ending.
+            Log::Warning("Scene: destroys still asked for more destroys after " + std::to_string(MaxDestroyRounds) +
+                         " rounds; the rest wait for the next frame");
+            return;
+        }
         const auto pending = std::move(_pendingDestroys);
         _pendingDestroys.clear();
         DestroyAll(pending);
@@ -219,14 +230,28 @@ void Scene::DestroyRoots(bool keepSurvivors) {
 void Scene::DestroyNow(GameObject& object) {
     if (!object.IsAlive()) return;
     // The callbacks may add children or components below the object; they go with it. So the subtree is
-    // collected again after each round of callbacks until a round finds nothing new.
+    // collected again after each round of callbacks until a round finds nothing new. Nothing can leave it:
+    // its objects refuse a new parent while they are dying.
     std::vector<GameObject*> objects;
     std::vector<Component*> components;
+    int round = 0;
     for (bool more = true; more;) {
         objects.clear();
         components.clear();
         CollectSubtree(object, objects, components);
-        for (GameObject* o : objects) o->_pendingDestroy = true;
+        for (GameObject* o : objects) {
+            o->_pendingDestroy = true;
+            o->_dying = true;
+        }
+        if (++round > MaxDestroyRounds) {
+            Log::Warning("Scene: destroying '" + object.Name() + "' still made new objects after " +
+                         std::to_string(MaxDestroyRounds) + " rounds of callbacks; the rest go without callbacks");
+            for (Component* component : components) {
+                component->_enabledDelivered = false;
+                component->_destroyed = true;
+            }
+            break;
+        }
         for (Component* component : components) {
             if (component->_enabledDelivered) {
                 component->_enabledDelivered = false;

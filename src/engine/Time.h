@@ -9,9 +9,11 @@ public:
     float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     float FixedDeltaTime() const { return _fixedDeltaTime; }
-    void SetFixedDeltaTime(float seconds) { _fixedDeltaTime = seconds > 0.0f ? seconds : _fixedDeltaTime; }
+    // Only a finite step above 0 is taken.
+    void SetFixedDeltaTime(float seconds);
     float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+    // A scale that is negative or not finite is refused with a warning, and the old scale stays.
+    void SetTimeScale(float scale);
     // Scaled seconds since the start, and real seconds since the start.
     double Now() const { return _now; }
     double UnscaledNow() const { return _unscaledNow; }
@@ -19,6 +21,8 @@ public:
     bool InFixedStep() const { return _inFixedStep; }
     // Longest frame the game accepts; longer hitches are cut to it.
     float MaximumDeltaTime() const { return _maximumDeltaTime; }
+    // The most fixed steps one frame runs, whatever the time scale; the time beyond them is dropped.
+    int MaximumFixedStepsPerFrame() const;
 
     void BeginFrame(float frameSeconds);
     // Whole fixed steps due after this frame's time has been added.

@@ -52,7 +52,7 @@ void PlayerFigureSpawner::SpawnRandomFormOfSet() {
 
 void PlayerFigureSpawner::SpawnFigure(Forms::InternalForms formType, bool inputSpawn) {
     if (inputSpawn) {
-        if (!_isSpawn) return;
+        if (!_isSpawn || _runEnded) return;
         if (const Figures::Figure* current = SpawnedFigure(); current && current->InternalForm() == formType) return;
     }
 
@@ -92,11 +92,18 @@ void PlayerFigureSpawner::DestroyFigure() {
     _spawnedFigure = nullptr;
 }
 
-void PlayerFigureSpawner::HandleInitialize() { _isSpawn = true; }
+void PlayerFigureSpawner::HandleInitialize() {
+    _isSpawn = true;
+    _runEnded = false;
+}
+
+// The crashed figure stays where it broke: a form request must not put a new one at the stopped marker.
+void PlayerFigureSpawner::HandleEnd() { _runEnded = true; }
 
 void PlayerFigureSpawner::HandleDestroy() {
     DestroyFigure();
     _isSpawn = true;
+    _runEnded = false;
 }
 
 }  // namespace Quillo::Player

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "forms/InternalForms.h"
 #include "session/interfaces/IDestroySessionHandler.h"
+#include "session/interfaces/IEndSessionHandler.h"
 #include "session/interfaces/IInitializeSessionHandler.h"
 
 namespace Quillo::Configurations {
@@ -26,6 +27,7 @@ namespace Quillo::Player {
 
 class PlayerFigureSpawner : public Engine::Component,
                             public Session::Interfaces::IInitializeSessionHandler,
+                            public Session::Interfaces::IEndSessionHandler,
                             public Session::Interfaces::IDestroySessionHandler {
 public:
     struct Settings {
@@ -41,6 +43,7 @@ public:
 
     // Replaces the figure by one of the form at the spawn marker. A player request (inputSpawn) is
     // ignored while IsSpawn is off or when the figure already has that form; a game request always spawns.
+    // From the run's end until the next run is initialised, player requests are ignored too.
     // A form without a template spawns nothing and keeps the current figure.
     void SpawnFigure(Forms::InternalForms formType, bool inputSpawn = false);
     // Destroys the current figure, if any, and raises OnDestroyFigure.
@@ -51,6 +54,7 @@ public:
     void SetIsSpawn(bool isSpawn) { _isSpawn = isSpawn; }
 
     void HandleInitialize() override;
+    void HandleEnd() override;
     void HandleDestroy() override;
 
     // Raised for player-requested spawns only, before the figure is coloured.
@@ -78,6 +82,7 @@ private:
     Engine::Ref<Colors::ColorPalletePicker> _colorPalletePicker;
     Engine::Ref<Figures::Figure> _spawnedFigure;
     bool _isSpawn = true;
+    bool _runEnded = false;
     Engine::EventToken _changeFormsToken;
 };
 

@@ -50,6 +50,10 @@ void WallCollideDetector::StopWatching() {
 
 void WallCollideDetector::Collide() {
     if (!_isDetectCollisions) return;
+    // A run ends once: a figure touching a panel after that reports and pays nothing again.
+    if (const Session::SessionStateProvider* provider = _sessionStateProvider.Get();
+        provider && provider->State() == Session::SessionStates::End)
+        return;
     if (_publisherAnalytics) {
         Analytics::LevelEvent failure;
         failure.levelNumber = 0;

@@ -215,6 +215,9 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     testerSettings.spawnedWallContainer = &container;
     testerSettings.playerFigureSpawner = &figureSpawner;
     testerSettings.wallPassingDetector = &passingDetector;
+    testerSettings.sessionFormsSettings = &formsSettings;
+    testerSettings.playerMover = &mover;
+    testerSettings.sessionStateProvider = &provider;
     auto& testerObject = sessionObjectsObject.CreateChild("AutoGameTester");
     testerObject.SetActive(_options.autoPlay);
     testerObject.AddComponent<Tests::AutoGameTester>(testerSettings).SetWallLimit(_options.autoWallLimit);

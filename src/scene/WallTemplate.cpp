@@ -14,7 +14,7 @@ namespace {
 // Volumes span more than the panel so nothing that flies through the hole can miss them.
 constexpr float VolumeWidth = 8.0f;
 
-struct VolumeSpec {
+struct VolumeLayout {
     const char* name;
     WallTriggers type;
     bool collideTrigger;
@@ -26,7 +26,7 @@ struct VolumeSpec {
 // Positions are those of the detectors at the figure's centre. A figure's front meets the panel when its
 // centre is 0.8 before it, and its back has cleared the panel 0.8 after it. The near-miss zone covers the
 // last 0.3 s before the figure meets the panel at the start speed of 10.
-constexpr VolumeSpec Volumes[] = {
+constexpr VolumeLayout Volumes[] = {
     {"Before", WallTriggers::Before, true, WallTriggerLayer, -8.5f, -8.0f},
     {"SoClose", WallTriggers::SoClose, false, SoCloseZoneLayer, -3.8f, -0.8f},
     {"Pass", WallTriggers::Pass, true, WallTriggerLayer, 1.0f, 1.5f},
@@ -40,7 +40,7 @@ Engine::TemplateOf<Walls::Wall> MakeWallTemplate() {
         auto& visualizer = root->AddComponent<Walls::VFX::WallVFXVisualizer>();
         WallTrigger* triggers[4] = {};
         for (int i = 0; i < 4; ++i) {
-            const VolumeSpec& volume = Volumes[i];
+            const VolumeLayout& volume = Volumes[i];
             auto& object = root->CreateChild(volume.name);
             object.SetLayer(volume.layer);
             object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.5f * (volume.nearZ + volume.farZ)});

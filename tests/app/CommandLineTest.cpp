@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,12 +38,33 @@ TEST(CommandLineTest, HelpAndVersionPrintToStandardOutput) {
 }
 
 TEST(CommandLineTest, UsageErrorsPrintOneLineAndExitTwo) {
-    for (const char* arguments : {"--bogus", "--headless --walls", "--headless --walls x", "--runs 0"}) {
+    for (const char* arguments :
+         {"--bogus", "--headless --auto --walls", "--headless --auto --walls x", "--runs 0", "--headless --walls 5"}) {
         SCOPED_TRACE(arguments);
         const Result result = RunQuillo(arguments, true);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
     }
+}
+
+TEST(CommandLineTest, AUsageErrorShowsAHugeValueCutShort) {
+    const std::string huge(100'000, '7');
+    // The bad value, and how long it was.
+    for (const auto& [arguments, length] : {std::pair{"--seed x" + huge, "100001"}, std::pair{"--" + huge, "100002"}}) {
+        const Result result = RunQuillo(arguments, true);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_LT(result.out.size(), 200u) << result.out.substr(0, 300);
+        EXPECT_NE(result.out.find(std::string("...' (") + length + " characters)"), std::string::npos) << result.out;
+    }
+}
+
+TEST(CommandLineTest, WallsWithoutAutoSaysWhatItNeeds) {
+    const Result result = RunQuillo("--headless --walls 5", true);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out,
+              "quillo: --walls needs --auto: only the automatic player plays a number of walls (see --help)\n");
+    EXPECT_NE(RunQuillo("--help").out.find("--walls N           with --auto (a usage error without it)"),
+              std::string::npos);
 }
 
 TEST(CommandLineTest, HeadlessPrintsTheFiveStandingWalls) {

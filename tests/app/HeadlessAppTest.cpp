@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "repository/SaveDataRepository.h"
+#include "repository/TemporaryDirectory.h"
 
 namespace {
 
@@ -35,10 +36,9 @@ std::string ReadFile(const fs::path& path) {
 }
 
 struct HeadlessAppTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("quillo-headless-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Quillo::Tests::TemporaryDirectory temporary;
+    fs::path dir = temporary.Path();
     HeadlessAppTest() { fs::create_directories(dir / "data"); }
-    ~HeadlessAppTest() override { fs::remove_all(dir); }
 
     Result Run(const std::string& arguments) const {
         const fs::path out = dir / "out.txt", err = dir / "err.txt";
@@ -77,6 +77,15 @@ TEST_F(HeadlessAppTest, PrintsTheFormSetAndFiveWallsWithDifferentNeighbours) {
         for (std::size_t i = 1; i < holes.size(); ++i)
             EXPECT_NE(holes[i], holes[i - 1]) << "walls " << i << " and " << i + 1;
     }
+}
+
+TEST_F(HeadlessAppTest, AnAutomaticRunWithoutAWallLimitPlaysAHundredWallsAndEnds) {
+    // The automatic player never misses on its own: without a limit it would run into the game-time cap.
+    const Result result = Run("--auto --seed 3");
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(std::regex_match(result.out, std::regex("run 1: points=100 record=100 level=\\d+ experience=\\d+\n")))
+        << result.out;
+    EXPECT_EQ(result.err.find("warning"), std::string::npos) << result.err;
 }
 
 TEST_F(HeadlessAppTest, BrokenContentStopsWithOneLineAndExitTwo) {

@@ -8,6 +8,8 @@
 
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
+#include "repository/TemporaryDirectory.h"
+#include "session/PointsKeyValueExtensions.h"
 
 namespace fs = std::filesystem;
 using namespace Quillo::Content;
@@ -30,18 +32,11 @@ void WriteFile(const fs::path& path, const std::string& text) {
 // A temporary copy of the shipped content folder, removed afterwards.
 class ContentCopy {
 public:
-    ContentCopy() {
-        _directory = fs::temp_directory_path() /
-                     ("quillo-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::remove_all(_directory);
-        fs::copy(DefaultContentDirectory(), _directory, fs::copy_options::recursive);
-    }
-    ~ContentCopy() { fs::remove_all(_directory); }
+    ContentCopy() { fs::copy(DefaultContentDirectory(), _directory.Path(), fs::copy_options::recursive); }
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
 
-    const fs::path& Directory() const { return _directory; }
+    const fs::path& Directory() const { return _directory.Path(); }
     fs::path File(const std::string& name) const { return _directory / name; }
 
     // Replaces the first occurrence of from by to in the file; the test fails if from is not there.
@@ -54,7 +49,7 @@ public:
     }
 
 private:
-    fs::path _directory;
+    Quillo::Tests::TemporaryDirectory _directory;
 };
 
 std::string LevelsWith(const std::string& rows) { return "{\"levels\": [" + rows + "]}"; }
@@ -95,21 +90,20 @@ TEST(ContentLoaderTest, ShippedContentLoadsCleanly) {
     EXPECT_EQ(content.Presets.SwitchForm.WallType, Quillo::Walls::Constructor::WallTypes::SwitchFigure);
 }
 
-// A new player levels up within the first runs: a 25-wall beginner run with a few near misses pays level 1.
+// A new player levels up within the first runs. From content/experience.json by hand: a 25-wall run pays
+// 9 x 1 (walls 1-9) + 15 x 2 (walls 10-24) + 3 (wall 25) = 42 for its walls, two near misses at wall 10 pay
+// 2 each and a best combo of two in a 25-wall run 2 per near miss: 50, over level 1's 40 and half level 2's 80.
 TEST(ContentLoaderTest, ShippedTablesLetABeginnerLevelUpInTheFirstRuns) {
     const auto content = LoadContent(DefaultContentDirectory());
-    auto step = [](const IntTable& table, int number) {
-        int value = 0, best = INT32_MIN;
-        for (const auto& record : table)
-            if (record.Key <= number && record.Key > best) best = record.Key, value = record.Value;
-        return value;
-    };
-    int run = 0;
-    for (int wall = 1; wall <= 25; ++wall) run += step(content.Experience.PerWall, wall);
-    run += 2 * step(content.Experience.PerNearMiss, 10);
-    run += 2 * step(content.Experience.PerBestCombo, 25);
-    EXPECT_GE(run, content.Levels[1].ExperienceNeeded());
-    EXPECT_LE(content.Levels[2].ExperienceNeeded(), 2 * run);
+    using Quillo::Common::PointsKeyValueExtensions;
+    int walls = 0;
+    for (int wall = 1; wall <= 25; ++wall)
+        walls += PointsKeyValueExtensions::GetValue(content.Experience.PerWall, wall);
+    EXPECT_EQ(walls, 42);
+    EXPECT_EQ(PointsKeyValueExtensions::GetValue(content.Experience.PerNearMiss, 10), 2);
+    EXPECT_EQ(PointsKeyValueExtensions::GetValue(content.Experience.PerBestCombo, 25), 2);
+    EXPECT_EQ(content.Levels[1].ExperienceNeeded(), 40);
+    EXPECT_EQ(content.Levels[2].ExperienceNeeded(), 80);
 }
 
 struct BrokenContent {

@@ -8,6 +8,7 @@
 #include "devtools/AutoGameTester.h"
 #include "player/PlayerFixture.h"
 #include "player/detectors/WallPassingDetector.h"
+#include "session/SessionStateProvider.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallInternalDetail.h"
 #include "walls/core/SpawnedWallContainer.h"
@@ -22,6 +23,7 @@ struct AutoGameTesterTest : PlayerFixture {
     Walls::Core::SpawnedWallContainer* walls = nullptr;
     Player::Detectors::WallPassingDetector* detector = nullptr;
     Tests::AutoGameTester* tester = nullptr;
+    Session::SessionStateProvider* provider = nullptr;
 
     AutoGameTesterTest() {
         Load();
@@ -33,6 +35,10 @@ struct AutoGameTesterTest : PlayerFixture {
         settings.spawnedWallContainer = walls;
         settings.playerFigureSpawner = spawner;
         settings.wallPassingDetector = detector;
+        settings.sessionFormsSettings = forms;
+        settings.playerMover = mover;
+        provider = &scene.CreateObject("SessionStateProvider").AddComponent<Session::SessionStateProvider>();
+        settings.sessionStateProvider = provider;
         tester = &scene.CreateObject("AutoGameTester").AddComponent<Tests::AutoGameTester>(settings);
         Spawn(InternalForms::Torus);
     }
@@ -110,6 +116,55 @@ TEST_F(AutoGameTesterTest, WithAWallLimitItLetsGoOnceThatManyWallsArePassed) {
     tester->SetWallLimit(0);
     tester->HandleStart();
     EXPECT_EQ(FigureForm(), InternalForms::Cone) << "a limit of 0 plays no wall at all";
+}
+
+TEST_F(AutoGameTesterTest, OnceLetGoTheFigureNeverFitsTheNextOrdinaryWall) {
+    // The wall after the last one played has the figure's own form: it takes another form of the set.
+    struct Case {
+        const char* name;
+        int limit;
+        std::size_t passes;
+    };
+    for (const Case& c : {Case{"after the last wall played", 1, 1}, Case{"at the start, with a limit of 0", 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        forms->Initialize({InternalForms::Cube, InternalForms::Cone});
+        AddWalls({InternalForms::Cube, InternalForms::Cube});
+        tester->SetWallLimit(c.limit);
+        Spawn(InternalForms::Cone);
+        tester->HandleStart();
+        for (std::size_t i = 0; i < c.passes; ++i) Pass(i);
+        EXPECT_NE(FigureForm(), InternalForms::Cube);
+        EXPECT_NE(FigureForm(), InternalForms::SwitchSphere);
+        walls->DestroyWalls();
+    }
+}
+
+TEST_F(AutoGameTesterTest, OnceLetGoTheWrongFormWaitsForTheNextWallToExist) {
+    forms->Initialize({InternalForms::Cube, InternalForms::Cone});
+    AddWalls({InternalForms::Cone});
+    tester->SetWallLimit(1);
+    tester->HandleStart();
+    Pass(0);
+    scene.Tick(0.0f);
+    AddWalls({InternalForms::Cone});
+    scene.Tick(0.0f);
+    EXPECT_EQ(FigureForm(), InternalForms::Cube);
+}
+
+TEST_F(AutoGameTesterTest, OnceLetGoTheGlideOntoASwitchFormWallEndsTheRun) {
+    AddWalls({InternalForms::Cube, InternalForms::SwitchSphere});
+    tester->SetWallLimit(1);
+    scene.Tick(0.02f);
+    provider->StartSession();
+    tester->HandleStart();
+    Pass(0);
+    scene.Tick(0.02f);
+    EXPECT_EQ(provider->State(), Session::SessionStates::Started) << "not before the figure reaches it";
+    // What the switch-form wall's handler does at its before volume, some way ahead of the wall.
+    WallAt(1).GetTransform().SetPosition({0, 0, 8});
+    mover->SetSwitchFigureWall(&WallAt(1));
+    scene.Tick(0.02f);
+    EXPECT_EQ(provider->State(), Session::SessionStates::End);
 }
 
 }  // namespace

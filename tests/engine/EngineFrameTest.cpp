@@ -2,10 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/CapturedLog.h"
 #include "engine/Scene.h"
 
 using namespace Quillo::Engine;
@@ -93,7 +96,7 @@ TEST_F(EngineTime, DeltaTimeFollowsTheTimeScale) {
         float scale;
         float expected;
     };
-    for (const Case& c : {Case{1.0f, 1.0f}, Case{0.5f, 0.5f}, Case{0.0f, 0.0f}, Case{-1.0f, 0.0f}}) {
+    for (const Case& c : {Case{1.0f, 1.0f}, Case{0.5f, 0.5f}, Case{0.0f, 0.0f}}) {
         SCOPED_TRACE(c.scale);
         Scene s;
         s.Load({});
@@ -108,6 +111,53 @@ TEST_F(EngineTime, DeltaTimeFollowsTheTimeScale) {
         EXPECT_NEAR(time.UnscaledNow(), 2 * Frame, 1e-6);
         EXPECT_EQ(time.FrameCount(), 2u);
     }
+}
+
+TEST_F(EngineTime, ATimeScaleThatIsNegativeOrNotFiniteIsRefusedAndTheOldOneStays) {
+    scene.Load({});
+    scene.GetTime().SetTimeScale(0.5f);
+    const QuilloTest::CapturedLog log;
+    for (const float scale : {-1.0f, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(scale);
+        scene.GetTime().SetTimeScale(scale);
+        EXPECT_EQ(scene.GetTime().TimeScale(), 0.5f);
+    }
+    EXPECT_EQ(log.lines.size(), 4u) << "one line each";
+    scene.Tick(Frame);
+    scene.Tick(std::numeric_limits<float>::quiet_NaN());  // a frame time that is no number counts as none
+    EXPECT_NEAR(scene.GetTime().Now(), 0.5 * Frame, 1e-9);
+    EXPECT_NEAR(scene.GetTime().UnscaledNow(), Frame, 1e-9);
+}
+
+TEST_F(EngineTime, AHitchIsCutToAThirdOfASecond) {
+    Probe& p = LoadProbe();
+    scene.Tick(2.0f);
+    const Time& time = scene.GetTime();
+    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 1.0f / 3.0f);
+    EXPECT_NEAR(time.Now(), 1.0 / 3.0, 1e-6);
+    EXPECT_EQ(p.fixedUpdates, 16);  // 0.333 s of 0.02 s steps, the rest carried to the next frame
+    scene.Tick(0.01f);
+    EXPECT_EQ(p.fixedUpdates, 17);
+}
+
+TEST_F(EngineTime, AFastTimeScaleRunsNoMoreFixedStepsThanTheLongestFrameHolds) {
+    Probe& p = LoadProbe();
+    const int maximum = scene.GetTime().MaximumFixedStepsPerFrame();
+    EXPECT_EQ(maximum, 18);  // ceil(0.333 / 0.02) and one carried over
+    scene.GetTime().SetTimeScale(1e6f);
+    Frames(1);
+    EXPECT_EQ(p.fixedUpdates, maximum);
+    Frames(2);
+    EXPECT_EQ(p.fixedUpdates, 3 * maximum) << "what is beyond the bound is dropped, not owed";
+    scene.GetTime().SetTimeScale(std::numeric_limits<float>::max());
+    Frames(1);
+    EXPECT_EQ(p.fixedUpdates, 4 * maximum);
+    EXPECT_TRUE(std::isfinite(scene.GetTime().Now()));
+    scene.GetTime().SetTimeScale(1.0f);
+    Frames(1);
+    EXPECT_LE(p.fixedUpdates, 4 * maximum + 1) << "nothing left over from the fast frames";
 }
 
 TEST_F(EngineTime, FixedStepRunsFiftyStepsPerSixtyFrames) {
@@ -225,6 +275,17 @@ TEST_F(EngineRoutine, WaitForSecondsResumesInTheFirstFrameItsScaledTimeHasPassed
     }
 }
 
+TEST_F(EngineRoutine, AWaitThatRoundingLeavesShortByAHairStillEndsOnTime) {
+    // Three frames of 0.1f add up to 0.3000000045 in double, just under 0.3f (0.3000000119).
+    Probe& p = LoadProbe();
+    bool done = false;
+    p.StartRoutine(WaitThenSet(0.3f, &done));
+    for (int i = 0; i < 2; ++i) scene.Tick(0.1f);
+    EXPECT_FALSE(done);
+    scene.Tick(0.1f);
+    EXPECT_TRUE(done);
+}
+
 Routine Walk(int* steps, const std::function<void()>* actAtThree) {
     for (;;) {
         ++*steps;
@@ -310,6 +371,18 @@ TEST_F(EngineTimer, FiresAfterItsFirstDelayThenEveryPeriod) {
     };
     Frames(100);
     EXPECT_THAT(firedAt, ElementsAre(30, 45, 60, 75, 90));
+}
+
+TEST_F(EngineTimer, AfterAHitchItFiresOnceAndTakesUpItsPeriodFromThere) {
+    // A long frame passes several periods: the timer fires once, not once a frame until it has caught up.
+    Probe& p = LoadProbe();
+    std::vector<unsigned long long> firedAt;
+    p.InvokeRepeating([&] { firedAt.push_back(FrameCount()); }, 0.1f, 0.1f);
+    Frames(1);
+    scene.Tick(1.0f / 3.0f);
+    ASSERT_THAT(firedAt, ElementsAre(2u));
+    Frames(12);
+    EXPECT_THAT(firedAt, ElementsAre(2u, 8u, 14u));
 }
 
 TEST_F(EngineTimer, CancelStopsItFromOutsideOrFromItsOwnCallback) {

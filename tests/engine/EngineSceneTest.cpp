@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CapturedLog.h"
 #include "engine/Scene.h"
 
 using namespace Quillo::Engine;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -498,6 +500,77 @@ TEST_F(EngineDestroy, WhatTheCallbacksAddBelowTheDyingObjectGoesWithIt) {
     EXPECT_THAT(Only(journal, {"OnDisable", "OnDestroy"}),
                 ElementsAre("o.OnDisable", "o.OnDestroy", "late.OnDisable", "effect.OnDisable", "late.OnDestroy",
                             "effect.OnDestroy"));
+}
+
+TEST_F(EngineDestroy, AChildCannotBeMovedOutOfASubtreeThatIsBeingDestroyed) {
+    // A parent's clean-up tries to rescue its child to the root: the move is refused with a warning, and
+    // the child goes with its parent instead of staying in the tree destroyed but alive.
+    int ticks = 0;
+    Ref<GameObject> child;
+    scene.Load([&](Scene& s) {
+        GameObject& parent = s.CreateObject("Parent");
+        child = s.CreateObject("Child", &parent);
+        Add(*child.Get(), "child").InvokeRepeating([&] { ++ticks; }, 0.0f, Frame);
+        Add(parent, "parent").onDisable = [&](Recorder&) {
+            if (GameObject* c = child.Get()) c->SetParent(nullptr);
+        };
+    });
+    Frames(1);
+    ASSERT_EQ(ticks, 1);
+    const QuilloTest::CapturedLog log;
+    scene.Destroy(*scene.Find("Parent"));
+    Frames(1);  // the timer still fires in the frame of the destroy
+    Frames(3);
+    EXPECT_TRUE(child.IsNone());
+    EXPECT_EQ(ticks, 2);
+    EXPECT_THAT(scene.RootObjects(), IsEmpty());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], HasSubstr("'Child' is being destroyed"));
+    EXPECT_THAT(log.lines[0], HasSubstr("move it before destroying its parent"));
+}
+
+TEST_F(EngineDestroy, CallbacksThatKeepAddingBelowTheDyingObjectAreCutOff) {
+    // Each new object's OnDestroy makes another one below it: the destroy still ends, with one warning.
+    std::function<void(Recorder&)> spawnBelow;
+    int made = 0;
+    spawnBelow = [&](Recorder& self) {
+        ++made;
+        Add(self.GetGameObject().CreateChild("More"), "more").onDestroy = spawnBelow;
+    };
+    scene.Load([&](Scene& s) { Add(s.CreateObject("O"), "o").onDestroy = spawnBelow; });
+    Frames(1);
+    const QuilloTest::CapturedLog log;
+    scene.Destroy(*scene.Find("O"));
+    Frames(1);
+    EXPECT_THAT(scene.RootObjects(), IsEmpty());
+    EXPECT_GT(made, 1);
+    EXPECT_LT(made, 100);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], HasSubstr("rounds of callbacks"));
+}
+
+TEST_F(EngineDestroy, DestroysThatKeepAskingForMoreDestroysWaitForTheNextFrame) {
+    // Each object's OnDestroy makes a new one and destroys it: the frame still ends, and the chain goes on
+    // in later frames until it stops.
+    bool chain = true;
+    std::function<void()> spawn;
+    spawn = [&] {
+        GameObject& next = scene.CreateObject("Next");
+        Add(next, "next").onDestroy = [&](Recorder&) {
+            if (chain) spawn();
+        };
+        scene.Destroy(next);
+    };
+    scene.Load({});
+    spawn();
+    const QuilloTest::CapturedLog log;
+    Frames(1);
+    EXPECT_EQ(scene.RootObjects().size(), 1u) << "one left for the next frame";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], HasSubstr("wait for the next frame"));
+    chain = false;
+    Frames(1);
+    EXPECT_THAT(scene.RootObjects(), IsEmpty());
 }
 
 TEST_F(EngineDestroy, SceneTeardownDestroysEverythingAndWakesNothingNew) {

@@ -70,6 +70,28 @@ TEST_F(EnginePhysicsCollision, AContactThatRestsEntersOnceUntilTheBodiesPart) {
     EXPECT_THAT(lines, ElementsAre("mover hit wall", "wall hit mover"));
 }
 
+TEST_F(EnginePhysicsCollision, AKnownContactHoldsOverAWiderGapThanANewOneNeeds) {
+    // Surfaces 0.005 apart: beyond the touch distance of a new contact, within the offset of a known one.
+    const auto placeAtGap = [&](float gap) { mover.GetTransform().SetPosition({0, 0, 0.9f - 0.25f - gap}); };
+    AddBody(mover);
+    placeAtGap(0.005f);
+    Steps(2);
+    EXPECT_THAT(lines, IsEmpty()) << "too far apart to begin a contact";
+
+    placeAtGap(0.0005f);
+    Steps(1);
+    ASSERT_THAT(lines, ElementsAre("mover hit wall", "wall hit mover"));
+    lines.clear();
+    // Jitter out to the wider gap and back does not make a new contact.
+    for (int i = 0; i < 3; ++i) {
+        placeAtGap(0.005f);
+        Steps(1);
+        placeAtGap(0.0005f);
+        Steps(1);
+    }
+    EXPECT_THAT(lines, IsEmpty());
+}
+
 TEST_F(EnginePhysicsCollision, AnOverlapIsPushedOutAlongTheShallowAxisKeepingTheSlide) {
     mover.GetTransform().SetPosition({0, 0, 0.5f});
     Rigidbody& body = AddBody(mover, {3, 0, 10});  // discrete: lands 0.05 deep in the wall

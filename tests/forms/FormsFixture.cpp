@@ -1,19 +1,19 @@
 #include "forms/FormsFixture.h"
 
-#include <unistd.h>
-#include <filesystem>
 #include <memory>
-#include <string>
+#include <optional>
 
 #include "engine/DataPaths.h"
 #include "repository/SaveDataRepository.h"
+#include "repository/TemporaryDirectory.h"
 
 namespace QuilloTest {
 namespace {
 
 // Nothing here writes the store to a file, so the folder stays empty.
-std::filesystem::path StoreDirectory() {
-    return std::filesystem::temp_directory_path() / ("quillo-forms-tests-" + std::to_string(::getpid()));
+std::optional<Quillo::Tests::TemporaryDirectory>& StoreDirectory() {
+    static std::optional<Quillo::Tests::TemporaryDirectory> directory;
+    return directory;
 }
 
 Quillo::Repository::SaveDataRepository& Store() { return Quillo::Repository::SaveDataRepository::Instance(); }
@@ -21,15 +21,13 @@ Quillo::Repository::SaveDataRepository& Store() { return Quillo::Repository::Sav
 }  // namespace
 
 void ResetSaveStore() {
-    std::filesystem::remove_all(StoreDirectory());
-    std::filesystem::create_directories(StoreDirectory());
-    Quillo::Repository::SaveDataRepository::ResetInstance(StoreDirectory());
+    StoreDirectory().emplace();
+    Quillo::Repository::SaveDataRepository::ResetInstance(StoreDirectory()->Path());
 }
 
 void ReleaseSaveStore() {
     Quillo::Repository::SaveDataRepository::ResetInstance(Quillo::Engine::DataPaths::Current().DataDirectory());
-    std::error_code ignored;
-    std::filesystem::remove_all(StoreDirectory(), ignored);
+    StoreDirectory().reset();
 }
 
 std::optional<Forms> SavedPicks() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,30 @@ TEST_F(PlayerMoverApproachTest, RunSpeedBelowTwoStillGlidesAtTwo) {
     scene.Tick(0.02f);
     ASSERT_EQ(figureZ.size(), 1u);
     EXPECT_NEAR(StepSpeeds()[0], 2.0f, 1e-3f);
+}
+
+TEST_F(PlayerMoverApproachTest, ArrivesUnderAParentAwayFromTheOriginWhereverTheWallStands) {
+    // The figure's parent stands off the origin, so the figure's world position is written through its
+    // local one and can read back a float step away from the wall's: the glide must arrive all the same.
+    Prepare(10.0f, 1.0f);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> anywhere(-60.0f, 60.0f);
+    std::uniform_real_distribution<float> ahead(0.05f, 1.5f);
+    constexpr int Pairs = 2000;
+    int stalled = 0;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        spawner->GetTransform().SetPosition({anywhere(random), anywhere(random), anywhere(random)});
+        Spawn(pair % 2 == 0 ? Forms::InternalForms::Cone : Forms::InternalForms::Cube);
+        const glm::vec3 start = spawner->SpawnedFigure()->GetTransform().Position();
+        wall->GetTransform().SetPosition({start.x, start.y, start.z + ahead(random)});
+        const int before = arrivals;
+        mover->Stop();
+        mover->SetSwitchFigureWall(wall);
+        for (int step = 0; step < 100 && arrivals == before; ++step) scene.Tick(0.02f);
+        if (arrivals == before) ++stalled;
+    }
+    EXPECT_EQ(stalled, 0) << "of " << Pairs << " glides";
+    EXPECT_EQ(arrivals, Pairs);
 }
 
 TEST_F(PlayerMoverApproachTest, WallDestroyedDuringTheGlideEndsItWithoutArrival) {

@@ -1,28 +1,12 @@
 // Points the process-wide save store at a fresh temporary directory for the lifetime of one test.
 #pragma once
 
-#include <atomic>
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include "repository/SaveDataRepository.h"
+#include "repository/TemporaryDirectory.h"
 
 class TestSaveStore {
 public:
-    TestSaveStore() {
-        static std::atomic<int> counter{0};
-        _directory = std::filesystem::temp_directory_path() /
-                     ("quillo-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(_directory);
-        std::filesystem::create_directories(_directory);
-        Quillo::Repository::SaveDataRepository::ResetInstance(_directory);
-    }
-    ~TestSaveStore() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_directory, ignored);
-    }
+    TestSaveStore() { Quillo::Repository::SaveDataRepository::ResetInstance(_directory.Path()); }
     TestSaveStore(const TestSaveStore&) = delete;
     TestSaveStore& operator=(const TestSaveStore&) = delete;
 
@@ -31,5 +15,5 @@ public:
     }
 
 private:
-    std::filesystem::path _directory;
+    Quillo::Tests::TemporaryDirectory _directory;
 };

@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -60,46 +62,73 @@ protected:
     }
 };
 
+// Reads one generation the child reported; none at the end of the pipe, or after the timeout.
+std::optional<int> ReadReport(int fd, int timeoutMs) {
+    pollfd ready{fd, POLLIN, 0};
+    if (::poll(&ready, 1, timeoutMs) != 1) return std::nullopt;
+    int generation = 0;
+    if (::read(fd, &generation, sizeof generation) != static_cast<ssize_t>(sizeof generation)) return std::nullopt;
+    return generation;
+}
+
 TEST_F(SaveDataCrashSafety, AfterEveryKillTheFileLoadsWholeWithTheValuesOfOneSave) {
-    // Kills land anywhere within about two saves' time, however fast this disk syncs.
-    long long saveMicroseconds = 0;
+    // The child reports every save that has returned through a pipe. Each kill comes after two reports, at
+    // a random point of the next save (timed from the last two), so however slow the disk is, every kill
+    // falls into a save and every round completes saves: the file must hold the last reported one or the
+    // one in flight, whole.
+    constexpr int Kills = 300;
+    constexpr int ReportTimeoutMs = 30'000;
     {
         auto store = Load();
         Fill(store, 1);
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(store.SaveInFile());
-        saveMicroseconds =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count() / 5;
+        ASSERT_TRUE(store.SaveInFile());
     }
-    const auto window = static_cast<unsigned>(std::clamp(2 * saveMicroseconds, 1000LL, 10'000LL));
     std::mt19937 random(20240229);
     int generation = 1;
-    int kills = 0;
-    for (; kills < 300; ++kills) {
+    for (int kill = 0; kill < Kills; ++kill) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
         const pid_t child = ::fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
             // Carries on from the file, saving as fast as it can until it is killed.
+            ::close(fds[0]);
             auto store = Load();
             for (int next = store.Level() + 1;; ++next) {
                 Fill(store, next);
-                store.SaveInFile();
+                if (!store.SaveInFile()) ::_exit(3);
+                if (::write(fds[1], &next, sizeof next) != static_cast<ssize_t>(sizeof next)) ::_exit(4);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
+        ::close(fds[1]);
+        const auto first = ReadReport(fds[0], ReportTimeoutMs);
+        const auto firstAt = std::chrono::steady_clock::now();
+        const auto second = ReadReport(fds[0], ReportTimeoutMs);
+        const auto interval = std::chrono::steady_clock::now() - firstAt;
+        if (first && second) {
+            const auto microseconds =
+                std::max<long long>(1, std::chrono::duration_cast<std::chrono::microseconds>(interval).count());
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % microseconds));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        std::optional<int> reported = second;
+        while (const auto later = ReadReport(fds[0], 0)) reported = later;
+        ::close(fds[0]);
+        ASSERT_TRUE(first && second) << "the child completed no two saves before kill " << kill;
 
         const auto loaded = Load();
-        ASSERT_THAT(BrokenCopies(), IsEmpty()) << "after kill " << kills;
+        ASSERT_THAT(BrokenCopies(), IsEmpty()) << "after kill " << kill;
         ASSERT_THAT(log, IsEmpty());
-        ASSERT_GE(loaded.Level(), generation) << "a save went back in time";
+        ASSERT_GE(loaded.Level(), *reported) << "a completed save was lost at kill " << kill;
+        ASSERT_LE(loaded.Level(), *reported + 1) << "at most the save in flight is newer than the last report";
+        ASSERT_GT(loaded.Level(), generation) << "a save went back in time";
         generation = loaded.Level();
         ExpectGeneration(loaded, generation);
         if (HasFatalFailure() || HasNonfatalFailure()) break;
     }
-    EXPECT_GT(generation, 1) << "no save completed between kills";
+    EXPECT_GE(generation, 1 + 2 * Kills);
     // The load after each kill cleared what the interrupted saves left behind.
     EXPECT_THAT(dir.Names(), ::testing::ElementsAre("data.dat"));
 }

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <tuple>
+#include <vector>
 
 #include "analytics/RecordingPublisherAnalytics.h"
 #include "content/ContentLoader.h"
@@ -13,10 +14,10 @@
 #include "progression/TestSaveStore.h"
 #include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
-#include "session/PointsKeyValueExtensions.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
 #include "walls/Wall.h"
+#include "walls/constructor/details/WallInternalDetail.h"
 
 namespace {
 
@@ -34,30 +35,11 @@ Content::GameContent ContentWithTenPickedForms() {
     return content;
 }
 
-// What the level table and the per-wall experience table make of passing walls 1 to n from a fresh save,
-// one payment per wall, at most one level per payment.
-std::pair<int, int> ExpectedLevelAndExperience(const Content::GameContent& content, int walls) {
-    std::map<int, int> needs;
-    for (const auto& info : content.Levels) needs[info.Level()] = info.ExperienceNeeded();
-    int level = 0;
-    int experience = 0;
-    for (int point = 1; point <= walls; ++point) {
-        const int value = Common::PointsKeyValueExtensions::GetValue(content.Experience.PerWall, point);
-        if (value == 0) continue;
-        const auto next = needs.upper_bound(level);
-        if (next == needs.end()) {
-            experience = 0;
-            continue;
-        }
-        if (experience + value < next->second) {
-            experience += value;
-        } else {
-            level = next->first;
-            experience = experience + value - next->second;
-        }
-    }
-    return {level, experience};
-}
+// From content/levels.json and content/experience.json, worked out by hand: walls 1-9 pay 1, 10-24 pay 2,
+// 25-49 pay 3, 50-99 pay 4 and 100 on pay 5, so 300 walls pay 9 + 30 + 75 + 200 + 1005 = 1319. Levels 1-7
+// need 40 + 80 + 110 + 150 + 190 + 220 + 270 = 1060 in all, level 8 another 310: level 7 with 259 left over.
+constexpr int LevelAfter300Walls = 7;
+constexpr int ExperienceAfter300Walls = 259;
 
 struct WholeRunFixture : ::testing::Test {
     TestSaveStore save;
@@ -101,17 +83,16 @@ TEST_F(WholeRunFixture, AutomaticPlayerPassesThreeHundredWallsThroughSwitchFormW
     ASSERT_EQ(analytics.Count(Analytics::PublisherAnalyticsCall::LevelFail), 1u);
     EXPECT_EQ(analytics.Last(Analytics::PublisherAnalyticsCall::LevelFail)->level->score, 300);
 
-    const auto [level, experience] = ExpectedLevelAndExperience(assets.GameContent(), 300);
     EXPECT_EQ(summary.record, 300);
-    EXPECT_EQ(summary.level, level);
-    EXPECT_EQ(summary.experience, experience);
+    EXPECT_EQ(summary.level, LevelAfter300Walls);
+    EXPECT_EQ(summary.experience, ExperienceAfter300Walls);
 
     // The timed save has written the same values to the file.
     const Repository::SaveDataRepository reread(
         Repository::SaveDataRepository::Instance().SaveFilePath().parent_path());
     EXPECT_EQ(reread.RecordPoints(), 300);
-    EXPECT_EQ(reread.Level(), level);
-    EXPECT_EQ(reread.Experience(), experience);
+    EXPECT_EQ(reread.Level(), LevelAfter300Walls);
+    EXPECT_EQ(reread.Experience(), ExperienceAfter300Walls);
 }
 
 TEST_F(WholeRunFixture, RunsAfterAReloadStartFreshAndKeepTheRecord) {
@@ -143,6 +124,71 @@ TEST_F(WholeRunFixture, SameSeedPlaysTheSameRun) {
         return std::make_tuple(summary.points, summary.level, summary.experience, runner.GameSeconds());
     };
     EXPECT_EQ(play(11), play(11));
+}
+
+TEST_F(WholeRunFixture, AWallLimitEndsTheRunAtTheNextWallWhateverItIs) {
+    // Wall 70 is a switch-form wall: a limit of 69 ends at it; 70 at the ordinary wall after it; 0 at the
+    // first wall. Several seeds, since whether the last form happens to fit the next wall is down to luck.
+    struct Case {
+        int walls;
+        std::uint64_t seed;
+    };
+    for (const Case& c : {Case{0, 1}, Case{0, 2}, Case{5, 3}, Case{69, 1}, Case{69, 2}, Case{69, 5}, Case{70, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.walls << " walls, seed " << c.seed);
+        TestSaveStore fresh;
+        SceneSetup::GameRunner runner(assets, AutoOptions(c.walls), c.seed);
+        runner.Load();
+        runner.StartRun();
+        const auto summary = runner.PlayUntilEnd(600.0);
+        EXPECT_TRUE(summary.ended);
+        EXPECT_EQ(summary.points, c.walls);
+    }
+}
+
+TEST_F(WholeRunFixture, AfterTheRunHasEndedAFormRequestOrAHitChangesNothing) {
+    SceneSetup::GameRunner runner(assets, AutoOptions(5), 3);
+    runner.Load();
+    int ends = 0;
+    runner.Provider().OnEndSession.Subscribe([&] { ++ends; });
+    runner.StartRun();
+    const auto summary = runner.PlayUntilEnd(600.0);
+    ASSERT_TRUE(summary.ended);
+    ASSERT_EQ(ends, 1);
+
+    auto* spawner = runner.GetScene().FindAll<Player::PlayerFigureSpawner>().front();
+    const Engine::Ref<Figures::Figure> crashed = spawner->SpawnedFigure();
+    ASSERT_TRUE(crashed);
+    // The player presses every form button, and a shard of the crashed figure touches the panel again.
+    for (const auto& model : assets.GameContent().Forms.StartForms) spawner->SpawnFigure(model.InternalForm(), true);
+    crashed->Shards().front()->OnWallCollision.Raise();
+    for (int frame = 0; frame < 120; ++frame) runner.Tick();
+
+    EXPECT_EQ(spawner->SpawnedFigure(), crashed.Get()) << "no second figure";
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(analytics.Count(Analytics::PublisherAnalyticsCall::LevelFail), 1u);
+    const auto& store = Repository::SaveDataRepository::Instance();
+    EXPECT_EQ(store.Level(), summary.level);
+    EXPECT_EQ(store.Experience(), summary.experience) << "the run's experience is paid once";
+}
+
+TEST_F(WholeRunFixture, TheSeedChoosesTheWallForms) {
+    const auto forms = [this](std::uint64_t seed) {
+        TestSaveStore fresh;
+        SceneSetup::GameRunner runner(assets, AutoOptions(12), seed);
+        runner.Load();
+        runner.StartRun();
+        std::vector<Forms::InternalForms> seen;
+        auto* detector = runner.GetScene().FindAll<Player::Detectors::WallPassingDetector>().front();
+        detector->OnWallPassing.Subscribe([&](Walls::Wall& wall) {
+            if (const auto* hole = wall.WallInternalDetail()) seen.push_back(hole->InternalForm());
+        });
+        runner.PlayUntilEnd(600.0);
+        return seen;
+    };
+    const auto first = forms(1);
+    EXPECT_EQ(first.size(), 12u);
+    EXPECT_EQ(forms(1), first);
+    EXPECT_NE(forms(2), first);
 }
 
 }  // namespace

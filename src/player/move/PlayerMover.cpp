@@ -229,22 +229,26 @@ void PlayerMover::Approach() {
 
     Figures::Figure* figure = CurrentFigure();
     // Without a figure the companion bodies glide on their own; the last one moved stands for the figure.
-    std::optional<float> leadZ;
+    // Arrival is decided on the step itself: a world position written under a moved parent may read back
+    // a float step off the wall's, and would never compare equal to it.
+    std::optional<bool> leadArrived;
     for (const auto& ref : _additionalMovingComponents) {
         auto* component = ref.Get();
         if (!component) continue;
         Engine::Transform& transform = component->GetTransform();
         const glm::vec3 from = figure ? figure->GetTransform().Position() : transform.Position();
-        transform.SetPosition(MoveTowards(from, goal, maxDistance));
-        leadZ = transform.Position().z;
+        const glm::vec3 to = MoveTowards(from, goal, maxDistance);
+        transform.SetPosition(to);
+        leadArrived = to.z == goal.z;
     }
     if (figure) {
         Engine::Transform& transform = figure->GetTransform();
-        transform.SetPosition(MoveTowards(transform.Position(), goal, maxDistance));
-        leadZ = transform.Position().z;
+        const glm::vec3 to = MoveTowards(transform.Position(), goal, maxDistance);
+        transform.SetPosition(to);
+        leadArrived = to.z == goal.z;
     }
 
-    if (!leadZ || goal.z == *leadZ) {
+    if (!leadArrived || *leadArrived) {
         _switchFigureWall = nullptr;
         _toNextWallSpeed.reset();
         OnReachSwitchFormWall.Raise();
