@@ -9,6 +9,7 @@
 #include "content/ContentLoader.h"
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
+#include "engine/PhysicsWorld.h"
 #include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 
@@ -16,10 +17,16 @@ namespace {
 
 using namespace Quillo;
 
+// Memory-backed where there is one, so that the disk does not hide the CPU cost of a frame.
+std::filesystem::path BenchTempRoot() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 // Keeps the benchmark's saves out of the player's data directory.
 struct BenchDataDirectory {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("quillo-bench-" + std::to_string(::getpid()));
+    std::filesystem::path path = BenchTempRoot() / ("quillo-bench-" + std::to_string(::getpid()));
     BenchDataDirectory() {
         std::filesystem::create_directories(path);
         Engine::DataPaths::Configure(Engine::DataPaths::InDirectory(path));
@@ -42,7 +49,11 @@ void BM_StartedRunFrame(benchmark::State& state) {
     runner.Load();
     runner.StartRun();
     for (int frame = 0; frame < 600; ++frame) runner.Tick();
+    const auto rebuildsBefore = runner.GetScene().Physics().StaticRebuildCount();
     for (auto _ : state) runner.Tick();
+    state.counters["static_rebuilds_per_frame"] =
+        static_cast<double>(runner.GetScene().Physics().StaticRebuildCount() - rebuildsBefore) /
+        static_cast<double>(state.iterations());
     state.counters["game_s_per_real_s"] = benchmark::Counter(
         SceneSetup::GameRunner::FrameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libgl1-mesa-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglm-dev nlohmann-json3-dev libstb-dev
   libhowardhinnant-date-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libbullet-dev
   fonts-dejavu-core
   clang-format clang-tidy
 )

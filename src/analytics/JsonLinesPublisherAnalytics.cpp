@@ -1,9 +1,8 @@
 #include "analytics/JsonLinesPublisherAnalytics.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace Quillo::Analytics {
@@ -41,15 +40,16 @@ std::string JsonLinesPublisherAnalytics::ToJsonLine(const PublisherAnalyticsReco
 }
 
 void JsonLinesPublisherAnalytics::Append(const PublisherAnalyticsRecord& record) {
-    std::ofstream file(_filePath, std::ios::app | std::ios::binary);
-    if (file) file << ToJsonLine(record) << '\n';
-    if (file) {
+    // A regular file only, opened without blocking, and the write itself checked: a pipe at the path cannot hang
+    // the run, and a full disk cannot lose events without a word.
+    const auto written = Engine::AtomicFile::Append(_filePath, ToJsonLine(record) + "\n");
+    if (written) {
         _reportedFailure = false;
         return;
     }
     if (_reportedFailure) return;
     _reportedFailure = true;
-    Engine::Log::Warning("Analytics: cannot write the event log " + _filePath.string());
+    Engine::Log::Warning("Analytics: cannot write the event log: " + written.error);
 }
 
 void JsonLinesPublisherAnalytics::GameStart() { Append({PublisherAnalyticsCall::GameStart, {}, {}, {}}); }

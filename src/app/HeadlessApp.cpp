@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <iomanip>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "analytics/JsonLinesPublisherAnalytics.h"
 #include "content/ContentError.h"
@@ -10,6 +12,7 @@
 #include "engine/DataPaths.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
+#include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
 #include "walls/Wall.h"
@@ -37,6 +40,14 @@ void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
                 << " form=" << Forms::ToString(panel ? panel->InternalForm() : Forms::InternalForms::None) << "\n";
         }
     }
+}
+
+// Progress the final save could not write is not a success: say so, and exit 1.
+int FinalSaveStatus(int exitCode, std::ostream& err) {
+    const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved();
+    if (!problem) return exitCode;
+    err << "quillo: " << *problem << "\n";
+    return exitCode == 0 ? 1 : exitCode;
 }
 
 }  // namespace
@@ -80,6 +91,15 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
+    // One game per data directory: the lock is held until the process ends.
+    if (const auto problem = Engine::DataPaths::Current().Lock()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
+    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
 
     Content::GameContent content;
     try {
@@ -97,9 +117,9 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         for (int frame = 1; frame < 60; ++frame) runner.Tick();
         PrintStandingWalls(runner.GetScene(), out);
         runner.Quit();
-        return 0;
+        return FinalSaveStatus(0, err);
     }
-    return RunAutomatic(assets, out, err);
+    return FinalSaveStatus(RunAutomatic(assets, out, err), err);
 }
 
 }  // namespace Quillo::App

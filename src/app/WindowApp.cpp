@@ -17,6 +17,7 @@
 #include "engine/InputBindings.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "forms/SessionFormsSettings.h"
 #include "player/PlayerFigureSpawner.h"
 #include "render/Framebuffer.h"
@@ -24,6 +25,7 @@
 #include "render/PngWriter.h"
 #include "render/SdlAudioOutput.h"
 #include "render/SdlPlatform.h"
+#include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 #include "scene/SceneAssets.h"
 #include "session/SessionStateProvider.h"
@@ -236,6 +238,15 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
+    // One game per data directory, and never play on over a save file that could not be read.
+    if (const auto problem = Engine::DataPaths::Current().Lock()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
+    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
+        err << "quillo: " << *problem << "\n";
+        return 2;
+    }
     Content::GameContent content;
     try {
         content = Content::LoadContent(_options.contentDir ? std::filesystem::path(*_options.contentDir)
@@ -264,6 +275,13 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << error.what() << "\n";
         return 1;
     }
+
+    // The scene's UI toolkit draws over the world (the frame benchmark sets its own load instead).
+    Engine::Ui::UiDrawList sceneUi;
+    view->SetUiSource([&sceneUi](Engine::Scene& scene) {
+        Engine::Ui::EventSystem::BuildSceneDrawList(scene, sceneUi);
+        return &sceneUi;
+    });
 
     SceneSetup::SceneAssets assets(std::move(content));
     Analytics::JsonLinesPublisherAnalytics analytics(
@@ -297,6 +315,11 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     audio.reset();
     view.reset();
     platform.Shutdown();
+    // Progress the final save could not write is not a success.
+    if (const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved()) {
+        err << "quillo: " << *problem << "\n";
+        if (code == 0) code = 1;
+    }
     return code;
 }
 

@@ -1,4 +1,5 @@
 // The quillo executable: parses the command line and runs the game in a window or headless.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "app/HeadlessApp.h"
 #include "app/WindowApp.h"
 
-int main(int argc, char** argv) {
+static int RunQuillo(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = Quillo::App::ParseCommandLine(arguments);
     if (parsed.error) {
@@ -31,4 +32,19 @@ int main(int argc, char** argv) {
 
     Quillo::App::HeadlessApp app(options);
     return app.Run(std::cout, std::cerr);
+}
+
+// The last resort: a failure nothing else handled ends the game with one line and exit code 2, not an abort.
+int main(int argc, char** argv) {
+    try {
+        return RunQuillo(argc, argv);
+    } catch (const std::exception& error) {
+        std::string message = error.what();
+        for (char& c : message)
+            if (c == '\n' || c == '\r') c = ' ';
+        std::cerr << "quillo: unexpected error: " << message << "\n";
+    } catch (...) {
+        std::cerr << "quillo: unexpected error\n";
+    }
+    return 2;
 }

@@ -1,22 +1,28 @@
 #include "content/ContentFile.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "content/ContentError.h"
 #include "content/ContentNode.h"
+#include "engine/AtomicFile.h"
 
 namespace Quillo::Content {
+namespace {
+
+// Authored tables are a few kilobytes; a far larger file is not content, and is not read into memory.
+constexpr std::size_t MaxFileBytes = 16 << 20;
+
+}  // namespace
 
 ContentFile::ContentFile(const std::filesystem::path& path) : _displayName(path.string()) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw ContentError(_displayName, "", "cannot be read (missing or not accessible)");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw ContentError(_displayName, "", "cannot be read");
-    Parse(text.str());
+    // Read like the save file: a regular file only, opened without blocking, within a size cap, so a pipe or a
+    // device at the path gives an error instead of a hang or an endless read.
+    const auto read = Engine::AtomicFile::Read(path, MaxFileBytes);
+    if (read.status == Engine::AtomicFile::ReadResult::Status::Missing)
+        throw ContentError(_displayName, "", "cannot be read: no such file");
+    if (read.status == Engine::AtomicFile::ReadResult::Status::Failed) throw ContentError(_displayName, "", read.error);
+    Parse(read.text);
 }
 
 ContentFile::ContentFile(std::string displayName, const std::string& text) : _displayName(std::move(displayName)) {
@@ -42,7 +48,8 @@ void ContentFile::Parse(const std::string& text) {
     };
     try {
         _json = nlohmann::json::parse(text, callback);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Every parser error, not only syntax: a number beyond a double's range is out_of_range.
         std::string message = error.what();
         if (const auto end = message.find("] "); message.starts_with("[json.exception") && end != std::string::npos)
             message.erase(0, end + 2);

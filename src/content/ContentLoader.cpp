@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/ContentError.h"
 #include "content/ContentFile.h"
 #include "content/ContentNode.h"
 #include "content/KeyValueTableReader.h"
@@ -83,6 +84,7 @@ FormsContent LoadForms(const std::filesystem::path& directory, const std::vector
 
     FormsContent forms;
     std::map<InternalForms, std::string> firstAt;
+    std::map<std::int32_t, std::string> rewardAt;
     const auto readForm = [&](const ContentNode& entry) {
         const auto formNode = entry.Member("form");
         const auto form = ReadPlayableForm(formNode);
@@ -110,6 +112,11 @@ FormsContent LoadForms(const std::filesystem::path& directory, const std::vector
         const auto openingLevel = levelNode.Int();
         if (!levelNumbers.contains(openingLevel))
             levelNode.Fail("level " + std::to_string(openingLevel) + " is not in levels.json");
+        // A level-up picks the one form its level opens; a second one at the same level would stop new forms
+        // being picked for good.
+        if (const auto [it, inserted] = rewardAt.emplace(openingLevel, entry.Path()); !inserted)
+            levelNode.Fail("level " + std::to_string(openingLevel) + " already opens a form (" + it->second +
+                           "); one level opens at most one form");
         forms.RewardForms.emplace_back(form, std::move(name), openingLevel);
     }
     return forms;
@@ -146,12 +153,20 @@ WallPresetContent ReadPreset(const ContentNode& node, WallEventsHandlerKind role
     if (!internal) internalNode.Fail("unknown form \"" + internalName + "\"");
     if (role == WallEventsHandlerKind::Common && *internal == InternalForms::SwitchSphere)
         internalNode.Fail("SwitchSphere is the switch-form wall's hole; no figure fits it on an ordinary wall");
+    // Ordinary walls must ask the run's set: a fixed form may be one the player's set does not hold.
+    if (role == WallEventsHandlerKind::Common && *internal != InternalForms::None)
+        internalNode.Fail("must be None on ordinary walls, so the Unique rule picks a form of the run's set");
     preset.InternalForm = *internal;
 
     const auto definerNode = node.Member("definer");
     preset.Definer = ReadName<WallFormDefinerKind>(definerNode, DefinerNames, "form rule");
     if (preset.InternalForm == InternalForms::None && preset.Definer == WallFormDefinerKind::None)
         definerNode.Fail("must name a form rule (Unique or Reward) when internalForm is None");
+    if (preset.InternalForm != InternalForms::None && preset.Definer != WallFormDefinerKind::None)
+        definerNode.Fail("must be None when internalForm fixes the form; the rule would never be asked");
+    // The reward rule asks for the next form to earn, which the run's set does not hold yet.
+    if (role == WallEventsHandlerKind::Common && preset.Definer == WallFormDefinerKind::Reward)
+        definerNode.Fail("Reward gives a form the player has not opened; ordinary walls need Unique");
 
     const auto handlerNode = node.Member("handler");
     preset.Handler = ReadName<WallEventsHandlerKind>(handlerNode, HandlerNames, "handler");
@@ -180,11 +195,20 @@ std::filesystem::path DefaultContentDirectory() { return QUILLO_CONTENT_DIR; }
 GameContent LoadContent(const std::filesystem::path& directory) {
     GameContent content;
     content.Directory = directory;
-    content.Levels = LoadLevels(directory);
-    content.Experience = LoadExperience(directory);
-    content.Forms = LoadForms(directory, content.Levels);
-    content.Presets = LoadPresets(directory);
-    content.Palettes = PaletteContentReader::Load(directory, content.Levels);
+    // Checked reads leave the JSON library nothing to throw; should one still escape, it becomes the file's error.
+    const auto guarded = [&](const char* name, const auto& load) {
+        try {
+            load();
+        } catch (const nlohmann::json::exception& error) {
+            throw ContentError((directory / name).string(), "", error.what());
+        }
+    };
+    guarded("levels.json", [&] { content.Levels = LoadLevels(directory); });
+    guarded("experience.json", [&] { content.Experience = LoadExperience(directory); });
+    guarded("forms.json", [&] { content.Forms = LoadForms(directory, content.Levels); });
+    guarded("presets.json", [&] { content.Presets = LoadPresets(directory); });
+    guarded("palettes.json", [&] { content.Palettes = PaletteContentReader::Load(directory, content.Levels); });
+    guarded("animations", [&] { content.Animations = LoadAnimations(directory / "animations"); });
     return content;
 }
 

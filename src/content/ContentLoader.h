@@ -10,7 +10,7 @@ namespace Quillo::Content {
 // The content folder built into the game (the repository's content/), used when --content is not given.
 std::filesystem::path DefaultContentDirectory();
 
-// Reads levels.json, experience.json, forms.json and presets.json from directory and checks every rule the game
+// Reads levels.json, experience.json, forms.json, presets.json and animations/*.json from directory and checks every rule the game
 // relies on. Throws ContentError naming the file, the entry and the fault at the first broken rule.
 GameContent LoadContent(const std::filesystem::path& directory);
 

@@ -1,6 +1,7 @@
 #include "content/ContentNode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "content/ContentError.h"
@@ -69,7 +70,10 @@ std::int32_t ContentNode::Int(std::int32_t minimum) const {
 
 float ContentNode::Float() const {
     if (!_value->is_number()) Fail("must be a number");
-    return _value->get<float>();
+    // Converting a double beyond a float's range is undefined, so it is refused here.
+    const auto value = _value->get<double>();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) Fail("is out of range for a float");
+    return static_cast<float>(value);
 }
 
 bool ContentNode::Bool() const {

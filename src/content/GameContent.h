@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/AnimationContent.h"
 #include "content/PaletteContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
@@ -58,7 +59,8 @@ struct GameContent {
     ExperienceContent Experience;
     FormsContent Forms;
     WallPresetsContent Presets;
-    PalettesContent Palettes;  // palettes.json
+    AnimationCatalogue Animations;  // animations/*.json
+    PalettesContent Palettes;       // palettes.json
 };
 
 }  // namespace Quillo::Content

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -22,6 +23,17 @@ constexpr std::string_view SetAsideInfix = ".broken-";
 
 std::string ErrnoText(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// What went wrong with a file the caller names itself.
+std::string ReasonText(std::string_view what) { return std::string(what) + ": " + std::strerror(errno); }
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a directory";
+    if (S_ISFIFO(mode)) return "is a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
+    if (S_ISSOCK(mode)) return "is a socket";
+    return "is a special file";
 }
 
 // Closes the descriptor when the scope ends.
@@ -110,7 +122,91 @@ void KeepNewest(const std::filesystem::path& directory, const std::string& prefi
     for (std::size_t i = keepCount; i < names.size(); ++i) std::filesystem::remove(directory / names[i], error);
 }
 
+// Creates "<path>.tmp-XXXXXX" with a fresh random suffix, exclusively, with mode 0666 before the umask; fills
+// name. mkstemp would create it 0600, and reading the umask to widen that is not safe beside other threads.
+int CreateTemporary(const std::filesystem::path& path, std::string& name) {
+    static constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    // Reseeded in a forked child, so parent and child do not walk the same names.
+    thread_local pid_t seededFor = 0;
+    thread_local std::mt19937_64 random;
+    if (seededFor != ::getpid()) {
+        seededFor = ::getpid();
+        random.seed(std::random_device{}() ^ (static_cast<std::uint64_t>(seededFor) << 32));
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = path.string();
+        name.append(TemporaryInfix);
+        for (std::size_t i = 0; i < TemporaryPattern.size(); ++i) name.push_back(Letters[random() % Letters.size()]);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
+
+AtomicFile::WriteResult AtomicFile::CreateDirectories(const std::filesystem::path& directory) {
+    WriteResult result;
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) {
+        result.ok = true;
+        return result;
+    }
+    // The missing directories, innermost first.
+    std::vector<std::filesystem::path> missing;
+    auto at = directory.lexically_normal();
+    if (!at.has_filename()) at = at.parent_path();  // "dir/" names dir
+    for (; !at.empty() && at != at.root_path() && !std::filesystem::exists(at, error); at = at.parent_path())
+        missing.push_back(at);
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) {
+            result.error = ErrnoText("cannot create", *it);
+            return result;
+        }
+        // The new entry lives in its parent: without syncing the parent a power loss can drop the directory
+        // and everything saved in it.
+        if (!SyncDirectory(DirectoryOf(*it))) {
+            result.error = ErrnoText("cannot sync", DirectoryOf(*it));
+            return result;
+        }
+    }
+    if (!std::filesystem::is_directory(directory, error)) {
+        result.error = directory.string() + " is not a directory";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+AtomicFile::WriteResult AtomicFile::Append(const std::filesystem::path& path, std::string_view text) {
+    WriteResult result;
+    // Non-blocking, so a pipe at the path fails at once instead of waiting for a reader.
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!fd.Valid()) {
+        result.error = ErrnoText("cannot open", path);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        result.error = ErrnoText("cannot inspect", path);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = path.string() + " " + KindOf(info.st_mode) + ", not a regular file";
+        return result;
+    }
+    // Unbuffered: every byte is checked as it is handed to the system, and so is the close.
+    if (!WriteAll(fd.Get(), text)) {
+        result.error = ErrnoText("cannot write", path);
+        return result;
+    }
+    if (!fd.Close()) {
+        result.error = ErrnoText("cannot close", path);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
 
 AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
     ReadResult result;
@@ -119,22 +215,25 @@ AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path, std::
     if (!fd.Valid()) {
         if (errno == ENOENT || errno == ENOTDIR) return result;
         result.status = ReadResult::Status::Failed;
-        result.error = ErrnoText("cannot open", path);
+        result.errorNumber = errno;
+        result.error = ReasonText("cannot be opened");
         return result;
     }
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) {
         result.status = ReadResult::Status::Failed;
-        result.error = ErrnoText("cannot inspect", path);
+        result.errorNumber = errno;
+        result.error = ReasonText("cannot be inspected");
         return result;
     }
     result.status = ReadResult::Status::Failed;
     if (!S_ISREG(info.st_mode)) {
-        result.error = path.string() + " is not a regular file";
+        result.error = KindOf(info.st_mode) + ", not a regular file";
         return result;
     }
+    const std::string tooLarge = "is larger than " + std::to_string(maxBytes) + " bytes";
     if (static_cast<std::size_t>(info.st_size) > maxBytes) {
-        result.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+        result.error = tooLarge;
         return result;
     }
     std::string text;
@@ -143,13 +242,14 @@ AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path, std::
         const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) continue;
-            result.error = ErrnoText("cannot read", path);
+            result.errorNumber = errno;
+            result.error = ReasonText("cannot be read");
             return result;
         }
         if (count == 0) break;
         text.append(buffer, static_cast<std::size_t>(count));
         if (text.size() > maxBytes) {
-            result.error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+            result.error = tooLarge;
             return result;
         }
     }
@@ -161,16 +261,13 @@ AtomicFile::ReadResult AtomicFile::Read(const std::filesystem::path& path, std::
 AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
     WriteResult result;
     const auto directory = DirectoryOf(path);
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) {
-        result.error = "cannot create " + directory.string() + ": " + error.message();
-        return result;
-    }
+    if (auto created = CreateDirectories(directory); !created) return created;
 
-    std::string temporary = path.string();
-    temporary.append(TemporaryInfix).append(TemporaryPattern);
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    // A new file gets 0666 and the umask decides, as with any other program; a replaced file keeps its mode.
+    struct stat existing {};
+    const bool replacing = ::stat(path.c_str(), &existing) == 0;
+    std::string temporary;
+    FileDescriptor fd(CreateTemporary(path, temporary));
     if (!fd.Valid()) {
         result.error = ErrnoText("cannot create a temporary file in", directory);
         return result;
@@ -182,10 +279,7 @@ AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std
         return result;
     };
 
-    // Keep the permissions of the file being replaced; a new file is readable by all, writable by its owner.
-    struct stat existing {};
-    const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
-    if (::fchmod(fd.Get(), mode) != 0) return fail("cannot set the mode of");
+    if (replacing && ::fchmod(fd.Get(), existing.st_mode & 07777) != 0) return fail("cannot set the mode of");
     if (!WriteAll(fd.Get(), text)) return fail("cannot write");
     if (::fsync(fd.Get()) != 0) return fail("cannot sync");
     if (!fd.Close()) return fail("cannot close");

@@ -15,8 +15,9 @@ public:
     struct ReadResult {
         enum class Status { Read, Missing, Failed };
         Status status = Status::Missing;
-        std::string text;   // the whole content when Read
-        std::string error;  // why reading failed when Failed
+        std::string text;     // the whole content when Read
+        std::string error;    // why reading failed when Failed, without the path ("is a directory, ...")
+        int errorNumber = 0;  // the errno of a failed system call when Failed; 0 when the file is not usable as is
     };
 
     struct WriteResult {
@@ -31,8 +32,17 @@ public:
 
     // Replaces the file with text so that the path holds either the old or the new content, whole, even
     // when the process dies midway: a temporary file in the same directory is written, synced and
-    // renamed over the path, then the directory is synced. Creates the directory when missing.
+    // renamed over the path, then the directory is synced. Creates the directory when missing. A new file
+    // is created 0666 and the umask decides; a replaced one keeps its mode.
     static WriteResult Write(const std::filesystem::path& path, std::string_view text);
+
+    // Creates the directory and any missing parents (mode 0777 before the umask), syncing each parent that gained
+    // an entry, so a directory made for a save survives a power loss with the save.
+    static WriteResult CreateDirectories(const std::filesystem::path& directory);
+
+    // Appends text to the file, creating it (0666 before the umask). Only a regular file is written, opened
+    // without blocking, and the write itself is checked, not a buffer.
+    static WriteResult Append(const std::filesystem::path& path, std::string_view text);
 
     // Removes temporary files that an interrupted Write of this path left behind.
     static void RemoveLeftovers(const std::filesystem::path& path);

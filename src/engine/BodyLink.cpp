@@ -6,34 +6,32 @@
 
 namespace Quillo::Engine {
 
+namespace {
+std::uint64_t HierarchyCountOf(const GameObject* object) {
+    return object ? object->GetTransform().HierarchyCount() : 0;
+}
+}  // namespace
+
 void BodyLink::Clear() {
     _valid = false;
     _body = nullptr;
-    _length = 0;
+    _start = nullptr;
 }
 
+// The chain above start changes only by reparenting, which raises start's hierarchy count; bodies on it
+// change only by enabling or disabling one, which changes the version.
 bool BodyLink::StillValid(const GameObject* start, unsigned long long version) const {
-    if (!_valid || version != _version) return false;
-    const GameObject* object = start;
-    for (int i = 0; i < _length; ++i) {
-        if (object != _path[i]) return false;
-        object = object->Parent();
-    }
-    // Without a body the chain must still end at the top.
-    return _body || object == nullptr;
+    return _valid && version == _version && start == _start && HierarchyCountOf(start) == _hierarchyCount;
 }
 
 Rigidbody* BodyLink::Resolve(const GameObject* start, unsigned long long version) {
     if (StillValid(start, version)) return _body;
     _body = nullptr;
-    _length = 0;
+    _start = start;
+    _hierarchyCount = HierarchyCountOf(start);
     _version = version;
-    bool bounded = true;
     for (const GameObject* object = start; object && !_body; object = object->Parent()) {
-        if (_length < MaxPath)
-            _path[_length++] = object;
-        else
-            bounded = false;
+        if (object->SimulatedBodyCount() == 0) continue;
         for (const auto& component : object->Components()) {
             auto* body = dynamic_cast<Rigidbody*>(component.get());
             if (body && body->IsSimulated()) {
@@ -42,8 +40,7 @@ Rigidbody* BodyLink::Resolve(const GameObject* start, unsigned long long version
             }
         }
     }
-    // A chain too deep to remember is searched again on every call.
-    _valid = bounded;
+    _valid = true;
     return _body;
 }
 

@@ -1,8 +1,9 @@
-// Finds the body an object belongs to (the nearest enabled Rigidbody at or above it) and remembers it,
-// with the parent chain it was found through, so that reparenting and bodies coming or going are noticed.
+// Finds the body an object belongs to (the nearest enabled Rigidbody at or above it) and remembers it, with
+// the object's hierarchy count, so that reparenting anywhere up the chain and bodies coming or going are
+// noticed without walking the chain again.
 #pragma once
 
-#include <array>
+#include <cstdint>
 
 namespace Quillo::Engine {
 
@@ -21,9 +22,8 @@ public:
 private:
     bool StillValid(const GameObject* start, unsigned long long version) const;
 
-    static constexpr int MaxPath = 8;
-    std::array<const GameObject*, MaxPath> _path{};
-    int _length = 0;
+    const GameObject* _start = nullptr;
+    std::uint64_t _hierarchyCount = 0;
     Rigidbody* _body = nullptr;
     unsigned long long _version = 0;
     bool _valid = false;

@@ -21,6 +21,17 @@ bool Collider::LetsThrough(const Collider& a, const Collider& b) {
     return lets(a, b) || lets(b, a);
 }
 
+void Collider::SetIsTrigger(bool isTrigger) {
+    if (isTrigger == _isTrigger) return;
+    _isTrigger = isTrigger;
+    if (_world) _world->MarkStaticsStale();
+}
+
+void Collider::MarkShapeChanged() {
+    _shapeChanged = true;
+    if (_world) _world->MarkStaticsStale();
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     if (_world) return _body.Resolve(&GetGameObject(), _world->BodyVersion());
     return GetGameObject().GetComponentInParent<Rigidbody>();

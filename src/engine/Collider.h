@@ -19,7 +19,7 @@ public:
 
     // A trigger reports enter and exit and never pushes; a solid collider reports collisions and blocks.
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+    void SetIsTrigger(bool isTrigger);
 
     // Form-shaped holes, in game-given form numbers (0: none). A panel with hole form H stands for a panel
     // with a hole of that shape: a collider whose body form is H passes it without contact. A panel that
@@ -47,7 +47,7 @@ protected:
     void OnDisable() override;
     virtual WorldShape MakeWorldShape(const WorldPose& pose) const = 0;
     // Derived shapes call this when their size or centre changes.
-    void MarkShapeChanged() { _shapeChanged = true; }
+    void MarkShapeChanged();
 
 private:
     friend class PhysicsWorld;
@@ -61,10 +61,12 @@ private:
     PhysicsWorld* _world = nullptr;
     std::uint32_t _id = 0;
     mutable BodyLink _body;
-    // The world shape of the current step; a static collider keeps it while its transforms stay put.
+    // The world shape of the current step; a static collider keeps it while its transform's change count
+    // stays what it was when the shape was made.
     WorldShape _shape;
-    PoseCache _pose;
+    std::uint64_t _shapeChangeCount = 0;
     bool _shapeChanged = true;
+    bool _static = false;  // in the world's static entries, and watching its transform
 };
 
 }  // namespace Quillo::Engine

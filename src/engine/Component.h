@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -20,6 +21,10 @@ struct TimerHandle {
     unsigned long long id = 0;
     explicit operator bool() const { return id != 0; }
 };
+
+// The per-frame callbacks the scene calls only on components whose class overrides them.
+enum class FrameCallback : unsigned char { Start = 1, FixedUpdate = 2, Update = 4, LateUpdate = 8 };
+constexpr unsigned char AllFrameCallbacks = 15;
 
 class Component : public Object {
 public:
@@ -49,6 +54,15 @@ public:
     // Lifecycle state, for tests and the scene.
     bool IsAwake() const { return _awake; }
     bool IsStarted() const { return _started; }
+    // Whether the scene calls this per-frame callback on this component (its class overrides it, or that
+    // could not be told).
+    bool HasFrameCallback(FrameCallback callback) const {
+        return (_frameCallbacks & static_cast<unsigned char>(callback)) != 0;
+    }
+    // The per-frame callbacks class T overrides, counting in those it cannot see (all of a final class, and
+    // one that T overrides privately).
+    template <class T>
+    static constexpr unsigned char FrameCallbacksOf();
 
 protected:
     Component() = default;
@@ -72,12 +86,58 @@ private:
     friend class PhysicsWorld;
 
     GameObject* _gameObject = nullptr;
+    unsigned char _frameCallbacks = AllFrameCallbacks;  // set by GameObject::AddComponent
     bool _enabled = true;
     bool _awake = false;
     bool _enabledDelivered = false;  // OnEnable delivered and no OnDisable since
     bool _started = false;
     bool _destroyed = false;
 };
+
+// Derives from T to name its callbacks with protected access: a callback found in Component itself has the
+// type of a pointer to a member of Component, one that any class on the way overrides has another.
+template <class T>
+struct FrameCallbackProbe : T {
+    using Inherited = void (Component::*)();
+
+    static constexpr unsigned char Mask() {
+        unsigned char mask = 0;
+        if constexpr (requires { &FrameCallbackProbe::Start; }) {
+            if constexpr (!std::is_same_v<decltype(&FrameCallbackProbe::Start), Inherited>)
+                mask |= static_cast<unsigned char>(FrameCallback::Start);
+        } else {
+            mask |= static_cast<unsigned char>(FrameCallback::Start);
+        }
+        if constexpr (requires { &FrameCallbackProbe::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&FrameCallbackProbe::FixedUpdate), Inherited>)
+                mask |= static_cast<unsigned char>(FrameCallback::FixedUpdate);
+        } else {
+            mask |= static_cast<unsigned char>(FrameCallback::FixedUpdate);
+        }
+        if constexpr (requires { &FrameCallbackProbe::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&FrameCallbackProbe::Update), Inherited>)
+                mask |= static_cast<unsigned char>(FrameCallback::Update);
+        } else {
+            mask |= static_cast<unsigned char>(FrameCallback::Update);
+        }
+        if constexpr (requires { &FrameCallbackProbe::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&FrameCallbackProbe::LateUpdate), Inherited>)
+                mask |= static_cast<unsigned char>(FrameCallback::LateUpdate);
+        } else {
+            mask |= static_cast<unsigned char>(FrameCallback::LateUpdate);
+        }
+        return mask;
+    }
+};
+
+template <class T>
+constexpr unsigned char Component::FrameCallbacksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    if constexpr (std::is_final_v<T>)
+        return AllFrameCallbacks;
+    else
+        return FrameCallbackProbe<T>::Mask();
+}
 
 }  // namespace Quillo::Engine
 

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AtomicFile.h"
+#include "engine/DataDirectoryLock.h"
+
 namespace Quillo::Engine {
 namespace {
 
@@ -45,9 +48,8 @@ std::filesystem::path BaseDirectory(const DataPaths::EnvironmentLookup& lookup, 
 }
 
 std::optional<std::string> PrepareDirectory(const std::filesystem::path& directory) {
+    if (const auto created = AtomicFile::CreateDirectories(directory); !created) return created.error;
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) return "cannot create " + directory.string() + ": " + error.message();
     if (!std::filesystem::is_directory(directory, error)) return directory.string() + " is not a directory";
     if (access(directory.c_str(), W_OK | X_OK) != 0) return directory.string() + " is not writable";
     return std::nullopt;
@@ -78,6 +80,11 @@ std::filesystem::path DataPaths::PreferencesFile() const { return _configDirecto
 std::optional<std::string> DataPaths::Prepare() const {
     if (auto error = PrepareDirectory(_dataDirectory)) return error;
     return PrepareDirectory(_configDirectory);
+}
+
+std::optional<std::string> DataPaths::Lock() const {
+    if (auto problem = DataDirectoryLock::Acquire(_dataDirectory)) return problem;
+    return DataDirectoryLock::Acquire(_configDirectory);
 }
 
 const DataPaths& DataPaths::Current() {

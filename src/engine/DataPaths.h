@@ -29,6 +29,9 @@ public:
 
     // Creates both directories when missing; returns why one cannot be used, or none when both are writable.
     std::optional<std::string> Prepare() const;
+    // Locks both directories for this process (DataDirectoryLock), after Prepare and before any store loads;
+    // returns one line for the player when another game holds one of them, or none.
+    std::optional<std::string> Lock() const;
 
     // The process-wide paths, read by the save and preference stores on their first use; the app
     // configures them from the command line before that. Until then they come from the environment.

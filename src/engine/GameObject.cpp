@@ -12,8 +12,6 @@ GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*t
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Parent() const { return (_parent && !_parent->_isSceneRoot) ? _parent : nullptr; }
-
 GameObject& GameObject::CreateChild(std::string name) {
     return AddChild(std::make_unique<GameObject>(std::move(name)));
 }
@@ -23,11 +21,35 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->_parent = this;
     _children.push_back(std::move(child));
     ref.SetSceneRecursive(_scene);
+    ref._transform.MarkReparented();
     if (_scene) {
         _scene->OnStructureChanged();
         _scene->RefreshLifecycle(ref);
     }
     return ref;
+}
+
+std::size_t GameObject::SiblingIndex() const {
+    if (!_parent) return 0;
+    const auto& siblings = _parent->_children;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    return static_cast<std::size_t>(it - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const std::size_t from = SiblingIndex();
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from == to) return;
+    const auto begin = siblings.begin();
+    if (from < to)
+        std::rotate(begin + static_cast<std::ptrdiff_t>(from), begin + static_cast<std::ptrdiff_t>(from) + 1,
+                    begin + static_cast<std::ptrdiff_t>(to) + 1);
+    else
+        std::rotate(begin + static_cast<std::ptrdiff_t>(to), begin + static_cast<std::ptrdiff_t>(from),
+                    begin + static_cast<std::ptrdiff_t>(from) + 1);
+    if (_scene) _scene->OnStructureChanged();
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -65,6 +87,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
             if (parentScale[axis] != 0.0f) local[axis] = scale[axis] / parentScale[axis];
         _transform.SetLocalScale(local);
     }
+    _transform.MarkReparented();
     if (_scene) {
         _scene->OnStructureChanged();
         _scene->RefreshLifecycle(*this);
@@ -75,6 +98,13 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     if (_scene) _scene->RefreshLifecycle(*this);
+}
+
+// The physics keeps the layers of resting colliders between steps; their watcher hears of the change.
+void GameObject::SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    if (TransformWatcher* watcher = _transform.Watcher()) watcher->OnWatchedTransformChanged(_transform);
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -99,6 +129,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
         _scene->OnStructureChanged();
         _scene->RefreshLifecycle(ref);
     }
+}
+
+void GameObject::SetFrameCallbacks(Component& component, unsigned char callbacks) {
+    component._frameCallbacks = callbacks;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -27,7 +27,7 @@ public:
 
     // The scene that holds this object, or none while it is a detached tree being built.
     Scene* GetScene() const { return _scene; }
-    GameObject* Parent() const;
+    GameObject* Parent() const { return (_parent && !_parent->_isSceneRoot) ? _parent : nullptr; }
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
 
     // Adds a new child (or a built tree) at the end of the children; lifecycle follows the scene's rules.
@@ -37,10 +37,17 @@ public:
     // when asked. Refused with a warning while the object's subtree is being destroyed.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
 
+    // Its place among its parent's children, and a move to another place (clamped to the last); later siblings
+    // come later in every walk of the tree, so in the UI they are drawn on top.
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
+
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        SetFrameCallbacks(ref, T::template FrameCallbacksOf<T>());
         AttachComponent(std::move(component));
         return ref;
     }
@@ -71,20 +78,25 @@ public:
     bool ActiveInHierarchy() const;
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
 
     // Marks a root object to survive scene reloads.
     void SetDontDestroyOnLoad(bool keep = true) { _dontDestroyOnLoad = keep; }
     bool DontDestroyOnLoad() const { return _dontDestroyOnLoad; }
     bool IsPendingDestroy() const { return _pendingDestroy; }
 
+    // How many of its bodies the physics simulates; lets a body search skip objects without one.
+    int SimulatedBodyCount() const { return _simulatedBodies; }
+
     // First descendant (depth first, authored order) with this name, or none.
     GameObject* FindChild(const std::string& name) const;
 
 private:
     friend class Scene;
+    friend class PhysicsWorld;
 
     void AttachComponent(std::unique_ptr<Component> component);
+    static void SetFrameCallbacks(Component& component, unsigned char callbacks);
     void SetSceneRecursive(Scene* scene);
 
     template <class T>
@@ -108,6 +120,7 @@ private:
     // Set while the scene destroys the subtree this object is in: it can no longer be moved out of it.
     bool _dying = false;
     bool _isSceneRoot = false;
+    int _simulatedBodies = 0;
 };
 
 }  // namespace Quillo::Engine

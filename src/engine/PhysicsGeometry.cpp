@@ -237,56 +237,7 @@ ShapeSweep SweepSphereSphere(const WorldShape& a, const glm::vec3& motion, const
 
 }  // namespace
 
-WorldPose ComputeWorldPose(const GameObject& object) {
-    constexpr int MaxChain = 32;
-    const Transform* chain[MaxChain];
-    int count = 0;
-    for (const GameObject* o = &object; o; o = o->Parent()) {
-        if (count == MaxChain) {
-            const Transform& transform = object.GetTransform();
-            return {transform.Position(), transform.Rotation(), transform.LossyScale()};
-        }
-        chain[count++] = &o->GetTransform();
-    }
-    const Transform& top = *chain[count - 1];
-    WorldPose pose{top.LocalPosition(), top.LocalRotation(), top.LocalScale()};
-    for (int i = count - 2; i >= 0; --i) {
-        const Transform& transform = *chain[i];
-        pose.position += pose.rotation * (pose.scale * transform.LocalPosition());
-        pose.rotation = pose.rotation * transform.LocalRotation();
-        pose.scale *= transform.LocalScale();
-    }
-    return pose;
-}
-
-bool PoseCache::Refresh(const GameObject& object) {
-    if (_valid) {
-        const GameObject* o = &object;
-        int i = 0;
-        for (; o && i < _count; ++i, o = o->Parent()) {
-            const Transform& transform = o->GetTransform();
-            const Link& link = _links[static_cast<std::size_t>(i)];
-            if (&transform != link.transform || transform.LocalPosition() != link.position ||
-                transform.LocalRotation() != link.rotation || transform.LocalScale() != link.scale)
-                break;
-        }
-        if (i == _count && !o) return true;
-    }
-    // Chains deeper than the cache holds are made every time.
-    _valid = true;
-    _count = 0;
-    for (const GameObject* o = &object; o; o = o->Parent()) {
-        if (_count == MaxLinks) {
-            _valid = false;
-            break;
-        }
-        const Transform& transform = o->GetTransform();
-        _links[static_cast<std::size_t>(_count++)] = {&transform, transform.LocalPosition(), transform.LocalRotation(),
-                                                      transform.LocalScale()};
-    }
-    _pose = ComputeWorldPose(object);
-    return false;
-}
+WorldPose ComputeWorldPose(const GameObject& object) { return object.GetTransform().ComposedPose(); }
 
 WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents) {
     WorldShape shape;

@@ -6,6 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/Transform.h"
+
 namespace Quillo::Engine {
 
 class GameObject;
@@ -24,40 +26,8 @@ struct Bounds {
     Bounds SweptBy(const glm::vec3& offset) const { return {glm::min(min, min + offset), glm::max(max, max + offset)}; }
 };
 
-// An object's world position, rotation and scale (the product of the scales up the chain, no shear).
-struct WorldPose {
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 scale{1.0f};
-
-    glm::vec3 TransformPoint(const glm::vec3& local) const { return position + rotation * (scale * local); }
-};
-
-// Composes the pose in one walk up the parent chain.
+// The object's world pose, composed down the parent chain (and kept by its transform).
 WorldPose ComputeWorldPose(const GameObject& object);
-
-// An object's world pose together with the local poses up the chain it was made from, so that it is made
-// again only when one of them (or the chain itself) has changed.
-class PoseCache {
-public:
-    // Brings the pose up to date; false when it had to be made again.
-    bool Refresh(const GameObject& object);
-    const WorldPose& Pose() const { return _pose; }
-    void Invalidate() { _valid = false; }
-
-private:
-    struct Link {
-        const Transform* transform = nullptr;
-        glm::vec3 position{0.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 scale{1.0f};
-    };
-    static constexpr int MaxLinks = 6;
-    std::array<Link, MaxLinks> _links{};
-    int _count = 0;
-    bool _valid = false;
-    WorldPose _pose;
-};
 
 enum class ShapeKind : unsigned char { Box, Sphere };
 

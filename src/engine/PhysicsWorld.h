@@ -1,6 +1,7 @@
 // The physics world of a scene: bodies and colliders, the layer matrix and the fixed step.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/LayerMatrix.h"
 #include "engine/PhysicsGeometry.h"
 #include "engine/Ref.h"
+#include "engine/Transform.h"
 
 namespace Quillo::Engine {
 
@@ -39,7 +41,11 @@ struct Collision;
 // Colliders of one body never meet each other. A hole panel (Collider::LetsThrough) never blocks the forms it
 // lets through; triggers ignore holes. A collider that is disabled or destroyed while inside a trigger exits
 // at once (inside its OnDisable), heard by the sides that stay active and are not being destroyed.
-class PhysicsWorld {
+//
+// The static colliders (no body) keep their shapes and their order by z from step to step; they are made
+// again only when a collider comes or goes, a body comes or goes, the layer matrix changes, or a static
+// collider's transform (or one above it), layer, trigger flag or size changes.
+class PhysicsWorld : private TransformWatcher {
 public:
     // Gap left between surfaces after a swept stop or a push-out.
     static constexpr float Skin = 0.001f;
@@ -55,15 +61,23 @@ public:
     void Step(float deltaTime);
 
     // The layer collision matrix, all pairs on until set; layers outside 0..31 meet nothing.
-    void SetLayerCollision(int layerA, int layerB, bool collide) { _layers.Set(layerA, layerB, collide); }
+    void SetLayerCollision(int layerA, int layerB, bool collide) {
+        _layers.Set(layerA, layerB, collide);
+        _staticsStale = true;
+    }
     bool GetIgnoreLayerCollision(int layerA, int layerB) const { return !_layers.Collides(layerA, layerB); }
-    void ResetLayerCollisions() { _layers.Reset(); }
+    void ResetLayerCollisions() {
+        _layers.Reset();
+        _staticsStale = true;
+    }
     const LayerMatrix& Layers() const { return _layers; }
 
     std::size_t ColliderCount() const { return _colliders.size(); }
     std::size_t BodyCount() const { return _bodies.size(); }
     // Changes whenever a body is enabled or disabled; colliders use it to find their body again.
     unsigned long long BodyVersion() const { return _bodyVersion; }
+    // How many times the static colliders were made again, for tests of what makes them stale.
+    unsigned long long StaticRebuildCount() const { return _staticRebuilds; }
 
 private:
     friend class Collider;
@@ -85,12 +99,14 @@ private:
         bool continuous = false;
         bool written = false;
     };
-    // Per step and collider, packed for the pair loops.
+    // Per collider, packed for the pair loops: kept between steps for static colliders, made each step for
+    // those on bodies.
     struct Entry {
         Bounds bounds;
         std::uint32_t layerBit = 0;
         std::uint32_t layerMask = 0;
         int body = -1;  // the body's slot, or -1 for a static collider
+        int rank = 0;   // static colliders: the place in registration order, which breaks ties of z
         bool trigger = false;
         bool dynamic = false;  // on a non-kinematic body
         Collider* collider = nullptr;
@@ -127,8 +143,12 @@ private:
     void Unregister(Rigidbody& body);
     void Forget(Rigidbody& body) { Unregister(body); }
 
+    void OnWatchedTransformChanged(Transform& transform) override;
+    void MarkStaticsStale() { _staticsStale = true; }
     void PrepareBodies(float deltaTime);
     void PrepareColliders();
+    void RebuildStatics();
+    void SetStatic(Collider& collider, bool isStatic);
     void MoveBodies();
     void SweepBody(int slot);
     void ResolveOverlaps();
@@ -138,10 +158,12 @@ private:
     void SortEvents();
     void Dispatch();
 
-    // Calls visit(index) for every static entry whose bounds overlap query.
+    // Calls visit(index) for every static entry whose bounds overlap query, by lowest z (ties in registration
+    // order).
     template <class Visit>
     void ForEachStaticNear(const Bounds& query, const Visit& visit) const;
     bool IsSolidPair(const Entry& a, const Entry& b) const;
+    static bool Moves(const glm::vec3& offset) { return glm::dot(offset, offset) > 1e-12f; }
     float TravelTime(const Entry& entry) const;
     glm::vec3 MovedBy(const Entry& entry) const;
     void TranslateBody(int slot, const glm::vec3& offset);
@@ -171,9 +193,18 @@ private:
 
     // Reused from step to step.
     std::vector<BodyStep> _steps;
-    std::vector<Entry> _entries;  // by body (in slot order), then the static ones by their lowest z
-    int _dynamicCount = 0;
-    float _staticReach = 0.0f;  // the longest z extent of a static collider
+    // The short static colliders by their lowest z, then the long ones by their lowest z, then those on
+    // bodies (in slot order).
+    std::vector<Entry> _entries;
+    int _shortStaticCount = 0;
+    int _staticCount = 0;
+    int _dynamicEnd = 0;                    // one past the last entry on a body
+    float _staticReach = 0.0f;              // the longest z extent of a short static collider
+    std::vector<Collider*> _bodyColliders;  // the colliders on bodies when the statics were last made
+    bool _staticsStale = true;
+    unsigned long long _staticBodyVersion = 0;
+    unsigned long long _staticRebuilds = 0;
+    std::vector<Bounds> _swept;  // FindTriggers: the bounds of each body collider over the whole step
     std::vector<std::uint64_t> _touches;
     std::vector<PairState> _triggerPairs;
     std::vector<PairState> _contactPairs;
@@ -181,5 +212,26 @@ private:
     std::vector<Ref<Component>> _targets;
     bool _dispatching = false;
 };
+
+template <class Visit>
+void PhysicsWorld::ForEachStaticNear(const Bounds& query, const Visit& visit) const {
+    // The short ones from the first that can reach the query, merged with the long ones.
+    const auto first = _entries.begin();
+    const auto shortEnd = first + _shortStaticCount;
+    const auto longEnd = first + _staticCount;
+    auto shortIt = std::lower_bound(first, shortEnd, query.min.z - _staticReach,
+                                    [](const Entry& entry, float z) { return entry.bounds.min.z < z; });
+    auto longIt = shortEnd;
+    for (;;) {
+        const bool shortLeft = shortIt != shortEnd && shortIt->bounds.min.z <= query.max.z;
+        const bool longLeft = longIt != longEnd && longIt->bounds.min.z <= query.max.z;
+        if (!shortLeft && !longLeft) return;
+        const bool takeShort =
+            shortLeft && (!longLeft || shortIt->bounds.min.z < longIt->bounds.min.z ||
+                          (shortIt->bounds.min.z == longIt->bounds.min.z && shortIt->rank < longIt->rank));
+        const auto it = takeShort ? shortIt++ : longIt++;
+        if (query.Overlaps(it->bounds)) visit(static_cast<int>(it - first));
+    }
+}
 
 }  // namespace Quillo::Engine

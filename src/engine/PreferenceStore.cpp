@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AtomicFile.h"
+#include "engine/DataDirectoryLock.h"
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
 
@@ -66,7 +67,8 @@ bool PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::Load() {
-    AtomicFile::RemoveLeftovers(_file);
+    // Another game's write in progress looks like a leftover; only the lock holder may clear them.
+    if (DataDirectoryLock::Holds(_file.parent_path())) AtomicFile::RemoveLeftovers(_file);
     const auto read = AtomicFile::Read(_file, MaxFileBytes);
     if (read.status == AtomicFile::ReadResult::Status::Missing) return;
 

@@ -83,6 +83,7 @@ GameObject& Scene::Attach(std::unique_ptr<GameObject> tree, GameObject& parent) 
     tree->_parent = &parent;
     parent._children.push_back(std::move(tree));
     object.SetSceneRecursive(this);
+    object.GetTransform().MarkReparented();
     _orderDirty = true;
     return object;
 }
@@ -120,6 +121,14 @@ const std::vector<Component*>& Scene::OrderedComponents() {
     if (_orderDirty) {
         _ordered.clear();
         CollectComponents(*_root, _ordered);
+        _fixedUpdaters.clear();
+        _updaters.clear();
+        _lateUpdaters.clear();
+        for (Component* component : _ordered) {
+            if (component->HasFrameCallback(FrameCallback::FixedUpdate)) _fixedUpdaters.push_back(component);
+            if (component->HasFrameCallback(FrameCallback::Update)) _updaters.push_back(component);
+            if (component->HasFrameCallback(FrameCallback::LateUpdate)) _lateUpdaters.push_back(component);
+        }
         _orderDirty = false;
     }
     return _ordered;
@@ -136,6 +145,7 @@ void Scene::RefreshLifecycle(Component& component) {
     const bool wantEnabled = active && component._enabled && component._awake && !component._destroyed;
     if (wantEnabled && !component._enabledDelivered) {
         component._enabledDelivered = true;
+        if (!component._started) _startsPending = true;
         component.OnEnable();
     } else if (!wantEnabled && component._enabledDelivered) {
         component._enabledDelivered = false;
@@ -154,24 +164,27 @@ void Scene::RefreshLifecycle(GameObject& object) {
 }
 
 void Scene::RunStarts() {
+    if (!_startsPending) return;
+    // Those enabled by a Start from here on are pending again, for this pass or the next.
+    _startsPending = false;
     const auto& components = OrderedComponents();
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _ordered[i];
         if (component->_enabledDelivered && !component->_started && !component->_destroyed) {
             component->_started = true;
-            component->Start();
+            if (component->HasFrameCallback(FrameCallback::Start)) component->Start();
         }
     }
 }
 
-// Over the order as it stands when the pass begins: components added by the callbacks wait for the next pass.
+// Over the list as it stands when the pass begins: components added by the callbacks wait for the next pass.
 template <class Call>
-void Scene::CallStarted(const Call& call) {
-    const auto& components = OrderedComponents();
-    const std::size_t count = components.size();
+void Scene::CallStarted(const std::vector<Component*>& list, const Call& call) {
+    OrderedComponents();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _ordered[i];
+        Component* component = list[i];
         if (component->_enabledDelivered && component->_started) call(*component);
     }
 }
@@ -183,18 +196,20 @@ void Scene::Tick(float frameSeconds) {
     const int steps = _time.TakeFixedSteps();
     for (int step = 0; step < steps; ++step) {
         _time.SetInFixedStep(true);
-        CallStarted([](Component& component) { component.FixedUpdate(); });
+        CallStarted(_fixedUpdaters, [](Component& component) { component.FixedUpdate(); });
         _physics->Step(_time.FixedDeltaTime());
         _time.SetInFixedStep(false);
     }
 
     OnInputPhase.Raise();
+    // Input no event system took this frame is dropped, so a scene without UI never piles it up.
+    (void)_input.Drain();
 
     RunStarts();
-    CallStarted([](Component& component) { component.Update(); });
+    CallStarted(_updaters, [](Component& component) { component.Update(); });
     RunRoutinesAndTimers();
     OnAnimationPhase.Raise();
-    CallStarted([](Component& component) { component.LateUpdate(); });
+    CallStarted(_lateUpdaters, [](Component& component) { component.LateUpdate(); });
 
     FlushDestroys();
     if (_reloadPending) ReloadNow();

@@ -105,9 +105,9 @@ private:
     // Puts a built tree last under parent, in this scene, without waking it.
     GameObject& Attach(std::unique_ptr<GameObject> tree, GameObject& parent);
     void RunStarts();
-    // Calls back every started, enabled component in hierarchy order.
+    // Calls back every started, enabled component of the list (those with one callback) in hierarchy order.
     template <class Call>
-    void CallStarted(const Call& call);
+    void CallStarted(const std::vector<Component*>& list, const Call& call);
     void RunRoutinesAndTimers();
     void ResumeRoutine(RoutineEntry& entry);
     void FlushDestroys();
@@ -133,7 +133,12 @@ private:
     unsigned long long _reloadCount = 0;
 
     std::vector<Component*> _ordered;
+    // The ordered components whose class overrides FixedUpdate, Update or LateUpdate.
+    std::vector<Component*> _fixedUpdaters;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
     bool _orderDirty = true;
+    bool _startsPending = false;  // some component was enabled and has not started
     std::vector<Ref<GameObject>> _pendingDestroys;
 
     std::vector<std::unique_ptr<RoutineEntry>> _routines;

@@ -16,13 +16,29 @@ glm::vec3 Transform::Position() const {
     return parent ? parent->TransformPoint(_localPosition) : _localPosition;
 }
 
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == _localPosition) return;
+    _localPosition = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    if (rotation == _localRotation) return;
+    _localRotation = rotation;
+    _inverseLocalRotation = glm::inverse(rotation);
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == _localScale) return;
+    _localScale = scale;
+    _unitScale = scale == glm::vec3(1.0f);
+    MarkChanged();
+}
+
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = Parent();
-    if (!parent) {
-        _localPosition = position;
-        return;
-    }
-    _localPosition = parent->InverseTransformPoint(position);
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -32,7 +48,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = Parent();
-    _localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -41,7 +57,39 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    _localRotation = glm::normalize(_localRotation * glm::quat(glm::radians(eulerDegrees)));
+    SetLocalRotation(glm::normalize(_localRotation * glm::quat(glm::radians(eulerDegrees))));
+}
+
+const WorldPose& Transform::ComposedPose() const {
+    if (_composedCount == _changeCount) return _composed;
+    if (const Transform* parent = Parent()) {
+        const WorldPose& above = parent->ComposedPose();
+        _composed.position = above.position + above.rotation * (above.scale * _localPosition);
+        _composed.rotation = above.rotation * _localRotation;
+        _composed.scale = above.scale * _localScale;
+    } else {
+        _composed = {_localPosition, _localRotation, _localScale};
+    }
+    _composedCount = _changeCount;
+    return _composed;
+}
+
+void Transform::Raise(bool reparented) {
+    ++_changeCount;
+    if (reparented) ++_hierarchyCount;
+    if (_watcher) _watcher->OnWatchedTransformChanged(*this);
+    for (const auto& child : _owner->Children()) child->GetTransform().Raise(reparented);
+}
+
+void Transform::Watch(TransformWatcher& watcher) {
+    if (_watcher != &watcher) _watchCount = 0;
+    _watcher = &watcher;
+    ++_watchCount;
+}
+
+void Transform::Unwatch(const TransformWatcher& watcher) {
+    if (_watcher != &watcher || _watchCount == 0) return;
+    if (--_watchCount == 0) _watcher = nullptr;
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
@@ -62,7 +110,8 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
     const Transform* parent = Parent();
     const glm::vec3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
-    const glm::vec3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
+    const glm::vec3 unrotated = _inverseLocalRotation * (inParent - _localPosition);
+    if (_unitScale) return unrotated;
     const glm::vec3& s = _localScale;
     return {s.x != 0 ? unrotated.x / s.x : 0.0f, s.y != 0 ? unrotated.y / s.y : 0.0f,
             s.z != 0 ? unrotated.z / s.z : 0.0f};

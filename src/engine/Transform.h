@@ -1,26 +1,49 @@
 // An object's position, rotation and scale, local to its parent, with world-space views.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace Quillo::Engine {
 
 class GameObject;
+class Transform;
+
+// An object's world position, rotation and scale (the product of the scales up the chain, no shear).
+struct WorldPose {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const { return position + rotation * (scale * local); }
+};
+
+// Told when a watched transform, or one above it, changes or is moved to another parent.
+class TransformWatcher {
+public:
+    virtual void OnWatchedTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _owner(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject& Owner() const { return *_owner; }
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position);
     const glm::quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const glm::quat& rotation);
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale);
 
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
@@ -41,11 +64,41 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
 
+    // The world pose composed from the top of the chain down, one level at a time; kept until the change
+    // count moves.
+    const WorldPose& ComposedPose() const;
+
+    // Raised whenever this transform's local values change, when one above it changes, and when its object
+    // moves to another parent: equal counts mean an equal world pose.
+    std::uint64_t ChangeCount() const { return _changeCount; }
+    // Raises the count here and below, telling the watchers on the way; for changes the setters cannot see.
+    void MarkChanged() { Raise(false); }
+    // Raised when this object, or one above it, moves to another parent (the chain above it changed).
+    std::uint64_t HierarchyCount() const { return _hierarchyCount; }
+    // Raises both counts here and below; the object tree calls it when an object is attached or moved.
+    void MarkReparented() { Raise(true); }
+
+    // One watcher at a time, counted, so that several users on one object (colliders) can share it.
+    void Watch(TransformWatcher& watcher);
+    void Unwatch(const TransformWatcher& watcher);
+    TransformWatcher* Watcher() const { return _watcher; }
+
 private:
+    void Raise(bool reparented);
+
     GameObject* _owner;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // Kept with the local values for InverseTransformPoint, which every world write walks up the chain.
+    glm::quat _inverseLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool _unitScale = true;
+    std::uint64_t _changeCount = 0;
+    std::uint64_t _hierarchyCount = 0;
+    mutable WorldPose _composed;
+    mutable std::uint64_t _composedCount = ~std::uint64_t{0};
+    TransformWatcher* _watcher = nullptr;
+    int _watchCount = 0;
 };
 
 }  // namespace Quillo::Engine

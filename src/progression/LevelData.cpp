@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
+#include "engine/Log.h"
 #include "repository/SaveDataRepository.h"
 
 namespace Quillo::Levels {
@@ -22,6 +24,24 @@ void LevelData::Awake() {
     _orderedLevels = _levelInfos;
     std::stable_sort(_orderedLevels.begin(), _orderedLevels.end(),
                      [](const LevelInfo& a, const LevelInfo& b) { return a.Level() < b.Level(); });
+    ClampSavedLevel();
+}
+
+// A saved level beyond the table (content shipped with fewer levels, a hand edit) would make the next gain
+// restart the player at the table's first level. It becomes the table's last level, the most the player can
+// hold; the last level has no need to reach, so only negative experience is raised to 0. A level below the
+// first row stays where it is, before the first row.
+void LevelData::ClampSavedLevel() {
+    if (_orderedLevels.empty()) return;
+    const std::int32_t saved = CurrentLevel();
+    const std::int32_t last = _orderedLevels.back().Level();
+    if (saved <= last) return;
+    const std::int32_t experience = std::max(CurrentExperience(), 0);
+    Engine::Log::Warning("levels: the saved level " + std::to_string(saved) +
+                         " is beyond the level table; playing on at level " + std::to_string(last) + " with " +
+                         std::to_string(experience) + " experience");
+    Store().SetLevel(last);
+    Store().SetExperience(experience);
 }
 
 std::int32_t LevelData::CurrentLevel() const { return Store().Level(); }

@@ -49,6 +49,8 @@ protected:
 private:
     // Index in OrderedLevels of the first row of this level number, or -1.
     int PositionOf(std::int32_t level) const;
+    // Moves a saved level beyond the table onto the table's last level.
+    void ClampSavedLevel();
 
     std::vector<LevelInfo> _levelInfos;
     std::vector<LevelInfo> _orderedLevels;

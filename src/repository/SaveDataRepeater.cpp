@@ -10,7 +10,7 @@ void SaveDataRepeater::Awake() {
 
 void SaveDataRepeater::TrySave() {
     auto& store = Repository::SaveDataRepository::Instance();
-    if (store.OldSavesInFile()) store.SaveInFile();
+    if (store.OldSavesInFile()) store.SaveInBackground();
 }
 
 }  // namespace Quillo::Helpers

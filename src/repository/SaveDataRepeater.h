@@ -9,7 +9,8 @@ class SaveDataRepeater : public Engine::Component {
 public:
     static constexpr float Period = 0.2f;
 
-    // Saves when the store is marked changed; a failed save is left for the next tick to retry.
+    // Hands the store to its background writer when it is marked changed, never waiting for the disk; a failed
+    // write keeps the mark, so the next tick retries it.
     void TrySave();
 
 protected:

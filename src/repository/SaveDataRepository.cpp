@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/AtomicFile.h"
+#include "engine/DataDirectoryLock.h"
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
 #include "repository/SaveDataJson.h"
@@ -25,8 +26,12 @@ std::unique_ptr<SaveDataRepository>& InstanceSlot() {
 
 }  // namespace
 
-SaveDataRepository::SaveDataRepository(std::filesystem::path directory)
-    : _saveFilePath(std::move(directory) / FileName) {
+SaveDataRepository::SaveDataRepository(const std::filesystem::path& directory)
+    : SaveDataRepository(directory, &Engine::AtomicFile::Write) {}
+
+SaveDataRepository::SaveDataRepository(const std::filesystem::path& directory,
+                                       Engine::BackgroundFileWriter::WriteFunction write)
+    : _saveFilePath(directory / FileName), _writer(_saveFilePath, std::move(write)) {
     if (auto data = LoadFromFile()) {
         _level = data->Level();
         _experience = data->Experience();
@@ -43,10 +48,10 @@ SaveDataRepository& SaveDataRepository::Instance() {
     return *instance;
 }
 
-SaveDataRepository& SaveDataRepository::ResetInstance(std::filesystem::path directory) {
+SaveDataRepository& SaveDataRepository::ResetInstance(const std::filesystem::path& directory) {
     auto& instance = InstanceSlot();
     instance.reset();
-    instance = std::make_unique<SaveDataRepository>(std::move(directory));
+    instance = std::make_unique<SaveDataRepository>(directory);
     return *instance;
 }
 
@@ -80,36 +85,89 @@ void SaveDataRepository::SetPickedInternalForms(std::shared_ptr<InternalFormsLis
     MarkChanged();
 }
 
+bool SaveDataRepository::OldSavesInFile() const { return _changeGeneration > _writer.WrittenGeneration(); }
+
 bool SaveDataRepository::SaveInFile() {
-    return SaveInFile(
+    const bool handedOver = HandOver(
         SaveData(_level, _experience, _recordPoints, _dailyMissionModels, _pickedInternalForms, _attemptNumber));
+    _writer.WaitUntilIdle();
+    ReportWrites();
+    if (!handedOver) return false;
+    const auto attempt = _writer.LastAttempt();
+    return attempt && attempt->ok && attempt->generation == _handedOverGeneration;
 }
 
-bool SaveDataRepository::SaveInFile(const SaveData& data) {
+void SaveDataRepository::SaveInBackground() {
+    ReportWrites();
+    // The writer already has these very changes; a second copy would only be written twice.
+    if (_handedOverGeneration == _changeGeneration && _writer.Busy()) return;
+    HandOver(SaveData(_level, _experience, _recordPoints, _dailyMissionModels, _pickedInternalForms, _attemptNumber));
+}
+
+bool SaveDataRepository::WaitForWriter() {
+    _writer.WaitUntilIdle();
+    ReportWrites();
+    return !OldSavesInFile();
+}
+
+std::optional<std::string> SaveDataRepository::LastSaveError() const {
+    if (_loadFailure) return *_loadFailure;
+    if (_encodeFailure) return *_encodeFailure;
+    const auto attempt = _writer.LastAttempt();
+    if (attempt && !attempt->ok) return attempt->error;
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveDataRepository::ProgressNotSaved() const {
+    if (!OldSavesInFile()) return std::nullopt;
+    return "progress not saved: " + LastSaveError().value_or("the last save did not complete");
+}
+
+bool SaveDataRepository::HandOver(const SaveData& data) {
+    // The progress in a file that could not be read is still the player's: never write over it.
+    if (_loadFailure) return false;
     std::string text;
     try {
+        // Encoded here on the game thread: the mission records are shared with the live missions.
         text = SaveDataJson::Write(data);
     } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("save data: cannot encode the progress: ") + error.what());
+        if (!_encodeFailure) Engine::Log::Error(std::string("save data: cannot encode the progress: ") + error.what());
+        _encodeFailure = std::string("cannot encode the progress: ") + error.what();
         return false;
     }
-    const auto written = Engine::AtomicFile::Write(_saveFilePath, text);
-    if (!written) {
-        // One line per run of failures: a full disk would otherwise log five times a second.
-        if (!_lastSaveFailed) Engine::Log::Warning("save data: " + written.error);
-        _lastSaveFailed = true;
-        return false;
-    }
-    _lastSaveFailed = false;
-    _oldSavesInFile = false;
+    _encodeFailure.reset();
+    _handedOverGeneration = _changeGeneration;
+    _writer.Submit(std::move(text), _changeGeneration);
     return true;
 }
 
+void SaveDataRepository::ReportWrites() {
+    const auto attempt = _writer.LastAttempt();
+    if (!attempt || attempt->number == _reportedAttempts) return;
+    _reportedAttempts = attempt->number;
+    if (attempt->ok) {
+        _lastSaveFailed = false;
+        return;
+    }
+    // One line per run of failures: a full disk would otherwise log five times a second.
+    if (!_lastSaveFailed) Engine::Log::Warning("save data: " + attempt->error);
+    _lastSaveFailed = true;
+}
+
 std::optional<SaveData> SaveDataRepository::LoadFromFile() {
-    // A save cut short by the process dying leaves its temporary file; data.dat itself is whole.
-    Engine::AtomicFile::RemoveLeftovers(_saveFilePath);
+    // A save cut short by the process dying leaves its temporary file; data.dat itself is whole. Only the
+    // process holding the directory's lock may tell: another game's save in progress looks the same.
+    if (Engine::DataDirectoryLock::Holds(_saveFilePath.parent_path()))
+        Engine::AtomicFile::RemoveLeftovers(_saveFilePath);
     const auto read = Engine::AtomicFile::Read(_saveFilePath, MaxFileBytes);
     if (read.status == Engine::AtomicFile::ReadResult::Status::Missing) return std::nullopt;
+
+    if (read.status == Engine::AtomicFile::ReadResult::Status::Failed && read.errorNumber != 0) {
+        // The file is there but the system would not give it to us: it may well hold the player's progress.
+        _loadFailure = "the save file " + _saveFilePath.string() + " " + read.error +
+                       "; it is left as it is and nothing is saved over it";
+        return std::nullopt;  // not logged: the game stops on it, or shows it, in one line of its own
+    }
 
     std::string problem;
     if (read.status == Engine::AtomicFile::ReadResult::Status::Read) {

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "engine/BackgroundFileWriter.h"
 #include "repository/SaveData.h"
 
 namespace Quillo::Repository {
@@ -16,9 +18,13 @@ public:
 
     static constexpr const char* FileName = "data.dat";
 
-    // Loads directory/data.dat at once. A missing file leaves the defaults; a file that cannot be read
-    // or parsed is set aside (never deleted), logged in one line, and the defaults apply.
-    explicit SaveDataRepository(std::filesystem::path directory);
+    // Loads directory/data.dat at once. A missing file leaves the defaults; a file that was read but does not
+    // parse (or is no regular file, or far too large) is set aside (never deleted), logged in one line, and the
+    // defaults apply. A file that exists but cannot be read (permissions, I/O error) is left as it is: the store
+    // keeps the defaults, never saves over it, and says why in LoadFailure.
+    explicit SaveDataRepository(const std::filesystem::path& directory);
+    // write stands in for the atomic file write in tests.
+    SaveDataRepository(const std::filesystem::path& directory, Engine::BackgroundFileWriter::WriteFunction write);
     SaveDataRepository(const SaveDataRepository&) = delete;
     SaveDataRepository& operator=(const SaveDataRepository&) = delete;
 
@@ -27,7 +33,7 @@ public:
     static SaveDataRepository& Instance();
     // Replaces the process-wide store by one loaded from directory (tests use their own directory);
     // references to the previous store become invalid.
-    static SaveDataRepository& ResetInstance(std::filesystem::path directory);
+    static SaveDataRepository& ResetInstance(const std::filesystem::path& directory);
 
     // Every setter marks the store changed, also when the value is the same.
     std::int32_t Level() const { return _level; }
@@ -46,19 +52,38 @@ public:
     const std::shared_ptr<InternalFormsList>& PickedInternalForms() const { return _pickedInternalForms; }
     void SetPickedInternalForms(std::shared_ptr<InternalFormsList> forms);
 
-    // True while the store holds changes the file does not have yet.
-    bool OldSavesInFile() const { return _oldSavesInFile; }
+    // True while the store holds changes the file does not have yet: set by every setter, cleared once the
+    // writer has put a snapshot holding them in the file. A failed write leaves it set, so the next timed save
+    // tries again.
+    bool OldSavesInFile() const;
 
-    // Writes the whole store to the file now, replacing it atomically. On failure the store stays
-    // marked changed, so the next timed save tries again, and false is returned.
+    // Writes the whole store to the file now, replacing it atomically, and waits for it. On failure the store
+    // stays marked changed and false is returned, with the reason in LastSaveError.
     bool SaveInFile();
+    // Hands a snapshot to the background writer and returns at once, so a frame never waits for the disk. A
+    // snapshot of the same changes still on its way is not handed over again. How a write went reaches the game
+    // thread through OldSavesInFile and LastSaveError, and a failure is logged here, once per run of failures.
+    void SaveInBackground();
+    // Waits until the writer has finished everything handed to it (at quit and at the end of a run); true when
+    // the file holds every change.
+    bool WaitForWriter();
+    // Why the newest save failed, for telling the player ("progress not saved: ..."); none while saves succeed.
+    std::optional<std::string> LastSaveError() const;
+    // "progress not saved: <reason>" while the file lacks changes (after the final save at quit), else none.
+    std::optional<std::string> ProgressNotSaved() const;
+    // One line naming the save file and why it could not be read, when it exists but could not be; none after
+    // a normal load. The game stops on it rather than play on progress it would later save over.
+    const std::optional<std::string>& LoadFailure() const { return _loadFailure; }
 
     const std::filesystem::path& SaveFilePath() const { return _saveFilePath; }
 
 private:
-    void MarkChanged() { _oldSavesInFile = true; }
+    void MarkChanged() { ++_changeGeneration; }
     std::optional<SaveData> LoadFromFile();
-    bool SaveInFile(const SaveData& data);
+    // Encodes the snapshot and hands it to the writer; false when it cannot be encoded or must not be written.
+    bool HandOver(const SaveData& data);
+    // Logs a newly failed write once per run of failures.
+    void ReportWrites();
 
     std::filesystem::path _saveFilePath;
     std::int32_t _level = 0;
@@ -67,8 +92,15 @@ private:
     std::shared_ptr<DailyMissionModelList> _dailyMissionModels;
     std::shared_ptr<InternalFormsList> _pickedInternalForms;
     std::int32_t _attemptNumber = 0;
-    bool _oldSavesInFile = false;
+    // Counts the setters' changes; the file is in step when the writer has written the latest count.
+    std::uint64_t _changeGeneration = 0;
+    std::uint64_t _handedOverGeneration = 0;
+    std::optional<std::string> _loadFailure;
+    std::optional<std::string> _encodeFailure;
+    std::uint64_t _reportedAttempts = 0;
     bool _lastSaveFailed = false;
+    // Last, so its thread finishes the pending write before the rest of the store goes.
+    Engine::BackgroundFileWriter _writer;
 };
 
 }  // namespace Quillo::Repository

@@ -40,7 +40,9 @@ GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
     summary.points = PointsCounter().Points();
     // The game-over panel waits a second; the timed save writes what the run's end changed.
     for (int frame = 0; frame < 60; ++frame) Tick();
-    const auto& store = Repository::SaveDataRepository::Instance();
+    auto& store = Repository::SaveDataRepository::Instance();
+    // The end of a run waits for the background save, so the file holds what the summary reports.
+    store.WaitForWriter();
     summary.record = store.RecordPoints();
     summary.level = store.Level();
     summary.experience = store.Experience();
@@ -56,6 +58,8 @@ void GameRunner::Reload() {
 void GameRunner::Quit() {
     _scene.Quit();
     auto& store = Repository::SaveDataRepository::Instance();
+    // A timed save still on its way may already hold every change; only what it lacks is written once more.
+    store.WaitForWriter();
     if (store.OldSavesInFile()) store.SaveInFile();
 }
 

@@ -40,7 +40,8 @@ public:
     // Reloads the scene at the end of a frame; the next frame initialises a fresh run.
     void Reload();
     void Tick() { _scene.Tick(FrameSeconds); }
-    // Tells every component the application quits and writes what the save store still holds.
+    // Tells every component the application quits, writes what the save store still holds and waits for the
+    // writer; the store's OldSavesInFile and LastSaveError then tell whether the progress reached the file.
     void Quit();
 
     Engine::Scene& GetScene() { return _scene; }

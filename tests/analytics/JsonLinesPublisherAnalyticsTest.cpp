@@ -1,5 +1,6 @@
 // The publisher analytics event log: one JSON object per call, appended line by line, values as sent.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "analytics/JsonLinesPublisherAnalytics.h"
 #include "engine/Log.h"
+#include "repository/FileSizeLimit.h"
 #include "repository/TemporaryDirectory.h"
 
 namespace {
@@ -61,6 +63,29 @@ TEST(JsonLinesPublisherAnalyticsTest, AnUnwritableLogLosesEventsWithOneLogLine) 
     analytics.ClearPlayerXp();
     Quillo::Engine::Log::SetSink(previous);
     EXPECT_EQ(logged, 1);
+}
+
+// A pipe at the path is refused at once instead of hanging the run; a full disk is noticed, not buffered away.
+TEST(JsonLinesPublisherAnalyticsTest, APipeOrAFullDiskLosesEventsWithOneLogLineAndNoHang) {
+    Quillo::Tests::TemporaryDirectory directory;
+    ASSERT_EQ(::mkfifo((directory / "pipe.jsonl").c_str(), 0600), 0);
+    std::vector<std::string> logged;
+    const auto previous =
+        Quillo::Engine::Log::SetSink([&](auto, std::string_view message) { logged.emplace_back(message); });
+    JsonLinesPublisherAnalytics toPipe(directory / "pipe.jsonl");
+    toPipe.GameStart();
+    toPipe.GameStart();
+    EXPECT_EQ(logged.size(), 1u);
+
+    JsonLinesPublisherAnalytics toFullDisk(directory / JsonLinesPublisherAnalytics::FileName);
+    {
+        const Quillo::Tests::FileSizeLimit full(0);
+        toFullDisk.GameStart();
+        toFullDisk.SetPlayerLevel(3);
+    }
+    Quillo::Engine::Log::SetSink(previous);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[1].find("cannot write"), std::string::npos) << logged[1];
 }
 
 }  // namespace

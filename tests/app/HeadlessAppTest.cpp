@@ -1,10 +1,13 @@
 // The headless game as a script sees it: the run's form set and the walls standing at the start.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DataDirectoryLock.h"
 #include "repository/SaveDataRepository.h"
 #include "repository/TemporaryDirectory.h"
 
@@ -47,6 +51,47 @@ struct HeadlessAppTest : ::testing::Test {
                                     err.string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    }
+
+    // Runs the game with every file write beyond fileBytes failing (EFBIG), as on a full disk. Its output goes
+    // through pipes, which the limit does not touch.
+    Result RunOnAFullDisk(const std::vector<std::string>& arguments, rlim_t fileBytes) const {
+        std::vector<std::string> words{QUILLO_BINARY, "--headless", "--data-dir", (dir / "data").string()};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        int out[2], err[2];
+        if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(out[1], 1);
+            ::dup2(err[1], 2);
+            ::close(out[0]), ::close(err[0]), ::close(out[1]), ::close(err[1]);
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileBytes;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]), ::close(err[1]);
+        Result result;
+        const auto drain = [](int fd) {
+            std::string text;
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+                text.append(buffer, static_cast<std::size_t>(n));
+            ::close(fd);
+            return text;
+        };
+        result.out = drain(out[0]);  // the output is small: the pipes never fill while the other waits
+        result.err = drain(err[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
     }
 };
 
@@ -109,20 +154,23 @@ TEST_F(HeadlessAppTest, UnwritableDataDirectoryStopsWithOneLineAndExitTwo) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
 }
 
-TEST_F(HeadlessAppTest, ContentFolderConfiguresThePresets) {
+TEST_F(HeadlessAppTest, ContentFolderConfiguresTheForms) {
     fs::copy(QUILLO_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
-    // A fixed hole form on the common preset: every wall gets it, whatever the set.
-    std::ofstream(dir / "content" / "presets.json") << R"({
-      "common": {"externalForm": "Rhombus", "internalForm": "Torus", "definer": "None", "handler": "Common"},
-      "switchForm": {"externalForm": "Circle", "internalForm": "SwitchSphere", "definer": "None", "handler": "SwitchForm"}
+    // Exactly four start forms: the run's set is those four, and every wall asks one of them.
+    std::ofstream(dir / "content" / "forms.json") << R"({
+      "startForms": [{"form": "Cube", "name": "Cube"}, {"form": "Cone", "name": "Cone"},
+                     {"form": "Torus", "name": "Torus"}, {"form": "Star", "name": "Star"}],
+      "rewardForms": [{"form": "A", "name": "Letter A", "openingLevel": 1}]
     })";
     const Result result = Run("--content '" + (dir / "content").string() + "'");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    for (int point = 1; point <= 5; ++point)
-        EXPECT_NE(
-            result.out.find("wall " + std::to_string(point) + ": z=" + std::to_string(point * 20) + " form=Torus"),
-            std::string::npos)
+    const std::regex wallLine("wall \\d+: z=\\d+ form=(\\w+)\n");
+    int walls = 0;
+    for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), wallLine); it != std::sregex_iterator();
+         ++it, ++walls)
+        EXPECT_THAT((std::vector<std::string>{"Cube", "Cone", "Torus", "Star"}), ::testing::Contains((*it)[1].str()))
             << result.out;
+    EXPECT_EQ(walls, 5) << result.out;
 }
 
 TEST_F(HeadlessAppTest, AutomaticRunIsRepeatableAndReportsItsPace) {
@@ -155,6 +203,46 @@ TEST_F(HeadlessAppTest, SeveralRunsKeepTheRecordAndLeaveALoadableSave) {
     EXPECT_EQ(save.Experience(), std::stoi(lines.back()[3]));
     for (const auto& entry : fs::directory_iterator(dir / "data"))
         EXPECT_EQ(entry.path().filename().string().find("broken"), std::string::npos) << entry.path();
+}
+
+TEST_F(HeadlessAppTest, ProgressThatCouldNotBeSavedIsReportedAndTheExitCodeSaysSo) {
+    const Result result = RunOnAFullDisk({"--auto", "--walls", "5"}, 0);
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_TRUE(std::regex_search(result.out, std::regex("run 1: points=5 "))) << result.out;
+    EXPECT_TRUE(std::regex_search(result.err, std::regex("\nquillo: progress not saved: [^\n]*File too large\n$")))
+        << result.err;
+    EXPECT_FALSE(fs::exists(dir / "data" / "data.dat"));
+}
+
+TEST_F(HeadlessAppTest, ASecondGameOnOneDataDirectoryStopsWithOneLineAndLeavesTheFirstOnesFilesAlone) {
+    // This test process stands in for the first game: it holds the lock, and has a save in progress.
+    ASSERT_EQ(Quillo::Engine::DataDirectoryLock::Acquire(dir / "data"), std::nullopt);
+    std::ofstream(dir / "data" / "data.dat.tmp-a1B2c3") << "{\"Level\":";
+    const Result result = Run("--auto --walls 5");
+    Quillo::Engine::DataDirectoryLock::Release(dir / "data");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_NE(result.err.find("another quillo is using the data directory " + (dir / "data").string()),
+              std::string::npos)
+        << result.err;
+    EXPECT_TRUE(fs::exists(dir / "data" / "data.dat.tmp-a1B2c3"));
+
+    // Once the first has gone, the next game takes the directory over and clears the leftover.
+    const Result next = Run("--auto --walls 5");
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_FALSE(fs::exists(dir / "data" / "data.dat.tmp-a1B2c3"));
+}
+
+TEST_F(HeadlessAppTest, ASaveFileThatCannotBeReadStopsTheGameWithOneLineAndStaysAsItIs) {
+    fs::create_symlink("/proc/self/mem", dir / "data" / "data.dat");  // reading it fails with EIO
+    const Result result = Run("--auto --walls 5");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_NE(result.err.find((dir / "data" / "data.dat").string()), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Input/output error"), std::string::npos) << result.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "data" / "data.dat"));
 }
 
 }  // namespace

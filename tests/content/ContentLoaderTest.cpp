@@ -1,13 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/ContentError.h"
+#include "content/ContentFile.h"
 #include "content/ContentLoader.h"
+#include "content/ContentNode.h"
 #include "repository/TemporaryDirectory.h"
 #include "session/PointsKeyValueExtensions.h"
 
@@ -202,6 +207,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"handler\": \"SwitchForm\"", "common.handler", "must be Common"},
         BrokenContent{"SwitchSphere on ordinary walls", "presets.json", "\"internalForm\": \"None\"",
                       "\"internalForm\": \"SwitchSphere\"", "common.internalForm", "SwitchSphere"},
+        BrokenContent{"two form rewards at one level", "forms.json", "\"openingLevel\": 2", "\"openingLevel\": 1",
+                      "rewardForms[1].openingLevel", "level 1 already opens a form (rewardForms[0])"},
+        BrokenContent{"a fixed form on ordinary walls", "presets.json",
+                      "\"internalForm\": \"None\", \"definer\": \"Unique\"",
+                      "\"internalForm\": \"Cube\", \"definer\": \"None\"", "common.internalForm",
+                      "must be None on ordinary walls"},
+        BrokenContent{"the reward rule on ordinary walls", "presets.json", "\"definer\": \"Unique\"",
+                      "\"definer\": \"Reward\"", "common.definer", "ordinary walls need Unique"},
+        BrokenContent{"a fixed form and a form rule", "presets.json",
+                      "\"internalForm\": \"SwitchSphere\", \"definer\": \"None\"",
+                      "\"internalForm\": \"SwitchSphere\", \"definer\": \"Unique\"", "switchForm.definer",
+                      "must be None when internalForm fixes the form"},
+        BrokenContent{"a number beyond a double", "levels.json", Level1, "{\"level\": 1, \"experienceNeeded\": 1e999}",
+                      "", "is not valid JSON"},
         BrokenContent{"a switch-form period of zero", "presets.json", "\"switchFormSpawnPeriod\": 70",
                       "\"switchFormSpawnPeriod\": 0", "switchFormSpawnPeriod", "must be at least 1"},
         BrokenContent{"a missing preset", "presets.json", "\"switchForm\":", "\"switchFarm\":", "switchFarm",
@@ -264,6 +283,46 @@ TEST(ContentLoaderTest, AMissingFileIsNamed) {
     } catch (const ContentError& error) {
         EXPECT_EQ(error.File(), copy.File("presets.json").string());
         EXPECT_NE(error.Fault().find("cannot be read"), std::string::npos);
+    }
+}
+
+// A content file must be a regular file: anything else is refused at once, naming the file, instead of hanging on
+// a pipe, reading a device without end or calling a directory bad JSON.
+TEST(ContentLoaderTest, AContentPathThatIsNoRegularFileIsRefusedWithoutBlocking) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* faultPart;
+    };
+    const std::vector<Case> cases = {
+        {"a directory", [](const fs::path& path) { fs::create_directory(path); }, "is a directory"},
+        {"a named pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "is a named pipe"},
+        {"a link to an endless device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
+         "is a device"},
+        {"a file far too large", [](const fs::path& path) { WriteFile(path, ""), fs::resize_file(path, 64 << 20); },
+         "is larger than"},
+    };
+    for (const auto& c : cases) {
+        ContentCopy copy;
+        fs::remove(copy.File("forms.json"));
+        c.make(copy.File("forms.json"));
+        try {
+            LoadContent(copy.Directory());
+            ADD_FAILURE() << "content loaded with " << c.name;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), copy.File("forms.json").string()) << c.name;
+            EXPECT_THAT(error.Fault(), ::testing::HasSubstr(c.faultPart)) << c.name;
+        }
+    }
+}
+
+TEST(ContentLoaderTest, ANumberBeyondAFloatIsAContentError) {
+    const ContentFile file("tuning.json", R"({"speed": 1e300})");
+    try {
+        file.Root().Member("speed").Float();
+        FAIL() << "1e300 read as a float";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()), "tuning.json: speed: is out of range for a float");
     }
 }
 

@@ -1,6 +1,8 @@
 // Pins transforms: reparenting keeps the world pose, and the world views agree with the world matrix.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Scene.h"
@@ -109,6 +111,62 @@ TEST(EngineTransform, DirectionsFollowTheWorldRotation) {
     ExpectNear(child.GetTransform().Forward(), {0, 0, -1});
     ExpectNear(child.GetTransform().Up(), {0, 1, 0});
     ExpectNear(child.GetTransform().Right(), {-1, 0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineTransformChanges, CountsRiseBelowAnyChangeAndTheComposedPoseFollows) {
+    Scene scene;
+    scene.Load({});
+    GameObject& top = scene.CreateObject("Top");
+    GameObject& child = scene.CreateObject("Child", &top);
+    GameObject& other = scene.CreateObject("Other");
+    Transform& t = child.GetTransform();
+    Place(t, {1, 2, 3}, Turn(20, {0, 1, 0}), {1, 2, 1});
+
+    const auto count = t.ChangeCount();
+    top.GetTransform().SetLocalPosition(top.GetTransform().LocalPosition());  // the same value: no change
+    EXPECT_EQ(t.ChangeCount(), count);
+
+    const auto hierarchy = t.HierarchyCount();
+    const auto otherCount = other.GetTransform().ChangeCount();
+    const std::function<void()> changes[] = {
+        [&] {
+            top.GetTransform().SetLocalPosition({4, 0, 0});
+        },
+        [&] {
+            top.GetTransform().SetLocalRotation(Turn(90, {0, 0, 1}));
+        },
+        [&] {
+            top.GetTransform().SetLocalScale({3, 3, 3});
+        },
+        [&] {
+            top.GetTransform().Rotate({0, 10, 0});
+        },
+        [&] {
+            t.SetPosition({0, 0, 9});
+        },
+    };
+    for (const auto& change : changes) {
+        const auto before = t.ChangeCount();
+        change();
+        EXPECT_GT(t.ChangeCount(), before);
+        const WorldPose& pose = t.ComposedPose();
+        ExpectNear(pose.position, t.Position());
+        ExpectSameRotation(pose.rotation, t.Rotation());
+        ExpectNear(pose.scale, t.LossyScale());
+    }
+    EXPECT_EQ(t.HierarchyCount(), hierarchy);  // moves are not reparenting
+    EXPECT_EQ(other.GetTransform().ChangeCount(), otherCount);
+
+    const auto otherHierarchy = other.GetTransform().HierarchyCount();
+    top.SetParent(&other);
+    EXPECT_GT(t.HierarchyCount(), hierarchy);
+    EXPECT_EQ(other.GetTransform().HierarchyCount(), otherHierarchy);
+    other.GetTransform().SetLocalPosition({0, -5, 0});
+    ExpectNear(t.ComposedPose().position, t.Position());
 }
 
 }  // namespace

@@ -71,13 +71,30 @@ TEST_F(LevelDataTest, AtMostOneLevelPerGainAndTheSurplusIsKept) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "levelUp"), 2);
 }
 
-TEST_F(LevelDataTest, AStoredLevelWithoutARowLiesBeforeTheFirstRow) {
-    Build({{1, 50}, {2, 80}}, 7, 45);
+TEST_F(LevelDataTest, AStoredLevelBelowTheFirstRowLiesBeforeIt) {
+    Build({{1, 50}, {2, 80}}, -3, 45);
     ASSERT_TRUE(levelData->GetNextLevel());
     EXPECT_EQ(levelData->GetNextLevel()->Level(), 1);
     EXPECT_EQ(levelData->GetRemainingExperienceForNextLevel(), 5);
     levelData->AddExperience(5);
     EXPECT_EQ(Stored(), std::make_pair(1, 0));
+}
+
+// Content shipped with fewer levels, or a hand edit: the player stays at the top instead of dropping to the first
+// row at the next gain.
+TEST_F(LevelDataTest, AStoredLevelBeyondTheTableIsClampedToTheLastLevelAtLoad) {
+    struct Case {
+        int level, experience;
+        std::pair<int, int> expected;
+    };
+    for (const auto& c : {Case{7, 45, {2, 45}}, Case{3, -5, {2, 0}}, Case{2, 30, {2, 30}}}) {
+        SCOPED_TRACE(c.level);
+        Build({{0, 0}, {1, 50}, {2, 80}}, c.level, c.experience);
+        EXPECT_EQ(Stored(), c.expected);
+        EXPECT_FALSE(levelData->GetNextLevel());
+        levelData->AddExperience(10);
+        EXPECT_EQ(Stored().first, 2);
+    }
 }
 
 TEST_F(LevelDataTest, ZeroChangesNothingAndNegativeGainsCountLikeAnyOther) {

@@ -7,6 +7,7 @@
 class TestSaveStore {
 public:
     TestSaveStore() { Quillo::Repository::SaveDataRepository::ResetInstance(_directory.Path()); }
+    ~TestSaveStore() { Store().WaitForWriter(); }  // no background save may still be writing into the directory
     TestSaveStore(const TestSaveStore&) = delete;
     TestSaveStore& operator=(const TestSaveStore&) = delete;
 

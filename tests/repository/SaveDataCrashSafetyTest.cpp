@@ -83,6 +83,7 @@ TEST_F(SaveDataCrashSafety, AfterEveryKillTheFileLoadsWholeWithTheValuesOfOneSav
         Fill(store, 1);
         ASSERT_TRUE(store.SaveInFile());
     }
+    HoldLock();  // as the game does, so each load clears what the killed save left behind
     std::mt19937 random(20240229);
     int generation = 1;
     for (int kill = 0; kill < Kills; ++kill) {
@@ -130,7 +131,7 @@ TEST_F(SaveDataCrashSafety, AfterEveryKillTheFileLoadsWholeWithTheValuesOfOneSav
     }
     EXPECT_GE(generation, 1 + 2 * Kills);
     // The load after each kill cleared what the interrupted saves left behind.
-    EXPECT_THAT(dir.Names(), ::testing::ElementsAre("data.dat"));
+    EXPECT_THAT(dir.Names(), ::testing::ElementsAre("data.dat", "quillo.lock"));
 }
 
 }  // namespace

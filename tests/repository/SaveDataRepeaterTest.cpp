@@ -31,7 +31,16 @@ protected:
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Frame + 0.5f); ++i) scene.Tick(Frame);
     }
-    int SavedLevel() const { return SaveDataRepository(dir.Path()).Level(); }
+    // The timed save only hands the store to its writer; these wait for the writer before looking at the file.
+    static void Settle() { SaveDataRepository::Instance().WaitForWriter(); }
+    int SavedLevel() const {
+        Settle();
+        return SaveDataRepository(dir.Path()).Level();
+    }
+    bool Saved() const {
+        Settle();
+        return dir.Exists("data.dat");
+    }
 
     Engine::Scene scene;
 };
@@ -40,7 +49,7 @@ TEST_F(SaveDataTimedSave, SavesAtTheFirstTickAfterAChangeAndNotDuringAPause) {
     auto& store = Start(dir.Path());
     store.SetLevel(1);
     Seconds(0.15f);
-    EXPECT_FALSE(dir.Exists("data.dat"));
+    EXPECT_FALSE(Saved());
     Seconds(0.1f);
     EXPECT_EQ(SavedLevel(), 1);
     EXPECT_FALSE(store.OldSavesInFile());
@@ -61,15 +70,16 @@ TEST_F(SaveDataTimedSave, AnUnchangedStoreIsNotWrittenAndRecordProgressWaitsForT
     const auto mission = Mission(Forms::InternalForms::Cone, 0, 10, "Pass 10 <form>CONE</form> walls");
     store.SetDailyMissionModels(std::make_shared<DailyMissionModelList>(DailyMissionModelList{mission}));
     Seconds(0.25f);
-    ASSERT_TRUE(dir.Exists("data.dat"));
+    ASSERT_TRUE(Saved());
 
     std::filesystem::remove(dir / "data.dat");
     mission->SetCompleteCount(4);
     Seconds(1.0f);
-    EXPECT_FALSE(dir.Exists("data.dat"));
+    EXPECT_FALSE(Saved());
 
     store.SetAttemptNumber(1);
     Seconds(0.25f);
+    Settle();
     EXPECT_THAT(dir.Read("data.dat"), HasSubstr(R"("CompleteCount":4)"));
 }
 
@@ -78,10 +88,12 @@ TEST_F(SaveDataTimedSave, AFailedTimedSaveIsTriedAgainAtTheNextTick) {
     auto& store = Start(dir / "blocked");
     store.SetExperience(12);
     Seconds(1.0f);
+    Settle();
     EXPECT_TRUE(store.OldSavesInFile());
 
     std::filesystem::remove(dir / "blocked");
     Seconds(0.25f);
+    Settle();
     EXPECT_FALSE(store.OldSavesInFile());
     EXPECT_EQ(SaveDataRepository(dir / "blocked").Experience(), 12);
 }

@@ -10,6 +10,7 @@
 
 #include <date/date.h>
 
+#include "engine/DataDirectoryLock.h"
 #include "engine/Log.h"
 #include "missions/DailyMissionModel.h"
 #include "repository/SaveDataRepository.h"
@@ -25,7 +26,13 @@ protected:
     SaveFileFixture()
         : _previousSink(Engine::Log::SetSink(
               [this](Engine::Log::Level, std::string_view message) { log.emplace_back(message); })) {}
-    ~SaveFileFixture() override { Engine::Log::SetSink(_previousSink); }
+    ~SaveFileFixture() override {
+        Engine::DataDirectoryLock::Release(dir.Path());
+        Engine::Log::SetSink(_previousSink);
+    }
+
+    // Holds the directory's lock as the game does before it loads anything; it leaves quillo.lock in the directory.
+    void HoldLock() const { ASSERT_EQ(Engine::DataDirectoryLock::Acquire(dir.Path()), std::nullopt); }
 
     Repository::SaveDataRepository Load() const { return Repository::SaveDataRepository(dir.Path()); }
     std::vector<std::string> BrokenCopies() const { return dir.Names("data.dat.broken-"); }
