@@ -28,7 +28,9 @@ std::shared_ptr<const Engine::Texture> PaletteIcons::Paint(const Colors::ColorPa
             // The two wall skin colours as a floor band, split down the middle.
             if (down > 0.78f) color = x < Size / 2 ? pallete.WallSkinFirst() : pallete.WallSkinSecond();
             // The figure's disc, with a soft edge one pixel wide.
-            const float distance = std::hypot(x - centre, y - centre * 0.9f);
+            const float dx = x - centre;
+            const float dy = y - centre * 0.9f;
+            const float distance = std::sqrt(dx * dx + dy * dy);
             const float cover = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
             color = glm::mix(color, pallete.FigureColor(), cover);
             auto* pixel = &texture->rgba[(static_cast<std::size_t>(y) * Size + x) * 4];

@@ -76,7 +76,7 @@ std::shared_ptr<const Engine::Texture> MakeSoundSprite(bool on) {
     texture->width = Size;
     texture->height = Size;
     texture->channels = 4;
-    texture->rgba.assign(static_cast<std::size_t>(Size * Size * 4), 0);
+    texture->rgba.assign(static_cast<std::size_t>(Size) * Size * 4, 0);
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - Size / 2.0f;
@@ -84,7 +84,7 @@ std::shared_ptr<const Engine::Texture> MakeSoundSprite(bool on) {
             const float r = std::sqrt(dx * dx + dy * dy);
             bool inside = on ? r < 26.0f : (r < 28.0f && r > 20.0f) || (std::fabs(dx - dy) < 4.0f && r < 28.0f);
             if (!inside) continue;
-            auto* pixel = &texture->rgba[static_cast<std::size_t>((y * Size + x) * 4)];
+            auto* pixel = &texture->rgba[(static_cast<std::size_t>(y) * Size + x) * 4];
             pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
         }
     }

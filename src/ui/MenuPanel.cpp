@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/LevelExpItem.h"
 #include "ui/LevelItem.h"
+#include "ui/SaveWarningItem.h"
 #include "ui/SoundSwitcherItem.h"
 #include "ui/Version.h"
 
@@ -43,6 +44,11 @@ MenuPanel BuildMenuPanel(Engine::GameObject& panel, const MenuPanelInputs& input
     sound.soundOffSprite = inputs.soundOffSprite;
     sound.image = &iconImage;
     soundObject.AddComponent<SoundSwitcherItem>(sound);
+
+    // A failed save is the one thing the player must hear about before playing on.
+    auto& warningObject = Place(panel, "SaveWarning", {0.5f, 0.0f}, {0.0f, 190.0f}, {1000.0f, 110.0f}).GetGameObject();
+    Label(warningObject, "", 38.0f, glm::vec4(1.0f, 0.45f, 0.4f, 1.0f), Engine::Ui::TextAnchor::MiddleCenter, true);
+    warningObject.AddComponent<SaveWarningItem>();
 
     auto& versionObject = Place(panel, "Version", {0.5f, 0.0f}, {0.0f, 90.0f}, {600.0f, 70.0f}).GetGameObject();
     Label(versionObject, "", 40.0f, theme.text, Engine::Ui::TextAnchor::MiddleCenter, false);

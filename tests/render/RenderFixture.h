@@ -17,6 +17,7 @@
 #include "engine/RenderSettings.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "render/DriverLeakScope.h"
 #include "render/Framebuffer.h"
 #include "render/GameView.h"
 #include "render/PngWriter.h"
@@ -126,6 +127,8 @@ protected:
     }
     Rgb PixelAt(const glm::vec3& world) const { return PixelAt(Project(world)); }
 
+    // First, so it outlives the context and everything drawn with it.
+    DriverLeakScope _driverLeaks;
     SdlPlatform _platform;
     std::unique_ptr<GameView> _view;
     std::unique_ptr<Framebuffer> _target;

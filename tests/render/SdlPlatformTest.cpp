@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "render/DriverLeakScope.h"
 #include "render/SdlPlatform.h"
 #include "repository/TemporaryDirectory.h"
 
 namespace Quillo::Render {
 namespace {
 
+using Testing::DriverLeakScope;
 using Tests::TemporaryDirectory;
 
 TEST(SdlPlatformTest, KeysHavePortableNames) {
@@ -40,6 +42,7 @@ protected:
         return size;
     }
 
+    DriverLeakScope _driverLeaks;
     TemporaryDirectory _directory;
 };
 

@@ -93,9 +93,13 @@ bool EventSystem::WantsTextInput() const {
 
 void EventSystem::ProcessInput() {
     if (!HasScene()) return;
-    for (Canvas* canvas : Canvases()) canvas->Layout();
     if (GameObject* selected = _selected.Get(); selected && !selected->ActiveInHierarchy()) SetSelected(nullptr);
-    for (const InputEvent& event : GetScene().Input().Drain()) {
+    const std::vector<InputEvent> events = GetScene().Input().Drain();
+    // Layout is only needed to find what a pointer hits; drawing lays the canvases out itself. A frame without
+    // input (most frames, and every headless one) skips it.
+    if (events.empty()) return;
+    for (Canvas* canvas : Canvases()) canvas->Layout();
+    for (const InputEvent& event : events) {
         if (const auto* pointer = std::get_if<PointerEvent>(&event))
             HandlePointer(*pointer);
         else if (const auto* key = std::get_if<KeyEvent>(&event))

@@ -1,0 +1,19 @@
+#include "ui/SaveWarningItem.h"
+
+#include "engine/ui/Text.h"
+#include "repository/SaveDataRepository.h"
+
+namespace Quillo::UI {
+
+void SaveWarningItem::Refresh() {
+    if (!_text) _text = GetComponent<Engine::Ui::Text>();
+    Engine::Ui::Text* text = _text.Get();
+    if (text == nullptr) return;
+    const auto reason = _source ? _source() : Repository::SaveDataRepository::Instance().LastSaveError();
+    std::string line = reason ? "progress not saved: " + *reason : std::string();
+    if (line == _shown) return;
+    _shown = std::move(line);
+    text->SetText(_shown);
+}
+
+}  // namespace Quillo::UI
