@@ -97,7 +97,9 @@ std::shared_ptr<Engine::Texture> IconRenderer::Draw(const MeshData& mesh, const 
             }
             if (sum[3] == 0) continue;
             auto* out = &texture->rgba[static_cast<std::size_t>((y * Size + x) * 4)];
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sum[c] / sum[3]);
+            // One division per pixel, not per channel: this loop runs for every pixel of every icon.
+            const float weight = 1.0f / static_cast<float>(sum[3]);
+            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(static_cast<float>(sum[c]) * weight);
             out[3] = static_cast<std::uint8_t>(sum[3] / (Supersample * Supersample));
         }
     }
