@@ -10,8 +10,10 @@
 #include "forms/InternalFormData.h"
 #include "progression/TestSaveStore.h"
 #include "scene/GameRunner.h"
+#include "scene/UiTemplates.h"
 #include "ui/common/PointerDownButton.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
+#include "ui/switchform/SwitchFormItem.h"
 
 namespace {
 
@@ -72,6 +74,31 @@ TEST(FormButtonPicturesTest, ButtonsShowThePictureWhenTheFormHasOneAndTheNameAlw
             EXPECT_EQ(rect->AnchorMax().y, shown ? 0.0f : 1.0f);
         }
         EXPECT_EQ(anyStartForm, withPictures) << "the run's set has start forms";
+    }
+}
+
+TEST(FormButtonPicturesTest, ChoiceItemsShowThe3DPictureInTheFigureColourOverTheName) {
+    Engine::Scene scene;
+    const auto itemTemplate = SceneSetup::MakeSwitchFormItemTemplate();
+    const glm::vec4 figureColor{0.9f, 0.7f, 0.1f, 1.0f};
+    for (const bool withPicture : {false, true}) {
+        SCOPED_TRACE(withPicture ? "picture" : "name only");
+        Forms::InternalFormModel model(Forms::InternalForms::Torus, "Torus");
+        if (withPicture) model.SetIcon3D(Picture());
+        auto& item = scene.Instantiate(itemTemplate, nullptr, glm::vec3(0.0f));
+        item.Initialize(model, figureColor);
+        const Engine::Ui::Image* picture = nullptr;
+        for (const auto* image : item.GetGameObject().GetComponentsInChildren<Engine::Ui::Image>(true))
+            if (image->GetGameObject().Name() == "Picture") picture = image;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetGameObject().ActiveSelf(), withPicture);
+        if (withPicture) {
+            EXPECT_EQ(picture->Sprite(), model.Icon3D());
+            EXPECT_EQ(picture->Color(), figureColor);
+        }
+        const auto* caption = item.GetGameObject().GetComponentsInChildren<Engine::Ui::Text>(true).front();
+        EXPECT_EQ(caption->GetText(), "Torus");
+        EXPECT_EQ(caption->GetComponent<Engine::Ui::RectTransform>()->AnchorMax().y, withPicture ? 0.0f : 1.0f);
     }
 }
 
