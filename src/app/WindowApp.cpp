@@ -1,6 +1,7 @@
 #include "app/WindowApp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/ClipSynthesizer.h"
 #include "engine/DataPaths.h"
 #include "engine/InputBindings.h"
+#include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -23,6 +25,7 @@
 #include "player/PlayerFigureSpawner.h"
 #include "render/Framebuffer.h"
 #include "render/GameView.h"
+#include "render/IconRenderer.h"
 #include "render/PngWriter.h"
 #include "render/SdlAudioOutput.h"
 #include "render/SdlPlatform.h"
@@ -281,6 +284,23 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         Engine::Ui::EventSystem::BuildSceneDrawList(scene, sceneUi);
         return &sceneUi;
     });
+
+    // The screens show pictures of the forms, drawn once from the figures' meshes.
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        Render::IconRenderer icons(*platform.Gl(), platform.IsGles());
+        std::vector<Forms::InternalFormModel*> records;
+        for (auto& record : content.Forms.StartForms) records.push_back(&record);
+        for (auto& record : content.Forms.RewardForms) records.push_back(&record);
+        icons.PaintForms(view->World().Meshes(), records);
+        platform.Gl()->BindFramebuffer(GL_FRAMEBUFFER, 0);
+        const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        Engine::Log::Info("form icons: " + std::to_string(records.size()) + " in " +
+                          std::to_string(static_cast<int>(std::lround(took.count()))) + " ms");
+    } catch (const std::exception& error) {
+        err << "quillo: " << error.what() << "\n";
+        return 1;
+    }
 
     SceneSetup::SceneAssets assets(std::move(content));
     Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());

@@ -33,6 +33,12 @@ Engine::TemplateOf<UI::Common::PointerDownButton> MakeFormButtonTemplate() {
                 auto root = SizedRoot("FormButton", {220.0f, 220.0f});
                 UI::Build::Fill(*root, Theme.button);
                 root->AddComponent<UI::Common::PointerDownButton>();
+                // The form's picture above a small caption; without a picture the caption fills the button.
+                auto& picture =
+                    UI::Build::Stretch(*root, "Picture", {0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 50.0f}, {-30.0f, -10.0f})
+                        .GetGameObject();
+                UI::Build::Fill(picture, glm::vec4(1.0f)).SetRaycastTarget(false);
+                picture.SetActive(false);
                 auto& caption = UI::Build::Stretch(*root, "Caption", glm::vec2(0.0f), glm::vec2(1.0f), {10.0f, 10.0f},
                                                    {-10.0f, -10.0f})
                                     .GetGameObject();
@@ -56,6 +62,7 @@ Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> MakeSwitchFormItemTemplate() 
             auto& icon = UI::Build::Place(*root, "Icon", {0.0f, 1.0f}, {50.0f, -50.0f}, {70.0f, 70.0f}).GetGameObject();
             settings.sprite2D = &UI::Build::Fill(icon, glm::vec4(1.0f));
             settings.sprite2D->SetRaycastTarget(false);
+            // The name under the picture: a strip along the bottom, or the whole item when there is no picture.
             auto& caption =
                 UI::Build::Stretch(*root, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, {12.0f, 12.0f}, {-12.0f, -12.0f})
                     .GetGameObject();

@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "forms/InternalFormData.h"
 #include "forms/SessionFormsSettings.h"
@@ -12,6 +13,19 @@
 #include "ui/common/PointerDownButton.h"
 
 namespace Quillo::UI::Gameplay {
+
+namespace {
+
+void PlaceCaptionUnderPicture(Engine::Ui::Text& caption) {
+    caption.SetFontSize(28.0f);
+    if (auto* rect = caption.GetComponent<Engine::Ui::RectTransform>()) {
+        rect->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f, 0.0f));
+        rect->SetOffsetMin({8.0f, 6.0f});
+        rect->SetOffsetMax({-8.0f, 46.0f});
+    }
+}
+
+}  // namespace
 
 SessionFormButtonContainer::SessionFormButtonContainer(const Settings& settings)
     : _playerFigureSpawner(settings.playerFigureSpawner),
@@ -46,17 +60,28 @@ void SessionFormButtonContainer::InitializePanel(std::span<const Forms::Internal
         if (const auto* model = formData->TryGet(form)) models.push_back(model);
     const auto* palette = _colorPalletePicker.Get();
     const glm::vec4 panelColor = palette ? palette->GetPicked().FigurePanelColor() : glm::vec4(1.0f);
+    const glm::vec4 figureColor = palette ? palette->GetPicked().FigureColor() : glm::vec4(1.0f);
     for (const auto* model : models) {
         auto& object = GetScene().Instantiate(*_buttonTemplate, GetGameObject());
         auto* button = object.GetComponent<Common::PointerDownButton>();
         if (!button) continue;
-        if (auto* image = object.GetComponent<Engine::Ui::Image>()) {
-            image->SetSprite(model->Icon());
-            image->SetColor(panelColor);
+        if (auto* image = object.GetComponent<Engine::Ui::Image>()) image->SetColor(panelColor);
+        // The form's picture in the figure's colour, when the renderer drew one; the name stays as a small caption.
+        Engine::Ui::Image* picture = nullptr;
+        for (auto* image : object.GetComponentsInChildren<Engine::Ui::Image>(true))
+            if (&image->GetGameObject() != &object) picture = image;
+        const bool showPicture = picture && model->Icon();
+        if (picture) {
+            picture->SetSprite(model->Icon());
+            picture->SetColor(figureColor);
+            picture->GetGameObject().SetActive(showPicture);
         }
-        // Without a picture the form's name tells the buttons apart.
-        if (const auto captions = object.GetComponentsInChildren<Engine::Ui::Text>(true); !captions.empty())
-            captions.front()->SetText(model->Name());
+        // Without a picture the form's name alone tells the buttons apart.
+        if (const auto captions = object.GetComponentsInChildren<Engine::Ui::Text>(true); !captions.empty()) {
+            auto* caption = captions.front();
+            caption->SetText(model->Name());
+            if (showPicture) PlaceCaptionUnderPicture(*caption);
+        }
         const Forms::InternalForms form = model->InternalForm();
         button->OnPressDown.Subscribe([this, form] {
             if (auto* spawner = _playerFigureSpawner.Get()) spawner->SpawnFigure(form, true);

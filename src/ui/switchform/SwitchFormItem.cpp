@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "forms/InternalFormModel.h"
 
@@ -37,7 +38,18 @@ void SwitchFormItem::Initialize(const Forms::InternalFormModel& model, glm::vec4
         icon->SetSprite(model.Icon());
         icon->GetGameObject().SetActive(model.Icon() != nullptr);
     }
-    if (auto* caption = _caption.Get()) caption->SetText(model.Name());
+    if (auto* caption = _caption.Get()) {
+        caption->SetText(model.Name());
+        // Under a picture the name is a caption along the bottom; alone it fills the item.
+        if (model.Icon3D() && _sprite3D.Get()) {
+            caption->SetFontSize(38.0f);
+            if (auto* rect = caption->GetComponent<Engine::Ui::RectTransform>()) {
+                rect->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f, 0.0f));
+                rect->SetOffsetMin({10.0f, 10.0f});
+                rect->SetOffsetMax({-10.0f, 74.0f});
+            }
+        }
+    }
     _initialized = true;
     _picked = false;
 }

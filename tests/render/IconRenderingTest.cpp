@@ -1,0 +1,55 @@
+// Form icons: the figure's mesh in the given colour on a transparent background, one silhouette per form.
+#include "render/IconRenderer.h"
+#include "render/RenderFixture.h"
+
+namespace Quillo::Render::Testing {
+namespace {
+
+using IconRenderingTest = RenderFixture;
+
+const std::uint8_t* Texel(const Engine::Texture& icon, int x, int y) {
+    return &icon.rgba[static_cast<std::size_t>((y * icon.width + x) * 4)];
+}
+
+TEST_F(IconRenderingTest, AnIconIsTheFigureInItsColourOnTransparentCorners) {
+    IconRenderer icons(*_platform.Gl(), false);
+    const glm::vec4 green{0.1f, 0.9f, 0.2f, 1.0f};
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "front");
+        const auto icon = icons.Draw(_view->World().Meshes().Whole(Forms::InternalForms::Cube), green, turned, "cube");
+        ASSERT_EQ(icon->width, IconRenderer::Size);
+        ASSERT_EQ(icon->height, IconRenderer::Size);
+        ASSERT_EQ(icon->channels, 4);
+        const int last = IconRenderer::Size - 1;
+        for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+            EXPECT_EQ(Texel(*icon, x, y)[3], 0) << x << "," << y;
+        // The middle is opaque, lit green: green leads, shading only scales it.
+        const auto* middle = Texel(*icon, IconRenderer::Size / 2, IconRenderer::Size / 2);
+        EXPECT_EQ(middle[3], 255);
+        EXPECT_GT(middle[1], 100);
+        EXPECT_GT(middle[1], 2 * middle[0]);
+        EXPECT_GT(middle[1], 2 * middle[2]);
+    }
+}
+
+TEST_F(IconRenderingTest, DifferentFormsGiveDifferentSilhouettesAndAnEmptyMeshNone) {
+    IconRenderer icons(*_platform.Gl(), false);
+    const auto& meshes = _view->World().Meshes();
+    const auto coverage = [](const Engine::Texture& icon) {
+        std::vector<bool> covered;
+        for (std::size_t i = 3; i < icon.rgba.size(); i += 4) covered.push_back(icon.rgba[i] > 127);
+        return covered;
+    };
+    const auto cube = coverage(*icons.Draw(meshes.Whole(Forms::InternalForms::Cube), glm::vec4(1), false, "a"));
+    const auto sphere = coverage(*icons.Draw(meshes.Whole(Forms::InternalForms::Sphere), glm::vec4(1), false, "b"));
+    int differing = 0;
+    for (std::size_t i = 0; i < cube.size(); ++i) differing += cube[i] != sphere[i] ? 1 : 0;
+    // A square and a disc of the same size differ at their corners: well over a few edge pixels.
+    EXPECT_GT(differing, IconRenderer::Size * IconRenderer::Size / 20);
+
+    const auto empty = icons.Draw(MeshData{}, glm::vec4(1), true, "none");
+    for (std::size_t i = 3; i < empty->rgba.size(); i += 4) ASSERT_EQ(empty->rgba[i], 0);
+}
+
+}  // namespace
+}  // namespace Quillo::Render::Testing
