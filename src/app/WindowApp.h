@@ -14,6 +14,7 @@ class GameRunner;
 namespace Quillo::Render {
 class Platform;
 class GameView;
+class IconRenderer;
 }  // namespace Quillo::Render
 
 namespace Quillo::App {
@@ -29,10 +30,12 @@ public:
     static bool CanOpenWindow();
 
 private:
-    int Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view);
+    int Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
+             Render::IconRenderer* icons);
     int Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
                    std::ostream& out, std::ostream& err);
-    int Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view, std::ostream& out);
+    int Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view, std::ostream& out,
+              Render::IconRenderer* icons);
     // Keys the window answers itself until the screens take them: start or restart, form buttons.
     void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
 

@@ -34,6 +34,13 @@ IconRenderer::IconRenderer(const GlFunctions& gl, bool gles)
 
 std::shared_ptr<Engine::Texture> IconRenderer::Draw(const MeshData& mesh, const glm::vec4& color, bool turned,
                                                     const std::string& name) {
+    auto texture = std::make_shared<Engine::Texture>();
+    texture->name = name;
+    DrawInto(*texture, mesh, color, turned);
+    return texture;
+}
+
+void IconRenderer::DrawInto(Engine::Texture& texture, const MeshData& mesh, const glm::vec4& color, bool turned) {
     const int side = Size * Supersample;
     _target.Bind();
     _gl.Viewport(0, 0, side, side);
@@ -75,20 +82,19 @@ std::shared_ptr<Engine::Texture> IconRenderer::Draw(const MeshData& mesh, const 
     }
 
     const std::vector<std::uint8_t> large = _target.ReadPixels();
-    auto texture = std::make_shared<Engine::Texture>();
-    texture->name = name;
-    texture->width = Size;
-    texture->height = Size;
-    texture->channels = 4;
-    texture->rgba.assign(static_cast<std::size_t>(Size * Size * 4), 0);
+    texture.width = Size;
+    texture.height = Size;
+    texture.channels = 4;
+    texture.rgba.assign(static_cast<std::size_t>(Size) * Size * 4, 0);
     // Averages each block; colours are weighted by coverage so edges keep the figure's colour, not black.
     const auto* source = large.data();
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
             std::uint32_t sum[4] = {0, 0, 0, 0};
             for (int sy = 0; sy < Supersample; ++sy) {
-                const auto* pixel =
-                    source + static_cast<std::size_t>(((y * Supersample + sy) * side + x * Supersample) * 4);
+                const auto* pixel = source + (static_cast<std::size_t>(y * Supersample + sy) * side +
+                                              static_cast<std::size_t>(x) * Supersample) *
+                                                 4;
                 for (int sx = 0; sx < Supersample; ++sx, pixel += 4) {
                     const std::uint32_t alpha = pixel[3];
                     for (int c = 0; c < 3; ++c) sum[c] += pixel[c] * alpha;
@@ -96,26 +102,56 @@ std::shared_ptr<Engine::Texture> IconRenderer::Draw(const MeshData& mesh, const 
                 }
             }
             if (sum[3] == 0) continue;
-            auto* out = &texture->rgba[static_cast<std::size_t>((y * Size + x) * 4)];
+            auto* out = &texture.rgba[(static_cast<std::size_t>(y) * Size + x) * 4];
             // One division per pixel, not per channel: this loop runs for every pixel of every icon.
             const float weight = 1.0f / static_cast<float>(sum[3]);
             for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(static_cast<float>(sum[c]) * weight);
             out[3] = static_cast<std::uint8_t>(sum[3] / (Supersample * Supersample));
         }
     }
-    texture->version = 1;
-    return texture;
+    ++texture.version;
 }
 
-void IconRenderer::PaintForms(const FormMeshes& meshes, std::vector<Forms::InternalFormModel*> records) {
-    const glm::vec4 white(1.0f);
+void IconRenderer::PaintForms(const FormMeshes& meshes, const std::vector<Forms::InternalFormModel*>& records) {
+    PrepareForms(meshes, records);
+    PaintPending(_pending.size());
+}
+
+void IconRenderer::PrepareForms(const FormMeshes& meshes, const std::vector<Forms::InternalFormModel*>& records) {
     for (auto* record : records) {
         const MeshData& mesh = meshes.Whole(record->InternalForm());
         if (mesh.indices.empty()) continue;
         const std::string name(Forms::ToString(record->InternalForm()));
-        record->SetIcon(Draw(mesh, white, false, "icon/" + name));
-        record->SetIcon3D(Draw(mesh, white, true, "icon3d/" + name));
+        const auto blank = [&](const std::string& prefix) {
+            auto texture = std::make_shared<Engine::Texture>();
+            texture->name = prefix + name;
+            texture->width = Size;
+            texture->height = Size;
+            texture->channels = 4;
+            texture->rgba.assign(static_cast<std::size_t>(Size) * Size * 4, 0);
+            texture->version = 1;
+            return texture;
+        };
+        auto front = blank("icon/");
+        auto turned = blank("icon3d/");
+        record->SetIcon(front);
+        record->SetIcon3D(turned);
+        _pending.push_back({&mesh, std::move(front), false});
+        _pending.push_back({&mesh, std::move(turned), true});
     }
+}
+
+std::size_t IconRenderer::PaintPending(std::size_t count) {
+    const glm::vec4 white(1.0f);
+    for (; count > 0 && _nextPending < _pending.size(); --count, ++_nextPending) {
+        const Pending& job = _pending[_nextPending];
+        DrawInto(*job.texture, *job.mesh, white, job.turned);
+    }
+    if (_nextPending == _pending.size()) {
+        _pending.clear();
+        _nextPending = 0;
+    }
+    return _pending.size() - _nextPending;
 }
 
 }  // namespace Quillo::Render

@@ -30,12 +30,27 @@ public:
     // framebuffer and viewport are left to the caller to set again.
     std::shared_ptr<Engine::Texture> Draw(const MeshData& mesh, const glm::vec4& color, bool turned,
                                           const std::string& name);
+    // The same into an existing texture, whose version is raised so the renderer uploads it again.
+    void DrawInto(Engine::Texture& texture, const MeshData& mesh, const glm::vec4& color, bool turned);
     // Gives each record its form's pictures: the front view as its icon, the turned one as its 3D icon. Drawn
     // white, for the screens to tint with the palette. Records of forms without a mesh keep none.
-    void PaintForms(const FormMeshes& meshes, std::vector<Forms::InternalFormModel*> records);
+    void PaintForms(const FormMeshes& meshes, const std::vector<Forms::InternalFormModel*>& records);
+    // The same, spread over frames: every record gets its (still transparent) pictures at once, and
+    // PaintPending draws them a few at a time, so the window shows its first frame without waiting for all.
+    void PrepareForms(const FormMeshes& meshes, const std::vector<Forms::InternalFormModel*>& records);
+    // Draws up to count of the prepared pictures; returns how many are still to draw.
+    std::size_t PaintPending(std::size_t count);
 
 private:
+    struct Pending {
+        const MeshData* mesh;
+        std::shared_ptr<Engine::Texture> texture;
+        bool turned;
+    };
+
     const GlFunctions& _gl;
+    std::vector<Pending> _pending;
+    std::size_t _nextPending = 0;
     ShaderProgram _program;
     Framebuffer _target;
 };

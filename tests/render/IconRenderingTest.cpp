@@ -1,4 +1,5 @@
 // Form icons: the figure's mesh in the given colour on a transparent background, one silhouette per form.
+#include "forms/InternalFormModel.h"
 #include "render/IconRenderer.h"
 #include "render/RenderFixture.h"
 
@@ -49,6 +50,26 @@ TEST_F(IconRenderingTest, DifferentFormsGiveDifferentSilhouettesAndAnEmptyMeshNo
 
     const auto empty = icons.Draw(MeshData{}, glm::vec4(1), true, "none");
     for (std::size_t i = 3; i < empty->rgba.size(); i += 4) ASSERT_EQ(empty->rgba[i], 0);
+}
+
+TEST_F(IconRenderingTest, PreparedPicturesAreHandedOutAtOnceAndFilledAFewAFrame) {
+    IconRenderer icons(*_platform.Gl(), false);
+    Forms::InternalFormModel cube(Forms::InternalForms::Cube, "Cube");
+    Forms::InternalFormModel sphere(Forms::InternalForms::Sphere, "Sphere");
+    icons.PrepareForms(_view->World().Meshes(), {&cube, &sphere});
+    ASSERT_NE(cube.Icon(), nullptr);
+    ASSERT_NE(sphere.Icon3D(), nullptr);
+    const auto opaque = [](const Engine::Texture& icon) { return Texel(icon, icon.width / 2, icon.height / 2)[3]; };
+    EXPECT_EQ(opaque(*cube.Icon()), 0) << "transparent until drawn";
+    const auto firstVersion = cube.Icon()->version;
+
+    EXPECT_EQ(icons.PaintPending(3), 1u);
+    EXPECT_EQ(opaque(*cube.Icon()), 255);
+    EXPECT_GT(cube.Icon()->version, firstVersion) << "the renderer must upload it again";
+    EXPECT_EQ(opaque(*sphere.Icon3D()), 0) << "the fourth picture waits for the next frame";
+    EXPECT_EQ(icons.PaintPending(3), 0u);
+    EXPECT_EQ(opaque(*sphere.Icon3D()), 255);
+    EXPECT_EQ(icons.PaintPending(3), 0u);
 }
 
 }  // namespace
