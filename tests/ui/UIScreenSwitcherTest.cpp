@@ -1,7 +1,9 @@
 // The screen switcher: one panel at a time, the launch cover, the delayed game-over panel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "session/SessionStateProvider.h"
@@ -120,17 +122,18 @@ TEST_F(UIScreenSwitcherTest, HidingTwiceKeepsTheFirstRecord) {
 TEST_F(UIScreenSwitcherTest, EveryOperationShowsExactlyItsPanel) {
     Load();
     Play(0.1f);
-    const std::pair<void (UI::UIScreenSwitcher::*)(), UIScreens> cases[] = {
-        {&UI::UIScreenSwitcher::ChangeOnProgress, UIScreens::Progress},
-        {&UI::UIScreenSwitcher::ChangeOnMenu, UIScreens::Menu},
-        {&UI::UIScreenSwitcher::ChangeOnCollection, UIScreens::Collection},
-        {&UI::UIScreenSwitcher::ChangeOnGameplay, UIScreens::GamePlay},
-        {&UI::UIScreenSwitcher::ChangeOnPause, UIScreens::Pause},
-        {&UI::UIScreenSwitcher::ChangeOnSwitchForm, UIScreens::SwitchForm},
+    using Operation = std::function<void(UI::UIScreenSwitcher&)>;
+    const std::vector<std::pair<Operation, UIScreens>> cases = {
+        {[](UI::UIScreenSwitcher& s) { s.ChangeOnProgress(); }, UIScreens::Progress},
+        {[](UI::UIScreenSwitcher& s) { s.ChangeOnMenu(); }, UIScreens::Menu},
+        {[](UI::UIScreenSwitcher& s) { s.ChangeOnCollection(); }, UIScreens::Collection},
+        {[](UI::UIScreenSwitcher& s) { s.ChangeOnGameplay(); }, UIScreens::GamePlay},
+        {[](UI::UIScreenSwitcher& s) { s.ChangeOnPause(); }, UIScreens::Pause},
+        {[](UI::UIScreenSwitcher& s) { s.ChangeOnSwitchForm(); }, UIScreens::SwitchForm},
     };
     std::optional<UIScreens> shown = UIScreens::Menu;
     for (const auto& [operation, screen] : cases) {
-        (switcher->*operation)();
+        operation(*switcher);
         EXPECT_EQ(Visible(), Screens{screen});
         EXPECT_EQ(switcher->PreviousScreen(), shown);
         shown = screen;
