@@ -17,7 +17,6 @@
 #include "engine/AudioMixer.h"
 #include "engine/ClipSynthesizer.h"
 #include "engine/DataPaths.h"
-#include "engine/InputBindings.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -123,7 +122,7 @@ BenchLoad MakeBenchUi(int width, int height) {
 }  // namespace
 
 WindowApp::WindowApp(const Options& options)
-    : _options(options), _bindings(Engine::InputBindings::Defaults()), _started(std::chrono::steady_clock::now()) {}
+    : _options(options), _started(std::chrono::steady_clock::now()) {}
 
 WindowApp::~WindowApp() = default;
 
@@ -133,6 +132,13 @@ bool WindowApp::CanOpenWindow() { return Render::SdlPlatform::CanOpenWindow(); }
 void WindowApp::HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform) {
     Engine::Scene& scene = runner.GetScene();
     for (auto& event : platform.TakeEvents()) scene.Input().Push(std::move(event));
+}
+
+// Whether an input field of any canvas has the focus, so the platform delivers typed text.
+bool WindowApp::WantsTextInput(Engine::Scene& scene) {
+    for (const auto* events : scene.FindAll<Engine::Ui::EventSystem>(false))
+        if (events->WantsTextInput()) return true;
+    return false;
 }
 
 int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
@@ -155,6 +161,7 @@ int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, 
         last = now;
         // The real frame time: game speed is the same at any frame rate; physics keeps its fixed step.
         runner.GetScene().Tick(frameSeconds);
+        platform.SetTextInput(WantsTextInput(runner.GetScene()));
         view.Draw(runner.GetScene(), size.x, size.y);
         platform.Render();
         // Four pictures a frame: all 62 are there within a quarter of a second of the menu.

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "engine/InputBindings.h"
 
+namespace Quillo::Engine {
+class Scene;
+}
 namespace Quillo::SceneSetup {
 class GameRunner;
 }
@@ -36,12 +38,11 @@ private:
                    std::ostream& out, std::ostream& err);
     int Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view, std::ostream& out,
               Render::IconRenderer* icons);
-    // Keys the window answers itself until the screens take them: start or restart, form buttons.
+    // Hands the window's keys and pointer events to the scene, whose screens map them through their key table.
     void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
+    static bool WantsTextInput(Engine::Scene& scene);
 
     Options _options;
-    // Until the screens read the table, the window maps keys to game actions itself.
-    Engine::InputBindings _bindings;
     std::chrono::steady_clock::time_point _started;
 };
 

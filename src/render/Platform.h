@@ -46,6 +46,8 @@ public:
     // The size of the drawable in pixels.
     virtual glm::ivec2 DrawableSize() const = 0;
     virtual void SetVsync(bool on) = 0;
+    // Asks for typed text (and a phone's on-screen keyboard) while an input field has the focus.
+    virtual void SetTextInput(bool on) = 0;
 
     // The input gathered since the last call, oldest first.
     std::vector<Engine::InputEvent> TakeEvents() { return std::exchange(_events, {}); }
@@ -75,6 +77,7 @@ public:
     bool IsGles() const override { return false; }
     glm::ivec2 DrawableSize() const override { return {1080, 1920}; }
     void SetVsync(bool) override {}
+    void SetTextInput(bool) override {}
 };
 
 }  // namespace Quillo::Render

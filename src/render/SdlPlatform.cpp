@@ -62,7 +62,18 @@ std::optional<std::string> SdlPlatform::Init(const PlatformSettings& settings) {
     if (const std::string missing = _gl.Load(&LoadGl); !missing.empty()) return "the GL driver lacks " + missing;
     _glReady = true;
     SetVsync(settings.vsync);
+    // Desktop SDL starts with text input on; it stays off until an input field takes the focus.
+    SDL_StopTextInput();
     return std::nullopt;
+}
+
+void SdlPlatform::SetTextInput(bool on) {
+    if (on == _textInput || !_window) return;
+    _textInput = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlPlatform::SetVsync(bool on) {

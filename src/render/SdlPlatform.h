@@ -24,6 +24,7 @@ public:
     bool IsGles() const override { return _settings.gles; }
     glm::ivec2 DrawableSize() const override;
     void SetVsync(bool on) override;
+    void SetTextInput(bool on) override;
 
     void ToggleFullscreen();
     bool IsFullscreen() const;
@@ -43,6 +44,7 @@ private:
     GlFunctions _gl;
     bool _glReady = false;
     bool _sdlStarted = false;
+    bool _textInput = false;
     // The last windowed placement, remembered while fullscreen hides it.
     int _x = -1, _y = -1, _width = 0, _height = 0;
 };

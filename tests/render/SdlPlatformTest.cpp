@@ -1,9 +1,12 @@
-// The SDL backend: portable key names, and the window placement remembered in the preferences folder.
+// The SDL backend: portable key names, the window placement remembered in the preferences folder, text input.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <variant>
+#include <vector>
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "render/DriverLeakScope.h"
@@ -64,6 +67,78 @@ TEST_F(SdlWindowPlacementTest, ADamagedOrAbsurdPlacementFallsBackToTheDefaultSiz
         _directory.Write("window.json", text);
         EXPECT_EQ(OpenAndClose(), glm::ivec2(540, 960));
     }
+}
+
+TEST_F(SdlWindowPlacementTest, TypedTextIsAskedForOnlyWhileAFieldWantsIt) {
+    SdlPlatform platform;
+    PlatformSettings settings;
+    settings.hidden = true;
+    ASSERT_FALSE(platform.Init(settings).has_value());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    platform.SetTextInput(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    platform.SetTextInput(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    platform.Shutdown();
+}
+
+TEST_F(SdlWindowPlacementTest, NativeEventsBecomeEngineInputAndFocusChanges) {
+    SdlPlatform platform;
+    PlatformSettings settings;
+    settings.hidden = true;
+    ASSERT_FALSE(platform.Init(settings).has_value());
+    std::vector<bool> focus;
+    [[maybe_unused]] const auto token = platform.OnFocusChanged.Subscribe([&focus](bool focused) { focus.push_back(focused); });
+    const glm::vec2 scale = glm::vec2(platform.DrawableSize()) / glm::vec2(540.0f, 960.0f);
+
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 200;
+    SDL_Event right = down;
+    right.button.button = SDL_BUTTON_RIGHT;
+    SDL_Event touchMouse = down;
+    touchMouse.button.which = SDL_TOUCH_MOUSEID;  // a touch is reported as a finger, not twice
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERUP;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_Event gained = lost;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+
+    EXPECT_TRUE(platform.ProcessEvent(&down));
+    EXPECT_FALSE(platform.ProcessEvent(&right));
+    EXPECT_FALSE(platform.ProcessEvent(&touchMouse));
+    EXPECT_TRUE(platform.ProcessEvent(&key));
+    EXPECT_TRUE(platform.ProcessEvent(&finger));
+    platform.ProcessEvent(&lost);
+    platform.ProcessEvent(&gained);
+
+    const auto events = platform.TakeEvents();
+    ASSERT_EQ(events.size(), 3u);
+    const auto& mouse = std::get<Engine::PointerEvent>(events[0]);
+    EXPECT_EQ(mouse.pointerId, 0);
+    EXPECT_EQ(mouse.phase, Engine::PointerPhase::Down);
+    EXPECT_NEAR(mouse.position.x, 100.0f * scale.x, 0.01f);
+    EXPECT_NEAR(mouse.position.y, 200.0f * scale.y, 0.01f);
+    const auto& escape = std::get<Engine::KeyEvent>(events[1]);
+    EXPECT_EQ(escape.key, "escape");
+    EXPECT_TRUE(escape.down);
+    const auto& touch = std::get<Engine::PointerEvent>(events[2]);
+    EXPECT_GE(touch.pointerId, 1);
+    EXPECT_EQ(touch.phase, Engine::PointerPhase::Up);
+    EXPECT_NEAR(touch.position.x, 0.5f * static_cast<float>(platform.DrawableSize().x), 0.01f);
+    EXPECT_NEAR(touch.position.y, 0.25f * static_cast<float>(platform.DrawableSize().y), 0.01f);
+    EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(platform.TakeEvents().empty());
+    platform.Shutdown();
 }
 
 }  // namespace
