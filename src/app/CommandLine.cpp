@@ -82,7 +82,7 @@ std::string UsageText() {
            "                      time is cut off, and its line ends in ended=no, with a warning\n"
            "  --walls N           with --auto (a usage error without it): play N walls, then let go\n"
            "                      so the run ends at wall N+1 with N points\n"
-           "  --runs K            play K runs, reloading the scene between them\n"
+           "  --runs K            play K runs, reloading the scene between them (with --auto or --press)\n"
            "  --seed S            seed of the shared random source\n"
            "  --press \"T:KEY ...\" press keys at game times (for example \"0.5:space 4:2 9:esc\")\n"
            "  --trace             print one line per screen change, run state change and game event\n"
@@ -193,6 +193,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.walls && !options.autoPlay) {
         result.error = "quillo: --walls needs --auto: only the automatic player plays a number of walls (see --help)";
+        return result;
+    }
+    if (options.runs > 1 && !options.autoPlay && options.presses.empty()) {
+        result.error = "quillo: --runs needs --auto or --press: without them no run is played (see --help)";
         return result;
     }
     return result;

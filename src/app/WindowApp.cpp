@@ -121,8 +121,7 @@ BenchLoad MakeBenchUi(int width, int height) {
 
 }  // namespace
 
-WindowApp::WindowApp(const Options& options)
-    : _options(options), _started(std::chrono::steady_clock::now()) {}
+WindowApp::WindowApp(const Options& options) : _options(options), _started(std::chrono::steady_clock::now()) {}
 
 WindowApp::~WindowApp() = default;
 

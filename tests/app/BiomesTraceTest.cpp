@@ -8,16 +8,15 @@
 #include <string>
 
 #include <sys/wait.h>
-#include <unistd.h>
+
+#include "repository/TemporaryDirectory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(BiomesTraceTest, ARunTracesBiomeCreationEnablingMiddleAndEndAndTheCameraViews) {
-    const fs::path dir = fs::temp_directory_path() / ("quillo-biome-trace-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const Quillo::Tests::TemporaryDirectory dir;
     const fs::path out = dir / "out.txt";
     const std::string command = std::string("'") + QUILLO_BINARY + "' --headless --auto --walls 150 --seed 1 --trace " +
                                 "--data-dir '" + (dir / "data").string() + "' >'" + out.string() + "' 2>/dev/null";
@@ -27,7 +26,6 @@ TEST(BiomesTraceTest, ARunTracesBiomeCreationEnablingMiddleAndEndAndTheCameraVie
     std::ostringstream text;
     text << stream.rdbuf();
     const std::string trace = text.str();
-    fs::remove_all(dir);
 
     // The first biome of each kind: created, enabled with its span, ended; a camera view leaves and comes back.
     for (const std::string kind : {"ChangeCameraView", "ShakeCamera", "DecreaseWallDistance"}) {

@@ -59,11 +59,14 @@ TEST(CommandLineTest, AUsageErrorShowsAHugeValueCutShort) {
     }
 }
 
-TEST(CommandLineTest, WallsWithoutAutoSaysWhatItNeeds) {
-    const Result result = RunQuillo("--headless --walls 5", true);
+TEST(CommandLineTest, WallsOrRunsWithoutAPlayerSayWhatTheyNeed) {
+    Result result = RunQuillo("--headless --walls 5", true);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out,
               "quillo: --walls needs --auto: only the automatic player plays a number of walls (see --help)\n");
+    result = RunQuillo("--headless --runs 20 --now 2026-03-28T10:00:00", true);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "quillo: --runs needs --auto or --press: without them no run is played (see --help)\n");
     EXPECT_NE(RunQuillo("--help").out.find("--walls N           with --auto (a usage error without it)"),
               std::string::npos);
 }

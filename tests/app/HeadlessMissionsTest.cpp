@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "repository/IsoDateTime.h"
 #include "repository/SaveDataRepository.h"
 #include "repository/ScopedTimeZone.h"
+#include "repository/TemporaryDirectory.h"
 
 namespace {
 
@@ -28,18 +28,9 @@ std::string ReadFile(const fs::path& path) {
 
 // A data directory on a memory file system when there is one, so the runs' saves do not wait for the disk.
 struct HeadlessMissionsTest : ::testing::Test {
-    fs::path dir;
+    Quillo::Tests::TemporaryDirectory temporary{Quillo::Tests::TemporaryDirectory::MemoryRoot()};
+    const fs::path dir = temporary.Path();
     Quillo::Tests::ScopedTimeZone zone{"Europe/Berlin"};  // the child process inherits TZ
-
-    HeadlessMissionsTest() {
-        const fs::path root = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::path(::testing::TempDir());
-        std::string pattern = (root / "quillo-headless-missions-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) dir = pattern;
-    }
-    ~HeadlessMissionsTest() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
 
     std::string Run(const std::string& arguments, const std::string& data) const {
         fs::create_directories(dir / data);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "repository/TemporaryDirectory.h"
 
 namespace {
 
@@ -30,12 +31,11 @@ json ReadJson(const fs::path& path) { return json::parse(ReadFile(path)); }
 void WriteJson(const fs::path& path, const json& value) { std::ofstream(path) << value.dump(1); }
 
 struct WholeGameTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("quillo-whole-game-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Quillo::Tests::TemporaryDirectory temporary;
+    const fs::path dir = temporary.Path();
 
     // The shipped content with ten start forms and a switch-form wall every fifth wall; a pace of our own.
     WholeGameTest() {
-        fs::remove_all(dir);
         fs::create_directories(dir / "data");
         fs::copy(QUILLO_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
         json forms = ReadJson(dir / "content/forms.json");
@@ -54,7 +54,6 @@ struct WholeGameTest : ::testing::Test {
         // Five experience short of level 1, so the first run levels up.
         std::ofstream(dir / "data/data.dat") << R"({"Level":0,"Experience":35})";
     }
-    ~WholeGameTest() override { fs::remove_all(dir); }
 
     std::string Run(const std::string& arguments, int* exitCode) const {
         const fs::path out = dir / "out.txt", err = dir / "err.txt";

@@ -88,7 +88,8 @@ TEST_F(SdlWindowPlacementTest, NativeEventsBecomeEngineInputAndFocusChanges) {
     settings.hidden = true;
     ASSERT_FALSE(platform.Init(settings).has_value());
     std::vector<bool> focus;
-    [[maybe_unused]] const auto token = platform.OnFocusChanged.Subscribe([&focus](bool focused) { focus.push_back(focused); });
+    [[maybe_unused]] const auto token =
+        platform.OnFocusChanged.Subscribe([&focus](bool focused) { focus.push_back(focused); });
     const glm::vec2 scale = glm::vec2(platform.DrawableSize()) / glm::vec2(540.0f, 960.0f);
 
     SDL_Event down{};

@@ -18,8 +18,10 @@ namespace Quillo::Tests {
 
 class TemporaryDirectory {
 public:
-    TemporaryDirectory() {
-        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "quillo-XXXXXX").string();
+    TemporaryDirectory() : TemporaryDirectory(::testing::TempDir()) {}
+    // A fresh directory under root, for example MemoryRoot().
+    explicit TemporaryDirectory(const std::filesystem::path& root) {
+        std::string pattern = (root / "quillo-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
         _path = pattern;
     }
@@ -30,6 +32,12 @@ public:
         std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
                                      error);
         std::filesystem::remove_all(_path, error);
+    }
+
+    // A memory file system when there is one: tests with thousands of saves then do not wait for a busy disk.
+    static std::filesystem::path MemoryRoot() {
+        return std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                         : std::filesystem::path(::testing::TempDir());
     }
 
     const std::filesystem::path& Path() const { return _path; }

@@ -3,8 +3,8 @@
 // with the collector and the content's tables.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "repository/IsoDateTime.h"
 #include "repository/SaveDataRepository.h"
 #include "repository/ScopedTimeZone.h"
+#include "repository/TemporaryDirectory.h"
 #include "scene/GameRunner.h"
 #include "session/PointsKeyValueExtensions.h"
 
@@ -33,25 +34,11 @@ DateTime At(const char* text) { return *Repository::IsoDateTime::Parse(text); }
 // then do not wait for a busy disk.
 class MemorySaveStore {
 public:
-    MemorySaveStore() {
-        const std::filesystem::path root = std::filesystem::is_directory("/dev/shm")
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::path(::testing::TempDir());
-        std::string pattern = (root / "quillo-missions-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
-        _path = pattern;
-        Repository::SaveDataRepository::ResetInstance(_path);
-    }
-    ~MemorySaveStore() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    MemorySaveStore(const MemorySaveStore&) = delete;
-    MemorySaveStore& operator=(const MemorySaveStore&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
+    MemorySaveStore() { Repository::SaveDataRepository::ResetInstance(_directory.Path()); }
+    const std::filesystem::path& Path() const { return _directory.Path(); }
 
 private:
-    std::filesystem::path _path;
+    Tests::TemporaryDirectory _directory{Tests::TemporaryDirectory::MemoryRoot()};
 };
 
 struct MissionsWholeRunTest : ::testing::Test {
