@@ -250,29 +250,33 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
     return 0;
 }
 
+// A setup error before the window opens: one line on standard error and, on a desktop, a message box.
+int WindowApp::StopBeforeTheWindow(const std::string& problem, std::ostream& err) const {
+    err << "quillo: " << problem << "\n";
+    const bool offscreen = _options.screenshot.has_value() || _options.benchFrames.has_value();
+    if (!offscreen) Render::SdlPlatform::ShowError("Quillo cannot start: " + problem);
+    return 2;
+}
+
 int WindowApp::Run(std::ostream& out, std::ostream& err) {
     Engine::DataPaths::Configure(_options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir)
                                                   : Engine::DataPaths::FromEnvironment());
     if (const auto problem = Engine::DataPaths::Current().Prepare()) {
-        err << "quillo: " << *problem << "\n";
-        return 2;
+        return StopBeforeTheWindow(*problem, err);
     }
     // One game per data directory, and never play on over a save file that could not be read.
     if (const auto problem = Engine::DataPaths::Current().Lock()) {
-        err << "quillo: " << *problem << "\n";
-        return 2;
+        return StopBeforeTheWindow(*problem, err);
     }
     if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
-        err << "quillo: " << *problem << "\n";
-        return 2;
+        return StopBeforeTheWindow(*problem, err);
     }
     Content::GameContent content;
     try {
         content = Content::LoadContent(_options.contentDir ? std::filesystem::path(*_options.contentDir)
                                                            : Content::DefaultContentDirectory());
     } catch (const Content::ContentError& error) {
-        err << "quillo: " << error.what() << "\n";
-        return 2;
+        return StopBeforeTheWindow(error.what(), err);
     }
 
     const bool offscreen = _options.screenshot.has_value() || _options.benchFrames.has_value();

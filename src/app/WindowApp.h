@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -41,6 +42,7 @@ private:
     // Hands the window's keys and pointer events to the scene, whose screens map them through their key table.
     void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
     static bool WantsTextInput(Engine::Scene& scene);
+    int StopBeforeTheWindow(const std::string& problem, std::ostream& err) const;
 
     Options _options;
     std::chrono::steady_clock::time_point _started;

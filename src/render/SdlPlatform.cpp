@@ -32,6 +32,10 @@ bool SdlPlatform::CanOpenWindow() {
 
 SdlPlatform::~SdlPlatform() { Shutdown(); }
 
+void SdlPlatform::ShowError(const std::string& message) {
+    if (CanOpenWindow()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillo", message.c_str(), nullptr);
+}
+
 std::optional<std::string> SdlPlatform::Init(const PlatformSettings& settings) {
     _settings = settings;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "render/Platform.h"
 
@@ -30,6 +31,8 @@ public:
     bool IsFullscreen() const;
     // Whether SDL can open a window on a real display (not the offscreen or dummy driver).
     static bool CanOpenWindow();
+    // Tells a player who started the game from a desktop why it stops; nothing without a real display.
+    static void ShowError(const std::string& message);
     // The portable name of an SDL key code ("a", "1", "space", "return", "f11"...).
     static std::string KeyName(int keycode);
 

@@ -1,4 +1,4 @@
-// The window's offscreen command lines: a screenshot PNG (desktop GL and GLES) and their usage errors.
+// The window's offscreen command lines: a screenshot PNG (desktop GL and GLES), usage errors and setup stops.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "engine/DataDirectoryLock.h"
 #include "repository/TemporaryDirectory.h"
 
 namespace {
@@ -63,6 +65,44 @@ TEST(WindowAppTest, WindowOptionUsageErrorsExitTwo) {
         std::string output;
         EXPECT_EQ(RunQuillo(arguments, &output), 2);
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    }
+}
+
+// What stops the game before it plays stops it with one line naming the cause, in the window as headless: a
+// data directory another game holds, a save file that cannot be read, a number no double holds in the content.
+TEST(WindowAppTest, SetupStopsAreOneLineAndExitTwoWithAWindowAndWithout) {
+    TemporaryDirectory directory;
+    const auto data = directory.Path() / "data";
+    const auto content = directory.Path() / "content";
+    std::filesystem::create_directories(data);
+    std::filesystem::copy(QUILLO_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string window = "--screenshot '" + (directory.Path() / "shot.png").string() + "' --frames 1";
+    const std::string headless = "--headless --auto --walls 1";
+    for (const std::string& mode : {window, headless}) {
+        SCOPED_TRACE(mode);
+        const std::string base = mode + " --data-dir '" + data.string() + "'";
+        std::string output;
+
+        ASSERT_EQ(Quillo::Engine::DataDirectoryLock::Acquire(data), std::nullopt);
+        EXPECT_EQ(RunQuillo(base, &output), 2);
+        Quillo::Engine::DataDirectoryLock::Release(data);
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+        EXPECT_NE(output.find("another quillo is using the data directory " + data.string()), std::string::npos)
+            << output;
+
+        std::filesystem::create_symlink("/proc/self/mem", data / "data.dat");  // reading it fails with EIO
+        EXPECT_EQ(RunQuillo(base, &output), 2);
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+        EXPECT_NE(output.find((data / "data.dat").string()), std::string::npos) << output;
+        std::filesystem::remove(data / "data.dat");
+
+        std::ifstream in(std::string(QUILLO_CONTENT_DIR) + "/pace.json");
+        std::string pace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        pace.replace(pace.find("\"switchFormTimerSeconds\": 6"), 27, "\"switchFormTimerSeconds\": 1e999");
+        std::ofstream(content / "pace.json", std::ios::trunc) << pace;
+        EXPECT_EQ(RunQuillo(base + " --content '" + content.string() + "'", &output), 2);
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+        EXPECT_NE(output.find("pace.json"), std::string::npos) << output;
     }
 }
 
