@@ -20,7 +20,8 @@ namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-// Rest (tag "Default") --go--> Move (tag "From", 0.5 s, event "Halfway" at 0.25, moves "Arm") --exit--> After.
+// Rest (tag "Default") --go--> Move (tag "From", 0.5 s, event "Halfway" at 0.25, moves "Arm") --exit--> After
+// --go--> Rest: a trigger left standing would carry the animator round this loop.
 // Spin loops with an event at 0.1 and is reached from any state by "spin".
 const char* const ControllerText = R"({
   "parameters": [{"name": "go", "type": "trigger"}, {"name": "spin", "type": "trigger"},
@@ -38,6 +39,7 @@ const char* const ControllerText = R"({
     "transitions": [
       {"from": "Rest", "to": "Move", "conditions": [{"parameter": "go"}]},
       {"from": "Move", "to": "After", "exitTime": 1},
+      {"from": "After", "to": "Rest", "conditions": [{"parameter": "go"}]},
       {"from": "Rest", "to": "Open", "conditions": [{"parameter": "open", "mode": "if"}]}],
     "anyState": [{"to": "Spin", "conditions": [{"parameter": "spin"}]}]}]
 })";
@@ -76,8 +78,11 @@ TEST_F(AnimatorFixture, ATriggerChangesTheStateAtTheNextAnimationPhaseAndIsConsu
     EXPECT_EQ(animator->CurrentStateName(), "Move");
     EXPECT_EQ(animator->CurrentStateTag(), "From");
     Frames(60);
-    EXPECT_EQ(animator->CurrentStateName(), "After");  // left by its exit time; the trigger did not re-enter it
+    EXPECT_EQ(animator->CurrentStateName(), "After");  // left by its exit time; the trigger was used up in Rest
     EXPECT_NEAR(arm->GetTransform().LocalPosition().x, 10.0f, 1e-4f);
+    animator->SetTrigger("go");
+    Frames(3);
+    EXPECT_EQ(animator->CurrentStateName(), "Rest");  // one trigger, one transition: not on into Move
 
     // A trigger reset before the animator runs is never taken.
     animator->SetController(animator->Controller());

@@ -15,6 +15,7 @@ struct WindowCase {
     float scale;
     glm::vec2 canvasSize;
     UiRect area;
+    float match = 0.0f;  // 0: scale by the width, 1: by the height
 };
 
 class CanvasScaling : public UiSceneFixture, public ::testing::WithParamInterface<WindowCase> {};
@@ -22,6 +23,7 @@ class CanvasScaling : public UiSceneFixture, public ::testing::WithParamInterfac
 TEST_P(CanvasScaling, FitsTheReferenceLayoutToTheWindow) {
     const WindowCase& c = GetParam();
     scene.Input().SetScreenSize(c.window);
+    canvas->SetMatch(c.match);
     // A full-width bar at the top of the layout.
     RectTransform& bar = Box("Bar", {0, 0}, {0, 100});
     bar.SetAnchors({0, 1}, {1, 1});
@@ -51,11 +53,15 @@ TEST_P(CanvasScaling, FitsTheReferenceLayoutToTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, CanvasScaling,
-    ::testing::Values(WindowCase{"HalfSizePortrait", {540, 960}, 0.5f, {1080, 1920}, {{0, 0}, {540, 960}}},
-                      // Wider than the reference: the layout keeps its aspect, centred between empty bars.
-                      WindowCase{"Landscape", {1920, 1080}, 0.5625f, {1080, 1920}, {{656.25f, 0}, {1263.75f, 1080}}},
-                      // Taller than the reference: the layout keeps its width and grows taller.
-                      WindowCase{"TallPhone", {1080, 2400}, 1.0f, {1080, 2400}, {{0, 0}, {1080, 2400}}}),
+    ::testing::Values(
+        WindowCase{"HalfSizePortrait", {540, 960}, 0.5f, {1080, 1920}, {{0, 0}, {540, 960}}},
+        // Wider than the reference: the layout keeps its aspect, centred between empty bars.
+        WindowCase{"Landscape", {1920, 1080}, 0.5625f, {1080, 1920}, {{656.25f, 0}, {1263.75f, 1080}}},
+        // Taller than the reference: the layout keeps its width and grows taller.
+        WindowCase{"TallPhone", {1080, 2400}, 1.0f, {1080, 2400}, {{0, 0}, {1080, 2400}}},
+        // Matched by the height, the tall phone's layout is narrower; halfway, it is between.
+        WindowCase{"TallPhoneByHeight", {1080, 2400}, 1.25f, {864, 1920}, {{0, 0}, {1080, 2400}}, 1.0f},
+        WindowCase{"TallPhoneHalfway", {1080, 2400}, 1.118034f, {965.9834f, 2146.6294f}, {{0, 0}, {1080, 2400}}, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
