@@ -100,6 +100,9 @@ protected:
 };
 
 TEST_F(WallRenderingGlesTest, AnEsContextDrawsTheHoleToo) {
+    const auto* version = reinterpret_cast<const char*>(_platform.Gl()->GetString(GL_VERSION));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(std::string(version).rfind("OpenGL ES 3", 0), 0u) << version;
     BuildStage(Sky, Fog);
     AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
     Render();
