@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,19 @@ TEST_F(WholeGameTest, KeysAndTheAutomaticPlayerPlayTwoRunsThroughEveryScreen) {
     EXPECT_EQ(Find(events, "switch-form random", 0), -1);
     EXPECT_NE(out.find("run 1: points=7 "), std::string::npos) << out;
     EXPECT_NE(out.find("run 2: points=7 "), std::string::npos) << out;
+}
+
+TEST_F(WholeGameTest, DigitKeysPickOnTheChoiceGridAndAPickedItemCountsOnce) {
+    int exitCode = -1;
+    // The choice screen shows from 13.45 s of this game; the automatic player taps the grid's first items in
+    // between the keys. Item 9 is the sphere and item 4 the bricks.
+    const std::string out = Run("--auto --walls 7 --trace --press \"0.5:space 13.6:9 13.7:9 13.8:4\"", &exitCode);
+    ASSERT_EQ(exitCode, 0) << out;
+    std::smatch choice;
+    ASSERT_TRUE(std::regex_search(out, choice, std::regex(R"(switch-form choice (\w+) (\w+) (\w+) (\w+)\n)"))) << out;
+    EXPECT_EQ(choice[1], "Sphere") << out;
+    EXPECT_EQ(std::count(choice.begin() + 1, choice.end(), "Sphere"), 1) << out;
+    EXPECT_EQ(std::count(choice.begin() + 1, choice.end(), "Bricks"), 1) << out;
 }
 
 TEST_F(WholeGameTest, TheRandomSwitchKeepsTheChoiceScreenAway) {

@@ -11,6 +11,7 @@
 #include "player/figures/Figure.h"
 #include "progression/TestSaveStore.h"
 #include "scene/GameRunner.h"
+#include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
 #include "ui/UIScreenSwitcher.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
@@ -98,7 +99,7 @@ struct MousePlayTest : KeyboardPlayTest {
     }
 };
 
-TEST_F(MousePlayTest, PlayPausesResumeAndTheFormButtonsAllByClicks) {
+TEST_F(MousePlayTest, PlayPauseResumeAFormButtonAndRestartAllByClicks) {
     for (int frame = 0; frame < 5; ++frame) runner.Tick();
     Click("Play");
     for (int frame = 0; frame < 120 && runner.Provider().State() != Session::SessionStates::Started; ++frame)
@@ -120,6 +121,16 @@ TEST_F(MousePlayTest, PlayPausesResumeAndTheFormButtonsAllByClicks) {
     runner.GetScene().Input().Push(down);
     runner.Tick();
     EXPECT_EQ(Spawner().SpawnedFigure()->InternalForm(), Set()[3]);
+
+    // No more clicks: the figure meets a wall it does not fit, the game-over panel shows, and its restart
+    // control starts the game over on a fresh scene.
+    for (int frame = 0; frame < 60 * 120 && Screen() != UIScreens::GameOver; ++frame) runner.Tick();
+    ASSERT_EQ(Screen(), UIScreens::GameOver);
+    Click("Restart");
+    for (int frame = 0; frame < 5; ++frame) runner.Tick();
+    EXPECT_EQ(runner.Provider().State(), Session::SessionStates::Initialized);
+    EXPECT_EQ(Screen(), UIScreens::Menu);
+    EXPECT_EQ(runner.PointsCounter().Points(), 0);
 }
 
 }  // namespace
