@@ -5,6 +5,8 @@
 
 namespace Quillo::Engine {
 
+class Scene;
+
 class Camera : public Component {
 public:
     float FieldOfView() const { return _fieldOfView; }  // vertical, in degrees
@@ -16,6 +18,8 @@ public:
     // Of the enabled cameras the renderer draws from the one with the highest priority.
     int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
+    // The camera the world is drawn from: the enabled one with the highest priority (the first of equals), or none.
+    static const Camera* Drawing(Scene& scene);
 
 private:
     float _fieldOfView = 60.0f;

@@ -326,10 +326,7 @@ void SceneRenderer::Render(Engine::Scene& scene, const Viewport& viewport, const
 
     // The highest-priority enabled camera, or the fallback view.
     ViewPose view = fallbackView;
-    const Engine::Camera* chosen = nullptr;
-    for (const auto* camera : scene.FindAll<Engine::Camera>(false))
-        if (camera->IsActiveAndEnabled() && (!chosen || camera->Priority() > chosen->Priority())) chosen = camera;
-    if (chosen) {
+    if (const Engine::Camera* chosen = Engine::Camera::Drawing(scene)) {
         view.position = chosen->GetTransform().Position();
         view.rotation = chosen->GetTransform().Rotation();
         view.fieldOfView = chosen->FieldOfView();

@@ -14,7 +14,9 @@
 #include "content/ContentLoader.h"
 #include "engine/Camera.h"
 #include "engine/anim/Animator.h"
+#include "progression/TestSaveStore.h"
 #include "scene/CameraRig.h"
+#include "scene/GameRunner.h"
 
 namespace {
 
@@ -130,6 +132,27 @@ TEST_F(CameraRigTest, EveryViewIsReachedByItsTriggerAndKeepsTheFigureAndTheNextH
             EXPECT_LT(std::abs(local.y / local.z), halfHeight * 0.85f) << name << " z " << z;
         }
     }
+}
+
+// The renderer draws from the scene's drawing camera: the main camera on the menu, the rig's once a run flies,
+// so every view the rig takes and every shake is what the player sees.
+TEST(CameraRigOnTheScene, TheRunIsDrawnFromTheRigsCamera) {
+    TestSaveStore save;
+    SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
+    SceneSetup::GameRunner runner{assets, {}, 2};
+    runner.Load();
+    for (int frame = 0; frame < 5; ++frame) runner.Tick();
+    const Engine::Camera* menu = Engine::Camera::Drawing(runner.GetScene());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetGameObject().Name(), "MainCamera");
+
+    runner.StartRun();
+    runner.Tick();
+    const Engine::Camera* run = Engine::Camera::Drawing(runner.GetScene());
+    ASSERT_NE(run, nullptr);
+    const auto* mover = runner.GetScene().FindAll<Cameras::TrackingCameraMover>().front();
+    ASSERT_NE(run->GetGameObject().Parent(), nullptr);
+    EXPECT_EQ(run->GetGameObject().Parent(), &mover->GetGameObject());
 }
 
 }  // namespace
