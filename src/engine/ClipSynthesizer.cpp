@@ -49,7 +49,7 @@ AudioClip MakeCrash(int sampleRate) {
 std::vector<AudioClip> ClipSynthesizer::GameClips(int sampleRate) {
     std::vector<AudioClip> clips;
     AudioClip pass{"pass", sampleRate, {}};
-    AddNote(pass, 0.0f, 0.06f, 1320.0f, 0.25f, 60.0f);
+    AddNote(pass, 0.0f, 0.06f, 1320.0f, 0.15f, 60.0f);  // soft: it comes with every wall
     clips.push_back(std::move(pass));
 
     AudioClip chime{"so_close", sampleRate, {}};

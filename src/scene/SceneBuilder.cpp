@@ -47,6 +47,7 @@
 #include "repository/SaveDataRepeater.h"
 #include "scene/BiomesTracer.h"
 #include "scene/CameraRig.h"
+#include "scene/FeedbackSounds.h"
 #include "scene/GameTracer.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/ScreensBuilder.h"
@@ -355,6 +356,13 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     screensInputs.levelData = &levelData;
     screensInputs.rewardMeter = &rewardMeter;
     screensInputs.nearMissCaption = &soCloseText.GetGameObject();
+    auto& feedbackAudio = scene.CreateObject("FeedbackAudio");
+    FeedbackSounds::Settings soundSettings;
+    soundSettings.wallPassingDetector = &passingDetector;
+    soundSettings.levelData = &levelData;
+    soundSettings.pass = &feedbackAudio.CreateChild("PassAudio").AddComponent<Engine::AudioSource>("pass");
+    soundSettings.levelUp = &feedbackAudio.CreateChild("LevelUpAudio").AddComponent<Engine::AudioSource>("level_up");
+    soundSettings.click = &feedbackAudio.CreateChild("ClickAudio").AddComponent<Engine::AudioSource>("click");
     screensInputs.audioSources = scene.FindAll<Engine::AudioSource>();
     // The tracer hears the run's transitions before the screens react to them.
     GameTracer::Settings tracerSettings{&provider, &passingDetector, &levelData};
@@ -362,6 +370,8 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     scene.CreateObject("BiomesTracer")
         .AddComponent<BiomesTracer>(&activeBiomes, trackingCamera.GetComponent<Cameras::ICameraRigAnimator>());
     const Screens screens = BuildScreens(scene, _assets, screensInputs);
+    soundSettings.buttonsRoot = screens.canvas;
+    feedbackAudio.AddComponent<FeedbackSounds>(soundSettings);
 
     auto& chooserObject = scene.CreateObject("AutoSwitchFormChooser");
     chooserObject.SetActive(_options.autoPlay);

@@ -100,6 +100,7 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
     auto& ui = scene.CreateObject("UI");
     auto& events = ui.AddComponent<Engine::Ui::EventSystem>();
     auto& canvasObject = ui.CreateChild("Canvas");
+    screens.canvas = &canvasObject;
     canvasObject.AddComponent<Engine::Ui::RectTransform>();
     canvasObject.AddComponent<Engine::Ui::Canvas>();
 

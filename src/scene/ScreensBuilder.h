@@ -85,6 +85,8 @@ struct Screens {
     Helpers::SceneHelper* sceneHelper = nullptr;
     UI::SwitchForm::SwitchFormScreen* switchFormScreen = nullptr;
     UI::Common::KeyboardControls* keyboard = nullptr;
+    // The canvas holding every panel.
+    Engine::GameObject* canvas = nullptr;
 };
 
 Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInputs& inputs);
