@@ -1,6 +1,7 @@
 #include "scene/UiTemplates.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/GameObject.h"
@@ -76,9 +77,30 @@ Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> MakeSwitchFormItemTemplate() 
         }};
 }
 
+namespace {
+
+// Whether a point of the sound icon (u to the right, v up, both in -1..1) is inked: a speaker facing right, with
+// two sound waves for on and a cross for off.
+bool SoundIconInk(float u, float v, bool on) {
+    const float av = std::fabs(v);
+    if (u >= -0.85f && u <= -0.45f && av <= 0.28f) return true;                       // the body
+    if (u >= -0.45f && u <= 0.05f && av <= 0.28f + (u + 0.45f) * 0.68f) return true;  // the cone
+    if (on) {
+        const float du = u + 0.05f;
+        const float r = std::sqrt(du * du + v * v);
+        const bool ahead = du > 0.0f && av < du * 1.2f;  // within about 50 degrees of straight ahead
+        return ahead && (std::fabs(r - 0.42f) < 0.07f || std::fabs(r - 0.7f) < 0.07f);
+    }
+    const float du = std::fabs(u - 0.55f);
+    return du < 0.3f && av < 0.3f && std::fabs(du - av) < 0.1f;
+}
+
+}  // namespace
+
 std::shared_ptr<const Engine::Texture> MakeSoundSprite(bool on) {
-    // A white disc for sound on, a ring with a slash for sound off; the image tints it.
-    constexpr int Size = 64;
+    // White on transparent, the image tints it; four by four samples a pixel for smooth edges.
+    constexpr int Size = 128;
+    constexpr int Samples = 4;
     auto texture = std::make_shared<Engine::Texture>();
     texture->width = Size;
     texture->height = Size;
@@ -86,13 +108,19 @@ std::shared_ptr<const Engine::Texture> MakeSoundSprite(bool on) {
     texture->rgba.assign(static_cast<std::size_t>(Size) * Size * 4, 0);
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - Size / 2.0f;
-            const float dy = static_cast<float>(y) + 0.5f - Size / 2.0f;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            bool inside = on ? r < 26.0f : (r < 28.0f && r > 20.0f) || (std::fabs(dx - dy) < 4.0f && r < 28.0f);
-            if (!inside) continue;
+            int inked = 0;
+            for (int sy = 0; sy < Samples; ++sy)
+                for (int sx = 0; sx < Samples; ++sx) {
+                    const float u =
+                        (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / Samples) / Size * 2.0f - 1.0f;
+                    const float v =
+                        1.0f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / Samples) / Size * 2.0f;
+                    if (SoundIconInk(u, v, on)) ++inked;
+                }
+            if (inked == 0) continue;
             auto* pixel = &texture->rgba[(static_cast<std::size_t>(y) * Size + x) * 4];
-            pixel[0] = pixel[1] = pixel[2] = pixel[3] = 255;
+            pixel[0] = pixel[1] = pixel[2] = 255;
+            pixel[3] = static_cast<std::uint8_t>(inked * 255 / (Samples * Samples));
         }
     }
     texture->version = 1;
