@@ -103,6 +103,7 @@ std::string UsageText() {
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
     Options& options = result.options;
+    bool framesGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const auto value = [&]() -> std::optional<std::string> {
@@ -158,9 +159,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const auto number = ParseNumber<int>(*text);
             if (!number || *number < 1 || *number > 1000000)
                 return fail(argument + " needs a whole number from 1 to 1000000, not " + Shown(*text));
-            if (argument == "--frames")
+            if (argument == "--frames") {
                 options.frames = *number;
-            else
+                framesGiven = true;
+            } else
                 options.benchFrames = *number;
         } else if (argument == "--size") {
             const auto text = value();
@@ -193,6 +195,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (options.walls && !options.autoPlay) {
         result.error = "quillo: --walls needs --auto: only the automatic player plays a number of walls (see --help)";
+        return result;
+    }
+    const bool draws = options.screenshot || options.benchFrames;
+    const char* conflict = nullptr;
+    if (framesGiven && !options.screenshot)
+        conflict = "quillo: --frames needs --screenshot (see --help)";
+    else if (options.screenshot && options.benchFrames)
+        conflict = "quillo: --screenshot and --bench-frames are two different runs; give one (see --help)";
+    else if (draws && options.headless)
+        conflict = "quillo: --screenshot and --bench-frames draw with the window's renderer, not with --headless";
+    if (conflict) {
+        result.error = conflict;
         return result;
     }
     if (options.runs > 1 && !options.autoPlay && options.presses.empty()) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "engine/DataDirectoryLock.h"
@@ -60,12 +61,25 @@ TEST(WindowAppTest, ScreenshotWritesAPngOfTheAskedSizeWithGlAndGles) {
 
 TEST(WindowAppTest, WindowOptionUsageErrorsExitTwo) {
     for (const char* arguments :
-         {"--size 10", "--size 0x100", "--size axb", "--frames 0", "--bench-frames -1", "--screenshot"}) {
+         {"--size 10", "--size 0x100", "--size axb", "--frames 0", "--bench-frames -1", "--screenshot",
+          // Options that would be silently ignored: frames without a shot, a shot and a benchmark, either headless.
+          "--frames 5", "--screenshot a.png --bench-frames 5", "--headless --screenshot a.png",
+          "--headless --bench-frames 5"}) {
         SCOPED_TRACE(arguments);
         std::string output;
         EXPECT_EQ(RunQuillo(arguments, &output), 2);
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
     }
+}
+
+TEST(WindowAppTest, TheFrameBenchmarkPrintsItsFiguresOnOneLine) {
+    TemporaryDirectory directory;
+    std::string output;
+    ASSERT_EQ(RunQuillo("--data-dir '" + directory.Path().string() + "' --bench-frames 5 --size 90x160", &output), 0)
+        << output;
+    const std::regex line(R"(frames 5 at 90x160: median [0-9.]+ ms, p99 [0-9.]+ ms, main-thread cpu median [0-9.]+ )"
+                          R"(ms/frame, first frame [0-9.]+ ms after start, rss [0-9]+ MB, draws [0-9]+\n)");
+    EXPECT_TRUE(std::regex_search(output, line)) << output;
 }
 
 // What stops the game before it plays stops it with one line naming the cause, in the window as headless: a
