@@ -115,7 +115,7 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
         if (framesInRun >= maxFramesPerRun) {
             PrintSummary(out, finished + 1, runner.CurrentSummary(false));
             err << "quillo: warning: run " << finished + 1 << " did not end within " << MaxRunGameSeconds
-                << " s of game time (--walls N ends it)\n";
+                << " s of frames, paused ones included (--walls N ends it)\n";
             break;
         }
         // With every key pressed, a game resting on a panel waits for nobody: stop two seconds later.
