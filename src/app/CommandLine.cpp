@@ -205,6 +205,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         conflict = "quillo: --screenshot and --bench-frames are two different runs; give one (see --help)";
     else if (draws && options.headless)
         conflict = "quillo: --screenshot and --bench-frames draw with the window's renderer, not with --headless";
+    else if (options.now && !options.headless)
+        conflict = "quillo: --now needs --headless: the window reads the system clock (see --help)";
     if (conflict) {
         result.error = conflict;
         return result;
