@@ -3,8 +3,8 @@
 // with the collector and the content's tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,12 +30,22 @@ using DailyMissions::Core::DateTime;
 
 DateTime At(const char* text) { return *Repository::IsoDateTime::Parse(text); }
 
+std::string Describe(const DailyMissionModel& model) {
+    return "{type " + std::to_string(static_cast<int>(model.Type())) + ", form " +
+           (model.InternalForm() ? std::to_string(static_cast<int>(*model.InternalForm())) : "none") + ", " +
+           std::to_string(model.CompleteCount()) + "/" + std::to_string(model.TotalCount()) + ", reward " +
+           std::to_string(model.RewardExperienceValue()) + ", due " +
+           (model.ReloadDate() ? Repository::IsoDateTime::Format(*model.ReloadDate()) : "none") + "}";
+}
+
 // The save store in a fresh directory on a memory file system when there is one: thousands of timed saves
 // then do not wait for a busy disk.
 class MemorySaveStore {
 public:
-    MemorySaveStore() { Repository::SaveDataRepository::ResetInstance(_directory.Path()); }
+    MemorySaveStore() { Restart(); }
     const std::filesystem::path& Path() const { return _directory.Path(); }
+    // What a new process does: lets the old store finish its writes and go, and loads the file afresh.
+    void Restart() const { Repository::SaveDataRepository::ResetInstance(_directory.Path()); }
 
 private:
     Tests::TemporaryDirectory _directory{Tests::TemporaryDirectory::MemoryRoot()};
@@ -46,13 +56,18 @@ struct MissionsWholeRunTest : ::testing::Test {
     MemorySaveStore save;
     Analytics::RecordingPublisherAnalytics analytics;
     SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
-    // Every mission completed and not yet seen replaced: its record, when it completed and when it is due.
+    // Every mission completed and not yet seen replaced: its record as it completed, which a restart loads
+    // again, when it completed and when it is due.
     struct Completion {
-        std::weak_ptr<DailyMissionModel> model;
+        DailyMissionModel record;
         DateTime completed;
         DateTime due;
     };
     std::vector<Completion> waiting;
+    // The missions, level and experience the last process held when it quit.
+    std::vector<DailyMissionModel> held;
+    int heldLevel = 0;
+    int heldExperience = 0;
     int replaced = 0;
     int completedAcrossTheChange = 0;
 
@@ -84,7 +99,7 @@ struct MissionsWholeRunTest : ::testing::Test {
             container.OnMissionComplete.Subscribe([&](DailyMissions::Core::DailyMission& mission) {
                 rewards += mission.Model()->RewardExperienceValue();
                 waiting.push_back(
-                    {mission.Model(), runner.GetScene().GetClock().Now(), *mission.Model()->ReloadDate()});
+                    {*mission.Model(), runner.GetScene().GetClock().Now(), *mission.Model()->ReloadDate()});
             });
             runner.StartRun();
             const auto summary = runner.PlayUntilEnd(3600.0);
@@ -106,7 +121,29 @@ struct MissionsWholeRunTest : ::testing::Test {
                                           statistics.MaxComboStatistic().Reward + rewards);
             CheckReplacements(runner);
         }
+        held.clear();
+        for (const auto& mission :
+             runner.GetScene().FindAll<DailyMissions::Core::ActiveDailyMissionsContainer>().front()->DailyMissions())
+            held.push_back(*mission->Model());
         runner.Quit();
+        const auto& store = Repository::SaveDataRepository::Instance();
+        EXPECT_FALSE(store.OldSavesInFile()) << "quitting left changes out of the file";
+        heldLevel = store.Level();
+        heldExperience = store.Experience();
+    }
+
+    // The next process starts from the save file alone: it loads what the last one held.
+    void Restart() {
+        save.Restart();
+        const auto& store = Repository::SaveDataRepository::Instance();
+        EXPECT_EQ(store.Level(), heldLevel);
+        EXPECT_EQ(store.Experience(), heldExperience);
+        ASSERT_TRUE(store.DailyMissionModels());
+        ASSERT_EQ(store.DailyMissionModels()->size(), held.size());
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const auto& loaded = *store.DailyMissionModels()->at(i);
+            EXPECT_TRUE(loaded == held[i]) << Describe(loaded) << " loaded for " << Describe(held[i]);
+        }
     }
 
     // Three missions at all times; a completed one is there until its moment and gone from then on.
@@ -115,10 +152,8 @@ struct MissionsWholeRunTest : ::testing::Test {
         ASSERT_EQ(container.CurrentMissionCount(), 3);
         const DateTime now = runner.GetScene().GetClock().Now();
         for (auto it = waiting.begin(); it != waiting.end();) {
-            const auto model = it->model.lock();
-            const bool present =
-                model && std::any_of(container.DailyMissions().begin(), container.DailyMissions().end(),
-                                     [&](const auto& mission) { return mission->Model() == model; });
+            const bool present = std::any_of(container.DailyMissions().begin(), container.DailyMissions().end(),
+                                             [&](const auto& mission) { return *mission->Model() == it->record; });
             if (present) {
                 EXPECT_GT(it->due + std::chrono::seconds(1), now) << "not replaced when due";
                 ++it;
@@ -136,23 +171,20 @@ struct MissionsWholeRunTest : ::testing::Test {
 
 TEST_F(MissionsWholeRunTest, MissionsCompletePayAndAreReplacedOverDaysAndThroughSummerTime) {
     // Day one from 10:00; the night of the change from 01:50 winter time, playing past 03:00 summer time;
-    // the next morning, when what still waited is replaced at start.
+    // the next morning, when what still waited is replaced at start. Each day is a process of its own.
     PlayDay("2026-03-28T10:00:00", 20, 40);
     const int replacedOnDayOne = replaced;
+    Restart();
     PlayDay("2026-03-29T01:50:00", 20, 60);
+    Restart();
     PlayDay("2026-03-30T09:00:00", 1, 20);
+    Restart();
 
     EXPECT_GT(replacedOnDayOne, 0);
     EXPECT_GT(replaced, replacedOnDayOne);
     EXPECT_GT(completedAcrossTheChange, 0) << "a mission completed in winter time was replaced in summer time";
     EXPECT_EQ(analytics.Count(Analytics::PublisherAnalyticsCall::LevelFail), 41u);
-
-    // The saved file loads with the three missions the last process held.
-    const Repository::SaveDataRepository reread(save.Path());
-    ASSERT_TRUE(reread.DailyMissionModels());
-    ASSERT_EQ(reread.DailyMissionModels()->size(), 3u);
-    const auto& held = *Repository::SaveDataRepository::Instance().DailyMissionModels();
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(*reread.DailyMissionModels()->at(i), *held[i]);
+    EXPECT_EQ(held.size(), 3u);
 }
 
 }  // namespace
