@@ -38,7 +38,7 @@ Text& Label(GameObject& parent, const std::string& text, float size) {
 }
 
 // A collection-like screen: a title, a level line, a bar, a timer dial, four tabs, a scrolled grid of 12 items
-// (each a picture, a name and a button) and a back button: 53 graphics, 17 of them buttons.
+// (each a picture, a name and a button) and a back button: 53 graphics and 17 buttons.
 void BuildScreen(GameObject& canvas) {
     auto& background = Box(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
     background.GetGameObject().AddComponent<Image>().SetColor({0.1f, 0.1f, 0.2f, 1});
