@@ -80,7 +80,7 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
         tracking->GetTransform().SetPosition(TrackingCameraPosition);
         tracking->GetTransform().SetRotation(
             glm::quat(glm::vec3(glm::radians(TrackingCameraPitchDegrees), 0.0f, 0.0f)));
-        if (!tracking->GetComponent<Engine::Camera>()) tracking->AddComponent<Engine::Camera>();
+        if (tracking->GetComponentsInChildren<Engine::Camera>(true).empty()) tracking->AddComponent<Engine::Camera>();
     }
     auto& mainCamera = scene.CreateObject("MainCamera");
     mainCamera.GetTransform().SetPosition(MenuCameraPosition);
