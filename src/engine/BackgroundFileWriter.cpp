@@ -21,7 +21,7 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 
 void BackgroundFileWriter::Submit(std::string text, std::uint64_t generation) {
     {
-        const std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
         if (!_thread.joinable()) {
             try {
                 _thread = std::thread([this] { Run(); });
@@ -32,6 +32,8 @@ void BackgroundFileWriter::Submit(std::string text, std::uint64_t generation) {
         if (_thread.joinable()) {
             _pending = std::move(text);
             _pendingGeneration = generation;
+            // Woken after the unlock, so that the writer does not wake only to wait for the lock.
+            lock.unlock();
             _wake.notify_one();
             return;
         }

@@ -193,6 +193,9 @@ private:
 
     // Reused from step to step.
     std::vector<BodyStep> _steps;
+    // The bodies by depth, ancestors first, as of body version _orderBodyVersion.
+    std::vector<Rigidbody*> _order;
+    unsigned long long _orderBodyVersion = 0;
     // The short static colliders by their lowest z, then the long ones by their lowest z, then those on
     // bodies (in slot order).
     std::vector<Entry> _entries;

@@ -34,17 +34,31 @@ int DepthOf(const GameObject& object) {
 }  // namespace
 
 void PhysicsWorld::PrepareBodies(float deltaTime) {
-    _steps.clear();
+    // The order of the last step holds while no body came or went and no depth changed.
+    bool reorder = _orderBodyVersion != _bodyVersion || _order.size() != _bodies.size();
     for (Rigidbody* body : _bodies) {
-        BodyStep step;
-        step.body = body;
-        step.depth = DepthOf(body->GetGameObject());
-        _steps.push_back(step);
+        const std::uint64_t count = body->GetTransform().HierarchyCount();
+        if (body->_depthKnown && body->_depthHierarchyCount == count) continue;
+        const int depth = DepthOf(body->GetGameObject());
+        if (!body->_depthKnown || depth != body->_depth) reorder = true;
+        body->_depth = depth;
+        body->_depthHierarchyCount = count;
+        body->_depthKnown = true;
     }
-    // Ancestors first, so that a body is written after the bodies above it.
-    for (std::size_t i = 1; i < _steps.size(); ++i)
-        for (std::size_t j = i; j > 0 && _steps[j - 1].depth > _steps[j].depth; --j)
-            std::swap(_steps[j - 1], _steps[j]);
+    if (reorder) {
+        // Ancestors first, so that a body is written after the bodies above it; ties keep registration order.
+        _order = _bodies;
+        for (std::size_t i = 1; i < _order.size(); ++i)
+            for (std::size_t j = i; j > 0 && _order[j - 1]->_depth > _order[j]->_depth; --j)
+                std::swap(_order[j - 1], _order[j]);
+        _orderBodyVersion = _bodyVersion;
+    }
+    _steps.resize(_order.size());
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+        _steps[i] = BodyStep{};
+        _steps[i].body = _order[i];
+        _steps[i].depth = _order[i]->_depth;
+    }
     for (std::size_t i = 0; i < _steps.size(); ++i) _steps[i].body->_stepIndex = static_cast<int>(i);
     for (BodyStep& step : _steps) {
         Rigidbody& body = *step.body;

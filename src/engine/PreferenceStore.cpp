@@ -108,7 +108,10 @@ void PreferenceStore::Load() {
 bool PreferenceStore::Persist() {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) document[key] = value;
-    const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // The file already holds these very bytes, whole and synced, from this store's last write (a scene load
+    // stores the picked palette again each time): writing them again would change nothing on the disk.
+    if (_written == text) return true;
     const auto written = AtomicFile::Write(_file, text);
     if (!written) {
         // One line per run of failures, not one per change.
@@ -117,6 +120,7 @@ bool PreferenceStore::Persist() {
         return false;
     }
     _lastWriteFailed = false;
+    _written = std::move(text);
     return true;
 }
 

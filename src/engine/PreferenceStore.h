@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ private:
     std::filesystem::path _file;
     std::map<std::string, std::int32_t, std::less<>> _values;
     bool _lastWriteFailed = false;
+    // The text of the last successful write, which the file holds while this store owns it.
+    std::optional<std::string> _written;
 };
 
 }  // namespace Quillo::Engine

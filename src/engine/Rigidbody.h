@@ -1,6 +1,7 @@
 // A physics body: velocity, mass and the kinematic switch; the physics step moves it and its colliders.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -81,6 +82,10 @@ private:
     PhysicsWorld* _world = nullptr;
     BodyLink _parentBody;
     int _stepIndex = -1;
+    // The object's depth in the tree, kept with its hierarchy count (which reparenting raises).
+    int _depth = 0;
+    std::uint64_t _depthHierarchyCount = 0;
+    bool _depthKnown = false;
 };
 
 }  // namespace Quillo::Engine

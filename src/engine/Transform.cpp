@@ -108,13 +108,22 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
-    const Transform* parent = Parent();
-    const glm::vec3 inParent = parent ? parent->InverseTransformPoint(worldPoint) : worldPoint;
-    const glm::vec3 unrotated = _inverseLocalRotation * (inParent - _localPosition);
-    if (_unitScale) return unrotated;
-    const glm::vec3& s = _localScale;
-    return {s.x != 0 ? unrotated.x / s.x : 0.0f, s.y != 0 ? unrotated.y / s.y : 0.0f,
-            s.z != 0 ? unrotated.z / s.z : 0.0f};
+    // From the top of the chain down, one level at a time; a loop rather than a recursion, so that the point
+    // stays in registers between the levels (the same operations in the same order, so the same bits).
+    constexpr int MaxLevels = 32;
+    const Transform* chain[MaxLevels];
+    int count = 0;
+    for (const Transform* at = this; at; at = at->Parent()) {
+        // Deeper than any scene of the game: the levels above the ones kept go first, as the loop would.
+        if (count == MaxLevels) return InverseFrom(chain, count, at->InverseTransformPoint(worldPoint));
+        chain[count++] = at;
+    }
+    return InverseFrom(chain, count, worldPoint);
+}
+
+glm::vec3 Transform::InverseFrom(const Transform* const* chain, int count, glm::vec3 point) {
+    for (int i = count - 1; i >= 0; --i) point = chain[i]->InverseLocal(point);
+    return point;
 }
 
 }  // namespace Quillo::Engine

@@ -88,6 +88,16 @@ public:
 
 private:
     void Raise(bool reparented);
+    // One level of InverseTransformPoint: from the parent's space into this transform's.
+    glm::vec3 InverseLocal(const glm::vec3& inParent) const {
+        const glm::vec3 unrotated = _inverseLocalRotation * (inParent - _localPosition);
+        if (_unitScale) return unrotated;
+        const glm::vec3& s = _localScale;
+        return {s.x != 0 ? unrotated.x / s.x : 0.0f, s.y != 0 ? unrotated.y / s.y : 0.0f,
+                s.z != 0 ? unrotated.z / s.z : 0.0f};
+    }
+    // Applies the levels chain[count - 1] (the topmost) down to chain[0] to point.
+    static glm::vec3 InverseFrom(const Transform* const* chain, int count, glm::vec3 point);
 
     GameObject* _owner;
     glm::vec3 _localPosition{0.0f};

@@ -78,30 +78,38 @@ void DailyMissionCreator::MissionComplete(DailyMission& mission) {
         _queueReloadDailyMissionsTime.push_back({mission.Id(), *mission.Model()->ReloadDate()});
 }
 
+void DailyMissionCreator::ReplaceDue(ActiveDailyMissionsContainer& container, const DailyMissionFactory& factory,
+                                     const DateTime& now) {
+    std::vector<bool> done(_reloadDailyMissionsTime.size(), false);
+    for (std::size_t i = 0; i < _reloadDailyMissionsTime.size(); ++i) {
+        const auto& [id, date] = _reloadDailyMissionsTime[i];
+        if (date > now) continue;
+        // A mission removed meanwhile (new missions were generated) has nothing left to replace.
+        if (!container.Find(id)) {
+            done[i] = true;
+            continue;
+        }
+        // Drawn while the old mission is still in the container, so the new form differs from it.
+        auto newMission = factory.GetRandomDailyMission(container);
+        if (!newMission) continue;  // no open form: try again next frame
+        container.ReplaceDailyMission(id, std::move(newMission));
+        done[i] = true;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _reloadDailyMissionsTime.size(); ++i)
+        if (!done[i]) _reloadDailyMissionsTime[kept++] = _reloadDailyMissionsTime[i];
+    _reloadDailyMissionsTime.resize(kept);
+}
+
 void DailyMissionCreator::Update() {
     auto* container = _activeDailyMissionsContainer.Get();
     const auto* factory = _dailyMissionFactory.Get();
     if (container && factory && !_reloadDailyMissionsTime.empty()) {
         const DateTime now = GetScene().GetClock().Now();
-        std::vector<bool> done(_reloadDailyMissionsTime.size(), false);
-        for (std::size_t i = 0; i < _reloadDailyMissionsTime.size(); ++i) {
-            const auto& [id, date] = _reloadDailyMissionsTime[i];
-            if (date > now) continue;
-            // A mission removed meanwhile (new missions were generated) has nothing left to replace.
-            if (!container->Find(id)) {
-                done[i] = true;
-                continue;
-            }
-            // Drawn while the old mission is still in the container, so the new form differs from it.
-            auto newMission = factory->GetRandomDailyMission(*container);
-            if (!newMission) continue;  // no open form: try again next frame
-            container->ReplaceDailyMission(id, std::move(newMission));
-            done[i] = true;
-        }
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < _reloadDailyMissionsTime.size(); ++i)
-            if (!done[i]) _reloadDailyMissionsTime[kept++] = _reloadDailyMissionsTime[i];
-        _reloadDailyMissionsTime.resize(kept);
+        // Most frames have nothing due: the pass below is set up only when something is.
+        if (std::any_of(_reloadDailyMissionsTime.begin(), _reloadDailyMissionsTime.end(),
+                        [&](const Replacement& replacement) { return !(replacement.date > now); }))
+            ReplaceDue(*container, *factory, now);
     }
     if (!_queueReloadDailyMissionsTime.empty()) {
         _reloadDailyMissionsTime.insert(_reloadDailyMissionsTime.end(), _queueReloadDailyMissionsTime.begin(),

@@ -45,6 +45,8 @@ private:
     void LoadSavedMissions();
     void FillUp();
     void MissionComplete(DailyMission& mission);
+    // Replaces the missions whose time has come and drops the replacements done or left without a mission.
+    void ReplaceDue(ActiveDailyMissionsContainer& container, const DailyMissionFactory& factory, const DateTime& now);
 
     Engine::Ref<DailyMissionFactory> _dailyMissionFactory;
     Engine::Ref<ActiveDailyMissionsContainer> _activeDailyMissionsContainer;

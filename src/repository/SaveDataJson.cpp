@@ -1,8 +1,11 @@
 #include "repository/SaveDataJson.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -23,19 +26,46 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     throw SaveDataJson::FormatError(std::string(member) + " " + std::string(problem));
 }
 
-ordered_json WriteMission(const DailyMissionModel& model) {
-    ordered_json mission = ordered_json::object();
-    mission["Type"] = static_cast<std::int32_t>(model.Type());
-    mission["InternalForm"] =
-        model.InternalForm() ? ordered_json(static_cast<std::int32_t>(*model.InternalForm())) : ordered_json(nullptr);
-    mission["CompleteCount"] = model.CompleteCount();
-    mission["Description"] = model.Description() ? ordered_json(*model.Description()) : ordered_json(nullptr);
-    mission["RewardExperienceValue"] = model.RewardExperienceValue();
-    mission["TotalCount"] = model.TotalCount();
-    mission["IsCompleted"] = model.IsCompleted();
-    mission["ReloadDate"] =
-        model.ReloadDate() ? ordered_json(IsoDateTime::Format(*model.ReloadDate())) : ordered_json(nullptr);
-    return mission;
+// The save is written on the game thread at every timed save, so the compact text is put together directly
+// rather than through a document tree; only strings go through the JSON library, for its escaping (invalid
+// UTF-8 replaced rather than allowed to stop the save). The bytes are those the library's compact dump gives.
+void AppendInt(std::string& out, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+void AppendString(std::string& out, const std::string& text) {
+    out += ordered_json(text).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+void WriteMission(std::string& out, const DailyMissionModel& model) {
+    out += R"({"Type":)";
+    AppendInt(out, static_cast<std::int32_t>(model.Type()));
+    out += R"(,"InternalForm":)";
+    if (model.InternalForm())
+        AppendInt(out, static_cast<std::int32_t>(*model.InternalForm()));
+    else
+        out += "null";
+    out += R"(,"CompleteCount":)";
+    AppendInt(out, model.CompleteCount());
+    out += R"(,"Description":)";
+    if (model.Description())
+        AppendString(out, *model.Description());
+    else
+        out += "null";
+    out += R"(,"RewardExperienceValue":)";
+    AppendInt(out, model.RewardExperienceValue());
+    out += R"(,"TotalCount":)";
+    AppendInt(out, model.TotalCount());
+    out += R"(,"IsCompleted":)";
+    out += model.IsCompleted() ? "true" : "false";
+    out += R"(,"ReloadDate":)";
+    if (model.ReloadDate())
+        AppendString(out, IsoDateTime::Format(*model.ReloadDate()));
+    else
+        out += "null";
+    out += '}';
 }
 
 // The member when present, else null.
@@ -122,29 +152,43 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") =
 }  // namespace
 
 std::string SaveDataJson::Write(const SaveData& data) {
-    ordered_json document = ordered_json::object();
-    document["Level"] = data.Level();
-    document["Experience"] = data.Experience();
-    document["RecordPoints"] = data.RecordPoints();
+    std::string out;
+    out.reserve(1024);
+    out += R"({"Level":)";
+    AppendInt(out, data.Level());
+    out += R"(,"Experience":)";
+    AppendInt(out, data.Experience());
+    out += R"(,"RecordPoints":)";
+    AppendInt(out, data.RecordPoints());
+    out += R"(,"DailyMissionModels":)";
     if (const auto& missions = data.DailyMissionModels()) {
-        ordered_json list = ordered_json::array();
+        out += '[';
+        bool first = true;
         for (const auto& model : *missions) {
-            if (model) list.push_back(WriteMission(*model));
+            if (!model) continue;
+            if (!first) out += ',';
+            first = false;
+            WriteMission(out, *model);
         }
-        document["DailyMissionModels"] = std::move(list);
+        out += ']';
     } else {
-        document["DailyMissionModels"] = nullptr;
+        out += "null";
     }
+    out += R"(,"PickedInternalForms":)";
     if (const auto& forms = data.PickedInternalForms()) {
-        ordered_json list = ordered_json::array();
-        for (const auto form : *forms) list.push_back(static_cast<std::int32_t>(form));
-        document["PickedInternalForms"] = std::move(list);
+        out += '[';
+        for (std::size_t i = 0; i < forms->size(); ++i) {
+            if (i > 0) out += ',';
+            AppendInt(out, static_cast<std::int32_t>((*forms)[i]));
+        }
+        out += ']';
     } else {
-        document["PickedInternalForms"] = nullptr;
+        out += "null";
     }
-    document["AttemptNumber"] = data.AttemptNumber();
-    // Invalid UTF-8 in a description is replaced rather than allowed to stop the save.
-    return document.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    out += R"(,"AttemptNumber":)";
+    AppendInt(out, data.AttemptNumber());
+    out += "}\n";
+    return out;
 }
 
 std::optional<SaveData> SaveDataJson::Read(std::string_view text) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -99,6 +100,36 @@ TEST(EngineTransform, WorldViewsAgreeWithTheWorldMatrixAndRoundTrip) {
         leaf.GetTransform().SetPosition({4, 5, 6});
         ExpectNear(t.Position(), {4, 5, 6});
         ExpectNear(ByMatrix(t, {0, 0, 0}), {4, 5, 6});
+    }
+}
+
+// The inverse taken one level at a time from the top of the chain down, as the engine defines it.
+glm::vec3 InverseLevelByLevel(const Transform& t, const glm::vec3& world) {
+    const glm::vec3 inParent = t.Parent() ? InverseLevelByLevel(*t.Parent(), world) : world;
+    const glm::vec3 unrotated = glm::inverse(t.LocalRotation()) * (inParent - t.LocalPosition());
+    return unrotated / t.LocalScale();
+}
+
+TEST(EngineTransform, InverseTransformPointIsExactlyTheLevelByLevelInverseAtAnyDepth) {
+    // 40 levels: deeper than the chain the engine walks in one go, so the levels above it are taken first.
+    for (const int depth : {1, 3, 32, 33, 40}) {
+        SCOPED_TRACE(depth);
+        GameObject root("Root");
+        GameObject* at = &root;
+        for (int level = 0; level < depth; ++level) {
+            Place(at->GetTransform(), {0.5f * static_cast<float>(level), 1.0f, -0.25f},
+                  Turn(7.0f + static_cast<float>(level), {1, 2, 3}),
+                  level % 3 == 0 ? glm::vec3(1.0f, 2.0f, 0.5f) : glm::vec3(1.0f));
+            if (level + 1 < depth) at = &at->CreateChild("Level" + std::to_string(level + 1));
+        }
+        const Transform& leaf = at->GetTransform();
+        for (const glm::vec3 p : {glm::vec3(0, 0, 0), glm::vec3(3, -1, 2.5f)}) {
+            const glm::vec3 actual = leaf.InverseTransformPoint(p);
+            const glm::vec3 expected = InverseLevelByLevel(leaf, p);
+            EXPECT_EQ(actual.x, expected.x);
+            EXPECT_EQ(actual.y, expected.y);
+            EXPECT_EQ(actual.z, expected.z);
+        }
     }
 }
 

@@ -110,6 +110,25 @@ TEST_F(EnginePhysicsBody, BodiesMoveInWorldSpaceEachOnItsOwn) {
     EXPECT_NEAR(Z(carried), 1.0f, 1e-5f);
 }
 
+TEST_F(EnginePhysicsBody, ABodyMovedBelowAnotherBetweenStepsStillMovesOnlyByItsOwnVelocity) {
+    // The piece's body comes first, so only its new depth can put the root's write before its own.
+    GameObject& piece = Object("piece", {1, 0, 0});
+    AddBody(piece, {0, 0, 10});
+    GameObject& root = Object("root", {0, 0, 0});
+    AddBody(root, {0, 0, 10});
+    Steps(1);
+    piece.SetParent(&root);
+    Steps(4);
+    EXPECT_NEAR(Z(root), 1.0f, 1e-5f);
+    EXPECT_NEAR(Z(piece), 1.0f, 1e-5f);
+
+    // And back out from under it.
+    piece.SetParent(nullptr);
+    Steps(5);
+    EXPECT_NEAR(Z(root), 2.0f, 1e-5f);
+    EXPECT_NEAR(Z(piece), 2.0f, 1e-5f);
+}
+
 TEST_F(EnginePhysicsBody, AngularVelocityTurnsTheBodyAboutItsOrigin) {
     GameObject& object = Object("spinner", {0, 0, 4});
     Rigidbody& body = AddBody(object);

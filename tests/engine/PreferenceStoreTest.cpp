@@ -59,6 +59,33 @@ TEST_F(PreferenceStoreFile, ValuesAreWrittenAtOnceAndReadBackByTheNextProcess) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(PreferenceStoreFile, StoringTheValuesTheFileAlreadyHoldsLeavesTheFileAlone) {
+    // A second name for the file as it stands: a write replaces the file by a new one, which the second
+    // name does not follow.
+    const auto path = dir / "preferences.json";
+    const auto keepName = [&] {
+        std::filesystem::remove(dir / "kept");
+        std::filesystem::create_hard_link(path, dir / "kept");
+    };
+    const auto sameFile = [&] { return std::filesystem::equivalent(path, dir / "kept"); };
+
+    auto store = Open();
+    ASSERT_TRUE(store.SetInt("PICKED_COLOR_PALLETE", 4));
+    keepName();
+    EXPECT_TRUE(store.SetInt("PICKED_COLOR_PALLETE", 4));
+    EXPECT_TRUE(store.DeleteKey("SOUND_ON"));
+    EXPECT_TRUE(sameFile());
+    EXPECT_TRUE(store.SetInt("PICKED_COLOR_PALLETE", 5));
+    EXPECT_FALSE(sameFile());
+    EXPECT_EQ(dir.Read("preferences.json"), "{\"PICKED_COLOR_PALLETE\":5}\n");
+
+    // A store that loaded the file has not written it itself: its first store writes.
+    auto reopened = Open();
+    keepName();
+    EXPECT_TRUE(reopened.SetInt("PICKED_COLOR_PALLETE", 5));
+    EXPECT_FALSE(sameFile());
+}
+
 TEST_F(PreferenceStoreFile, ADamagedFileIsSetAsideAndOddEntriesAreSkipped) {
     dir.Write("preferences.json", "{\"SOUND_ON\":");
     EXPECT_FALSE(Open().HasKey("SOUND_ON"));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "repository/SaveDataJson.h"
 #include "repository/SaveFileFixture.h"
 #include "repository/ScopedTimeZone.h"
 
@@ -92,6 +93,34 @@ TEST_F(SaveDataFile, NoListIsWrittenAsNullAndAnEmptyListAsAnEmptyArray) {
     EXPECT_THAT(*loaded.DailyMissionModels(), IsEmpty());
     ASSERT_TRUE(loaded.PickedInternalForms());
     EXPECT_THAT(*loaded.PickedInternalForms(), IsEmpty());
+}
+
+TEST_F(SaveDataFile, TextsAreEscapedAndEveryValueIsWrittenInItsJsonForm) {
+    const ScopedTimeZone zone(NewYork);
+    auto noForm = std::make_shared<Model>();
+    noForm->SetCompleteCount(-1);
+    auto list = std::make_shared<DailyMissionModelList>(DailyMissionModelList{
+        Mission(InternalForms::Cone, 2147483647, 2147483647,
+                "quote \" backslash \\ slash / tab \t line \n bell \x07 del \x7f", Utc(2024, 7, 1, 12, 0, 0)),
+        nullptr,  // no record: left out
+        Mission(InternalForms::Star, 0, 3, "caf\xC3\xA9 <form>\xE2\x98\x85</form> broken \xFF\xC3 end"),
+        noForm,
+    });
+    const Repository::SaveData data(-2147483647 - 1, 0, 2147483647, list,
+                                    std::make_shared<InternalFormsList>(InternalFormsList{InternalForms::Cube}), -5);
+    EXPECT_EQ(Repository::SaveDataJson::Write(data),
+              R"({"Level":-2147483648,"Experience":0,"RecordPoints":2147483647,"DailyMissionModels":[)"
+              R"({"Type":0,"InternalForm":2,"CompleteCount":2147483647,)"
+              R"("Description":"quote \" backslash \\ slash / tab \t line \n bell \u0007 del )"
+              "\x7f"
+              R"(","RewardExperienceValue":-10,"TotalCount":2147483647,"IsCompleted":true,)"
+              R"("ReloadDate":"2024-07-01T08:00:00-04:00"},)"
+              R"({"Type":0,"InternalForm":26,"CompleteCount":0,"Description":")"
+              "caf\xC3\xA9 <form>\xE2\x98\x85</form> broken \xEF\xBF\xBD\xEF\xBF\xBD end"
+              R"(","RewardExperienceValue":30,"TotalCount":3,"IsCompleted":false,"ReloadDate":null},)"
+              R"({"Type":0,"InternalForm":null,"CompleteCount":-1,"Description":null,"RewardExperienceValue":0,)"
+              R"("TotalCount":0,"IsCompleted":false,"ReloadDate":null}],"PickedInternalForms":[1],"AttemptNumber":-5})"
+              "\n");
 }
 
 struct LoadCase {
