@@ -113,7 +113,7 @@ TEST_F(SaveDataFile, TextsAreEscapedAndEveryValueIsWrittenInItsJsonForm) {
               R"({"Type":0,"InternalForm":2,"CompleteCount":2147483647,)"
               R"("Description":"quote \" backslash \\ slash / tab \t line \n bell \u0007 del )"
               "\x7f"
-              R"(","RewardExperienceValue":-10,"TotalCount":2147483647,"IsCompleted":true,)"
+              R"(","RewardExperienceValue":2147483647,"TotalCount":2147483647,"IsCompleted":true,)"
               R"("ReloadDate":"2024-07-01T08:00:00-04:00"},)"
               R"({"Type":0,"InternalForm":26,"CompleteCount":0,"Description":")"
               "caf\xC3\xA9 <form>\xE2\x98\x85</form> broken \xEF\xBF\xBD\xEF\xBF\xBD end"

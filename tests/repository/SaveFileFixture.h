@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +53,9 @@ protected:
         model->SetInternalForm(form);
         model->SetCompleteCount(complete);
         model->SetTotalCount(total);
-        model->SetRewardExperienceValue(total * 10);
+        // Ten a wall, held to the 32-bit range as the game's sums are.
+        model->SetRewardExperienceValue(static_cast<int>(
+            std::clamp<long long>(10LL * total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
         model->SetDescription(std::move(description));
         model->SetReloadDate(reloadDate);
         return model;
