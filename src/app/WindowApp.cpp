@@ -133,11 +133,15 @@ void WindowApp::HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& pla
     for (auto& event : platform.TakeEvents()) scene.Input().Push(std::move(event));
 }
 
-// Whether an input field of any canvas has the focus, so the platform delivers typed text.
-bool WindowApp::WantsTextInput(Engine::Scene& scene) {
-    for (const auto* events : scene.FindAll<Engine::Ui::EventSystem>(false))
-        if (events->WantsTextInput()) return true;
-    return false;
+// Whether an input field has the focus, so the platform delivers typed text. The event system is looked up
+// again only when the scene it lived in has been reloaded.
+bool WindowApp::WantsTextInput(Engine::Scene& scene, Engine::Ref<Engine::Ui::EventSystem>& events) {
+    if (!events.Get()) {
+        const auto systems = scene.FindAll<Engine::Ui::EventSystem>(false);
+        if (systems.empty()) return false;
+        events = systems.front();
+    }
+    return events.Get()->WantsTextInput();
 }
 
 int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
@@ -150,6 +154,7 @@ int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, 
         for (auto* pause : runner.GetScene().FindAll<Session::PauseController>(false)) pause->Pause();
     });
     auto last = std::chrono::steady_clock::now();
+    Engine::Ref<Engine::Ui::EventSystem> events;
     while (!platform.QuitRequested()) {
         platform.NewFrame();
         HandleKeys(runner, platform);
@@ -160,7 +165,7 @@ int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, 
         last = now;
         // The real frame time: game speed is the same at any frame rate; physics keeps its fixed step.
         runner.GetScene().Tick(frameSeconds);
-        platform.SetTextInput(WantsTextInput(runner.GetScene()));
+        platform.SetTextInput(WantsTextInput(runner.GetScene(), events));
         view.Draw(runner.GetScene(), size.x, size.y);
         platform.Render();
         // Four pictures a frame: all 62 are there within a quarter of a second of the menu.
@@ -253,8 +258,7 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
 // A setup error before the window opens: one line on standard error and, on a desktop, a message box.
 int WindowApp::StopBeforeTheWindow(const std::string& problem, std::ostream& err) const {
     err << "quillo: " << problem << "\n";
-    const bool offscreen = _options.screenshot.has_value() || _options.benchFrames.has_value();
-    if (!offscreen) Render::SdlPlatform::ShowError("Quillo cannot start: " + problem);
+    if (!Offscreen()) Render::SdlPlatform::ShowError("Quillo cannot start: " + problem);
     return 2;
 }
 
@@ -279,7 +283,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         return StopBeforeTheWindow(error.what(), err);
     }
 
-    const bool offscreen = _options.screenshot.has_value() || _options.benchFrames.has_value();
+    const bool offscreen = Offscreen();
     Render::PlatformSettings settings;
     if (_options.size) std::tie(settings.width, settings.height) = *_options.size;
     settings.gles = _options.gles;

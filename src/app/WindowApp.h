@@ -7,9 +7,13 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/Ref.h"
 
 namespace Quillo::Engine {
 class Scene;
+}
+namespace Quillo::Engine::Ui {
+class EventSystem;
 }
 namespace Quillo::SceneSetup {
 class GameRunner;
@@ -41,7 +45,9 @@ private:
               Render::IconRenderer* icons);
     // Hands the window's keys and pointer events to the scene, whose screens map them through their key table.
     void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
-    static bool WantsTextInput(Engine::Scene& scene);
+    static bool WantsTextInput(Engine::Scene& scene, Engine::Ref<Engine::Ui::EventSystem>& events);
+    // Screenshots and the benchmark draw into a hidden window.
+    bool Offscreen() const { return _options.screenshot.has_value() || _options.benchFrames.has_value(); }
     int StopBeforeTheWindow(const std::string& problem, std::ostream& err) const;
 
     Options _options;
