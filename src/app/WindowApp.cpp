@@ -82,7 +82,7 @@ void AddBenchParticles(Engine::Scene& scene) {
     auto& object = scene.CreateObject("BenchParticles");
     object.GetTransform().SetPosition({0.0f, 0.0f, 25.0f});
     auto& system = object.AddComponent<Engine::ParticleSystem>(settings);
-    system.SetTrailMaterial(std::make_shared<Engine::Material>("Trail"));
+    system.SetTrailMaterial(std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Trail));
 }
 
 BenchLoad MakeBenchUi(int width, int height) {

@@ -17,7 +17,7 @@ namespace Quillo::Biomes {
 
 class ChangeCameraViewBiome : public Core::Biome {
 public:
-    using PositionsTable = Common::KeyValueTable<std::int32_t, std::vector<Cameras::TrackingCameraPositions>>;
+    using PositionsTable = Core::PositionsTable;
 
     struct Settings {
         Core::Biome::Settings biome;

@@ -13,7 +13,7 @@ namespace Quillo::Biomes {
 
 class DecreaseWallDistanceBiome : public Core::Biome {
 public:
-    using FloatTable = Common::KeyValueTable<std::int32_t, float>;
+    using FloatTable = Core::FloatTable;
 
     struct Settings {
         Core::Biome::Settings biome;

@@ -21,11 +21,8 @@ namespace Quillo::Biomes {
 
 class ShakeCameraBiome : public Core::Biome {
 public:
-    struct ShakePower {
-        float Power = 0.3f;  // the jitter radius
-        float Speed = 3.0f;  // the jitter speed
-    };
-    using ShakePowerTable = Common::KeyValueTable<std::int32_t, ShakePower>;
+    using ShakePower = Core::ShakePower;
+    using ShakePowerTable = Core::ShakePowerTable;
 
     struct Settings {
         Core::Biome::Settings biome;

@@ -38,9 +38,9 @@ std::vector<Cameras::TrackingCameraPositions> ReadPositions(const ContentNode& n
     return positions;
 }
 
-Biomes::ShakeCameraBiome::ShakePower ReadShakePower(const ContentNode& node) {
+Biomes::Core::ShakePower ReadShakePower(const ContentNode& node) {
     node.ExpectOnlyMembers({"power", "speed"});
-    Biomes::ShakeCameraBiome::ShakePower power;
+    Biomes::Core::ShakePower power;
     const auto powerNode = node.Member("power");
     power.Power = powerNode.Float();
     if (!(power.Power >= 0.0f)) powerNode.Fail("must be 0 or more");

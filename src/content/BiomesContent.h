@@ -5,10 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "biomes/ChangeCameraViewBiome.h"
-#include "biomes/DecreaseWallDistanceBiome.h"
-#include "biomes/ShakeCameraBiome.h"
-#include "biomes/core/Biome.h"
+#include "biomes/core/BiomeTables.h"
 #include "biomes/core/BiomeTypes.h"
 #include "session/KeyValueModel.h"
 
@@ -17,10 +14,10 @@ namespace Quillo::Content {
 // One biome template; only the table of its own kind is filled.
 struct BiomeTemplateContent {
     Biomes::Core::BiomeTypes Kind = Biomes::Core::BiomeTypes::ChangeCameraView;
-    Biomes::Core::Biome::Settings Biome;
-    Biomes::ChangeCameraViewBiome::PositionsTable Positions;
-    Biomes::ShakeCameraBiome::ShakePowerTable ShakePower;
-    Biomes::DecreaseWallDistanceBiome::FloatTable DecreaseDistance;
+    Biomes::Core::BiomeSettings Biome;
+    Biomes::Core::PositionsTable Positions;
+    Biomes::Core::ShakePowerTable ShakePower;
+    Biomes::Core::FloatTable DecreaseDistance;
 };
 
 struct BiomesContent {

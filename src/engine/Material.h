@@ -1,4 +1,4 @@
-// A material: a shader name with colour, number and texture parameters addressed by name.
+// A material: a shader kind with colour, number and texture parameters addressed by name.
 #pragma once
 
 #include <map>
@@ -8,16 +8,19 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/RenderContract.h"
 #include "engine/Texture.h"
 
 namespace Quillo::Engine {
 
 class Material {
 public:
-    Material() = default;
-    explicit Material(std::string shader) : _shader(std::move(shader)) {}
+    using ShaderKind = RenderContract::ShaderKind;
 
-    const std::string& Shader() const { return _shader; }
+    Material() = default;
+    explicit Material(ShaderKind shader) : _shader(shader) {}
+
+    ShaderKind Shader() const { return _shader; }
 
     void SetColor(const std::string& name, const glm::vec4& color) { _colors[name] = color; }
     std::optional<glm::vec4> GetColor(const std::string& name) const;
@@ -33,7 +36,7 @@ public:
     const std::map<std::string, std::shared_ptr<const Texture>>& Textures() const { return _textures; }
 
 private:
-    std::string _shader = "Standard";
+    ShaderKind _shader = ShaderKind::Standard;
     std::map<std::string, glm::vec4> _colors;
     std::map<std::string, float> _floats;
     std::map<std::string, std::shared_ptr<const Texture>> _textures;

@@ -10,7 +10,7 @@ namespace Quillo::Engine {
 
 ParticleSystem::ParticleSystem(Settings settings)
     : _settings(settings),
-      _rendererMaterial(std::make_shared<Material>("Particle")),
+      _rendererMaterial(std::make_shared<Material>(RenderContract::ShaderKind::Particle)),
       _random(settings.seed == 0 ? 1u : settings.seed) {
     _rendererMaterial->SetColor(ColorParameterName, glm::vec4(1.0f));
 }

@@ -6,7 +6,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "player/figures/FigureShapes.h"
+#include "forms/FigureShapes.h"
 #include "render/MeshPrimitives.h"
 
 namespace Quillo::Render {
@@ -29,7 +29,7 @@ MeshData Cylinder(float radius, float height) { return P::Lathe({{radius, -0.5f 
 // The shard layout itself, for forms that are made of blocks.
 MeshData Blocks(InternalForms form) {
     MeshData mesh;
-    for (const auto& box : Figures::FigureShapes::Get(form)) mesh.Append(P::Box(box.center, box.size));
+    for (const auto& box : Forms::FigureShapes::Get(form)) mesh.Append(P::Box(box.center, box.size));
     return mesh;
 }
 
@@ -169,13 +169,13 @@ MeshData FormMeshes::Build(InternalForms form) {
             break;
         case InternalForms::XFrame:
             for (int i = 0; i < 4; ++i) {
-                const auto& box = Figures::FigureShapes::Get(form)[static_cast<std::size_t>(i)];
+                const auto& box = Forms::FigureShapes::Get(form)[static_cast<std::size_t>(i)];
                 m.Append(P::Box(box.center, box.size));
             }
             m.Append(P::Box({0, 0, 0}, {1.7f, 0.25f, 0.3f}), At({0, 0, 0}, 45.0f));
             break;
         case InternalForms::Blob:
-            for (const auto& box : Figures::FigureShapes::Get(form))
+            for (const auto& box : Forms::FigureShapes::Get(form))
                 m.Append(P::Sphere(box.center, 0.62f * box.size, 32, 16));
             break;
         case InternalForms::W:
@@ -218,7 +218,7 @@ const MeshData* FormMeshes::Shard(InternalForms form, std::size_t shard) {
 }
 
 std::vector<MeshData> FormMeshes::CutIntoShards(const MeshData& whole, InternalForms form) {
-    const auto boxes = Figures::FigureShapes::Get(form);
+    const auto boxes = Forms::FigureShapes::Get(form);
     std::vector<MeshData> pieces(boxes.size());
     if (boxes.empty()) return pieces;
     std::vector<std::vector<std::uint32_t>> remap(boxes.size(),

@@ -5,8 +5,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "player/figures/Figure.h"
-#include "player/figures/FigureShard.h"
+#include "engine/ViewFocus.h"
 
 namespace Quillo::Render {
 
@@ -14,17 +13,9 @@ GameView::GameView(const GlFunctions& gl, bool gles) : _world(gl, gles), _ui(gl,
 
 ViewPose GameView::FallbackView(Engine::Scene& scene) {
     glm::vec3 target(0.0f);
-    // The middle of the figure's pieces: the figure while whole, the wreck at the wall after a crash.
-    for (const auto* figure : scene.FindAll<Figures::Figure>(false)) {
-        const auto shards = figure->GetGameObject().GetComponentsInChildren<Figures::FigureShard>();
-        if (shards.empty()) {
-            target = figure->GetTransform().Position();
-        } else {
-            for (const auto* shard : shards) target += shard->GetTransform().Position();
-            target /= static_cast<float>(shards.size());
-        }
-        break;
-    }
+    // The first active focus: the figure while whole, the wreck at the wall after a crash.
+    if (const auto focuses = scene.FindAll<Engine::ViewFocus>(false); !focuses.empty())
+        target = focuses.front()->Point();
     ViewPose view;
     view.position = {0.0f, 3.2f, target.z - 6.0f};
     const glm::vec3 lookAt{0.0f, 0.0f, target.z + 14.0f};

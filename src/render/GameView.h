@@ -25,7 +25,8 @@ public:
     void Draw(Engine::Scene& scene, int width, int height);
     void SetUiSource(UiSource source) { _uiSource = std::move(source); }
 
-    // The view used while the scene has no enabled camera: behind and above the figure, down the track.
+    // The view used while the scene has no enabled camera: behind and above the first view focus (the
+    // figure), down the track.
     static ViewPose FallbackView(Engine::Scene& scene);
 
     SceneRenderer& World() { return _world; }

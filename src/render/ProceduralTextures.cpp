@@ -3,11 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/RenderContract.h"
+
 namespace Quillo::Render {
 
 std::shared_ptr<Engine::Texture> ProceduralTextures::DefaultSkin(int size) {
     auto texture = std::make_shared<Engine::Texture>();
-    texture->name = "skin/Default/procedural";
+    texture->name = Engine::RenderContract::DefaultSkinName("procedural");
     texture->width = size;
     texture->height = size;
     texture->channels = 1;

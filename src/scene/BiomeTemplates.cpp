@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "biomes/ChangeCameraViewBiome.h"
+#include "biomes/DecreaseWallDistanceBiome.h"
+#include "biomes/ShakeCameraBiome.h"
+
 namespace Quillo::SceneSetup {
 namespace {
 

@@ -6,10 +6,12 @@
 #include "engine/BoxCollider.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/RenderContract.h"
 #include "engine/Rigidbody.h"
+#include "engine/ViewFocus.h"
+#include "forms/FigureShapes.h"
 #include "player/Layers.h"
 #include "player/figures/Figure.h"
-#include "player/figures/FigureShapes.h"
 #include "player/figures/FigureShard.h"
 #include "player/move/core/PhysicMovingComponent.h"
 
@@ -18,7 +20,7 @@ namespace Quillo::SceneSetup {
 namespace {
 
 std::shared_ptr<Engine::Material> MakeShardMaterial() {
-    auto material = std::make_shared<Engine::Material>(FigureShardShaderName);
+    auto material = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::FigureShard);
     material->SetColor(Figures::FigureShard::DefaultColorParameterName, glm::vec4(1.0f));
     return material;
 }
@@ -26,7 +28,7 @@ std::shared_ptr<Engine::Material> MakeShardMaterial() {
 }  // namespace
 
 std::string ShardMeshName(Forms::InternalForms form, std::size_t shard) {
-    return "shard/" + std::string(Forms::ToString(form)) + "/" + std::to_string(shard);
+    return Engine::RenderContract::ShardMeshName(Forms::ToString(form), shard);
 }
 
 Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
@@ -40,7 +42,7 @@ Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
 
         Figures::Figure::Settings settings;
         settings.type = form;
-        const auto boxes = Figures::FigureShapes::Get(form);
+        const auto boxes = Forms::FigureShapes::Get(form);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             auto& shardObject = root->CreateChild("Shard" + std::to_string(i));
             shardObject.SetLayer(Player::LayerIndex(Player::Layers::FigureShard));
@@ -52,8 +54,11 @@ Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
             collider.SetBodyForm(static_cast<int>(form));
             shardObject.AddComponent<Engine::MeshRenderer>(ShardMeshName(form, i), material);
             settings.shards.push_back(&shardObject.AddComponent<Figures::FigureShard>());
+            shardObject.AddComponent<Engine::ViewFocusPart>();
         }
         root->AddComponent<Figures::Figure>(std::move(settings));
+        // Where the renderer's view looks while no camera draws.
+        root->AddComponent<Engine::ViewFocus>();
         return root;
     });
 }
@@ -62,7 +67,7 @@ std::vector<Figures::FigureTemplate> MakeFigureTemplates() {
     std::vector<Figures::FigureTemplate> templates;
     for (std::int32_t value = 1; value <= Forms::InternalFormsMax; ++value) {
         const auto form = static_cast<Forms::InternalForms>(value);
-        if (Figures::FigureShapes::IsPlayable(form)) templates.push_back(MakeFigureTemplate(form));
+        if (Forms::FigureShapes::IsPlayable(form)) templates.push_back(MakeFigureTemplate(form));
     }
     return templates;
 }

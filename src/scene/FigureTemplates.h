@@ -9,12 +9,8 @@
 
 namespace Quillo::SceneSetup {
 
-// A stand-in mesh name the renderer draws as a small box.
-inline constexpr const char* FigureShardMeshName = "FigureShard";
 // The mesh of one shard: the piece of the form's mesh nearest that shard's box ("shard/Cube/3").
 std::string ShardMeshName(Forms::InternalForms form, std::size_t shard);
-// The shader of the shared shard material, which exposes "COLOR_SHAPE".
-inline constexpr const char* FigureShardShaderName = "FigureShard";
 
 // One template for the form: a root body (unit mass, no gravity or drag) with the figure and its
 // mover, and one child body per box of the form's layout, each on the figure-shard layer with a box

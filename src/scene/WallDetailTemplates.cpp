@@ -7,6 +7,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
+#include "engine/RenderContract.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalForms.h"
 #include "walls/constructor/details/WallExternalDetail.h"
@@ -20,9 +21,10 @@ using Walls::Constructor::Details::WallExternalDetailTemplate;
 using Walls::Constructor::Details::WallInternalDetail;
 using Walls::Constructor::Details::WallInternalDetailTemplate;
 
+namespace Contract = Engine::RenderContract;
+
 // A panel fills the frame across the track; figures fit inside a 1.6-unit cube.
-constexpr float PanelSize = 6.0f;
-constexpr float PanelThickness = 0.2f;
+constexpr float PanelSize = 2.0f * Contract::PanelHalfSize;
 
 constexpr Forms::ExternalForms FrameShapes[] = {Forms::ExternalForms::Rectangle, Forms::ExternalForms::Rhombus,
                                                 Forms::ExternalForms::Circle};
@@ -43,14 +45,14 @@ std::vector<Forms::InternalForms> HoleForms() {
 WallInternalDetailTemplate MakePanelTemplate(Forms::InternalForms form) {
     const std::string formName(Forms::ToString(form));
     // Each template has its own material; every built panel then makes its own instance on first use.
-    auto material = std::make_shared<Engine::Material>("WallPanel");
+    auto material = std::make_shared<Engine::Material>(Contract::ShaderKind::WallPanel);
     return WallInternalDetailTemplate(form, "Panel" + formName, [form, formName, material] {
         auto root = std::make_unique<Engine::GameObject>("Panel" + formName);
-        auto& renderer = root->AddComponent<Engine::MeshRenderer>("panel/" + formName, material);
+        auto& renderer = root->AddComponent<Engine::MeshRenderer>(Contract::PanelMeshName(formName), material);
         root->AddComponent<WallInternalDetail>(form, &renderer);
         // The panel blocks every figure but one of its hole's form; the switch sphere lets every form through.
         auto& collider = root->AddComponent<Engine::BoxCollider>();
-        collider.SetSize({PanelSize, PanelSize, PanelThickness});
+        collider.SetSize({PanelSize, PanelSize, Contract::PanelThickness});
         collider.SetHoleForm(static_cast<int>(form));
         collider.SetPassesAllForms(form == Forms::InternalForms::SwitchSphere);
         return root;
@@ -59,10 +61,10 @@ WallInternalDetailTemplate MakePanelTemplate(Forms::InternalForms form) {
 
 WallExternalDetailTemplate MakeFrameTemplate(Forms::ExternalForms shape) {
     const std::string shapeName(Forms::ToString(shape));
-    auto material = std::make_shared<Engine::Material>("WallFrame");
+    auto material = std::make_shared<Engine::Material>(Contract::ShaderKind::WallFrame);
     return WallExternalDetailTemplate(shape, "Frame" + shapeName, [shape, shapeName, material] {
         auto root = std::make_unique<Engine::GameObject>("Frame" + shapeName);
-        auto& renderer = root->AddComponent<Engine::MeshRenderer>("frame/" + shapeName, material);
+        auto& renderer = root->AddComponent<Engine::MeshRenderer>(Contract::FrameMeshName(shapeName), material);
         root->AddComponent<WallExternalDetail>(shape, &renderer);
         return root;
     });
@@ -85,17 +87,18 @@ Walls::Constructor::Details::WallExternalDetailsContainer MakeWallExternalDetail
 Walls::Textures::BorderTexturesContainer MakeBorderTextures() {
     std::vector<Walls::Textures::BorderTexture> textures;
     for (const Forms::InternalForms form : HoleForms())
-        textures.emplace_back(form, NamedTexture("border/" + std::string(Forms::ToString(form))));
+        textures.emplace_back(form, NamedTexture(Contract::BorderTextureName(Forms::ToString(form))));
     return Walls::Textures::BorderTexturesContainer(std::move(textures));
 }
 
 Walls::Textures::WallSkin MakeDefaultWallSkin() {
     std::vector<Walls::Textures::ExternalDetailTexture> frames;
     for (const Forms::ExternalForms shape : FrameShapes)
-        frames.emplace_back(shape, NamedTexture("skin/Default/" + std::string(Forms::ToString(shape))));
+        frames.emplace_back(shape, NamedTexture(Contract::DefaultSkinName(Forms::ToString(shape))));
     return Walls::Textures::WallSkin(
         Walls::Textures::WallSkins::Default,
-        Walls::Textures::DetailsTextureContainer(NamedTexture("skin/Default/panel"), std::move(frames)), "Default");
+        Walls::Textures::DetailsTextureContainer(NamedTexture(Contract::DefaultSkinName("panel")), std::move(frames)),
+        "Default");
 }
 
 }  // namespace Quillo::SceneSetup

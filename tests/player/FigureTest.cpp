@@ -11,9 +11,9 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody.h"
 #include "engine/Scene.h"
+#include "forms/FigureShapes.h"
 #include "player/Layers.h"
 #include "player/figures/Figure.h"
-#include "player/figures/FigureShapes.h"
 #include "player/figures/FigureShard.h"
 #include "player/figures/core/FigureTemplatesContainer.h"
 #include "player/move/core/PhysicMovingComponent.h"
@@ -131,7 +131,7 @@ TEST_F(FigureTest, HeldPiecesReturnToTheirPlaceLoosePiecesDoNot) {
     scene.Tick(0.0f);
     Figures::FigureShard& shard = *figure->Shards()[0];
     const glm::vec3 home = shard.GetTransform().LocalPosition();
-    EXPECT_EQ(home, Figures::FigureShapes::Get(InternalForms::Cube)[0].center);
+    EXPECT_EQ(home, Forms::FigureShapes::Get(InternalForms::Cube)[0].center);
     shard.GetTransform().SetLocalPosition(home + glm::vec3(0.3f));
     scene.Tick(0.0f);
     EXPECT_EQ(shard.GetTransform().LocalPosition(), home);
@@ -145,13 +145,13 @@ TEST_F(FigureTest, HeldPiecesReturnToTheirPlaceLoosePiecesDoNot) {
 TEST(FigureTemplatesTest, EveryPlayableFormHasABodyWithFourToEightTaggedPieces) {
     const auto templates = SceneSetup::MakeFigureTemplates();
     EXPECT_EQ(templates.size(), static_cast<std::size_t>(Forms::InternalFormsMax - 1));
-    EXPECT_TRUE(Figures::FigureShapes::Get(InternalForms::None).empty());
-    EXPECT_TRUE(Figures::FigureShapes::Get(InternalForms::SwitchSphere).empty());
+    EXPECT_TRUE(Forms::FigureShapes::Get(InternalForms::None).empty());
+    EXPECT_TRUE(Forms::FigureShapes::Get(InternalForms::SwitchSphere).empty());
 
     for (const auto& figureTemplate : templates) {
         const InternalForms form = figureTemplate.InternalForm();
         SCOPED_TRACE(std::string(Forms::ToString(form)));
-        const auto boxes = Figures::FigureShapes::Get(form);
+        const auto boxes = Forms::FigureShapes::Get(form);
         ASSERT_GE(boxes.size(), 4u);
         ASSERT_LE(boxes.size(), 8u);
         for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -12,7 +12,8 @@ using EffectsRenderingTest = RenderFixture;
 TEST_F(EffectsRenderingTest, TheRingIsDrawnAtItsSizeInItsImpulseColour) {
     BuildStage(Sky, Sky, -9.0f);
     auto& object = _scene.CreateObject("Ring");
-    auto& ring = object.AddComponent<Engine::MeshRenderer>("ring", std::make_shared<Engine::Material>("Ring"));
+    auto& ring = object.AddComponent<Engine::MeshRenderer>(
+        "ring", std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Ring));
     auto& material = ring.GetMaterial();
     material.SetColor("IMPULSE_COLOR", {1.0f, 0.0f, 0.0f, 1.0f});
     material.SetFloat("SIZE_O", 0.5f);
@@ -58,7 +59,7 @@ TEST_F(EffectsRenderingTest, ParticlesAddTheirColourAndTrailsStretchBehindThem) 
     settings.startSize = 0.05f;
     auto& trails = trailObject.AddComponent<Engine::ParticleSystem>(settings);
     trails.SetTrailLifetime(0.1f);
-    auto trailMaterial = std::make_shared<Engine::Material>("Trail");
+    auto trailMaterial = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Trail);
     trailMaterial->SetColor(Engine::ParticleSystem::ColorParameterName, {1.0f, 0.0f, 0.0f, 1.0f});
     trails.SetTrailMaterial(trailMaterial);
     trails.Play();

@@ -1,7 +1,7 @@
 // The form meshes: closed and wound outwards, smooth where round, and cut into the figure's shards.
 #include <gtest/gtest.h>
 
-#include "player/figures/FigureShapes.h"
+#include "forms/FigureShapes.h"
 #include "render/FormMeshes.h"
 #include "render/MeshPrimitives.h"
 
@@ -49,7 +49,7 @@ TEST(FormMeshesTest, ShardsShareOutTheWholeMeshNearTheirBoxes) {
     for (const auto form : {Forms::InternalForms::Cube, Forms::InternalForms::Sphere, Forms::InternalForms::TorusKnot,
                             Forms::InternalForms::Star}) {
         SCOPED_TRACE(std::string(Forms::ToString(form)));
-        const auto boxes = Figures::FigureShapes::Get(form);
+        const auto boxes = Forms::FigureShapes::Get(form);
         std::size_t triangles = 0;
         for (std::size_t shard = 0; shard < boxes.size(); ++shard) {
             const MeshData* piece = meshes.Shard(form, shard);

@@ -77,7 +77,7 @@ protected:
         auto& wall = _scene.CreateObject("Wall" + form);
         wall.GetTransform().SetPosition(position);
         auto& panel = wall.CreateChild("Panel");
-        auto material = std::make_shared<Engine::Material>("WallPanel");
+        auto material = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::WallPanel);
         auto& renderer = panel.AddComponent<Engine::MeshRenderer>("panel/" + form, material);
         auto& own = renderer.GetMaterial();
         own.SetColor("COLOR_BORDER", borderColor);
@@ -92,8 +92,8 @@ protected:
     Engine::MeshRenderer& AddFigure(const std::string& form, const glm::vec3& position, const glm::vec4& color) {
         auto& object = _scene.CreateObject("Figure" + form);
         object.GetTransform().SetPosition(position);
-        auto& renderer = object.AddComponent<Engine::MeshRenderer>("figure/" + form,
-                                                                   std::make_shared<Engine::Material>("FigureShard"));
+        auto& renderer = object.AddComponent<Engine::MeshRenderer>(
+            "figure/" + form, std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::FigureShard));
         renderer.GetMaterial().SetColor("COLOR_SHAPE", color);
         return renderer;
     }

@@ -23,7 +23,7 @@ TEST_F(WallRenderingTest, HoleShowsTheSkyPanelItsColourAndTheOutlineTheBorderCol
     const Rgb centre = PixelAt(glm::vec3(0, 0, 0));
     EXPECT_LT(centre.DistanceTo(Sky), 0.03f) << centre.r << " " << centre.g << " " << centre.b;
     EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(2.0f, 0.5f, -0.1f))));
-    const float band = 0.8f + SceneRenderer::HoleMargin + 0.5f * SceneRenderer::BorderWidth;
+    const float band = 0.8f + WallMaterialBinder::HoleMargin + 0.5f * WallMaterialBinder::BorderWidth;
     for (const glm::vec3 point :
          {glm::vec3(band, 0, -0.1f), glm::vec3(-band, 0.3f, -0.1f), glm::vec3(0, band, -0.1f)}) {
         const Rgb border = PixelAt(point);
@@ -88,7 +88,8 @@ TEST_F(WallRenderingTest, ACircleFrameClipsThePanelCorners) {
     BuildStage(Sky, Fog, -9.0f);
     auto& panel = AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
     auto& frame = panel.GetGameObject().Parent()->CreateChild("Frame");
-    frame.AddComponent<Engine::MeshRenderer>("frame/Circle", std::make_shared<Engine::Material>("WallFrame"));
+    frame.AddComponent<Engine::MeshRenderer>(
+        "frame/Circle", std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::WallFrame));
     Render();
     EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(2.0f, 0.0f, -0.1f))));
     EXPECT_LT(PixelAt(glm::vec3(2.9f, 2.9f, -0.1f)).DistanceTo(Sky), 0.03f);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "biomes/core/BiomeTables.h"
 #include "biomes/core/BiomeTypes.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -18,12 +19,7 @@ public:
     enum class BiomeStates : std::int32_t { Created = 0, Initialized = 1, Enabled = 2, Disabled = 3 };
 
     // The authored values of a biome template.
-    struct Settings {
-        std::int32_t minMaxLifetimePoints = 1;
-        std::int32_t maxMaxLifetimePoints = 1;
-        std::int32_t pointsForAppearance = 0;
-        std::int32_t appearenceCoefficient = 40;
-    };
+    using Settings = BiomeSettings;
 
     // Draws the life span, runs the kind's set-up and enables the biome now or schedules it.
     void Initialize(SessionContainers::ObjectsInScene& objects);

@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/RenderContract.h"
 #include "player/move/core/PhysicMovingComponent.h"
 
 namespace Quillo::Engine {
@@ -17,7 +18,7 @@ namespace Quillo::Figures {
 
 class FigureShard : public Move::Core::PhysicMovingComponent {
 public:
-    static constexpr const char* DefaultColorParameterName = "COLOR_SHAPE";
+    static constexpr const char* DefaultColorParameterName = Engine::RenderContract::ColorShape;
 
     bool IsCollided() const { return _isCollided; }
     void SetIsCollided(bool collided) { _isCollided = collided; }

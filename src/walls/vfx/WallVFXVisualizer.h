@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
+#include "engine/RenderContract.h"
 #include "progression/ColorPallete.h"
 #include "walls/vfx/WallVFXs.h"
 
@@ -14,12 +15,12 @@ namespace Quillo::Walls::VFX {
 
 class WallVFXVisualizer : public Engine::Component {
 public:
-    static constexpr const char* ColorBorder = "COLOR_BORDER";
-    static constexpr const char* ColorFirstSkin = "COLOR_WALL_COLOR_1_SKIN";
-    static constexpr const char* ColorSecondSkin = "COLOR_2_SKIN";
-    static constexpr const char* ColorSkyboxUp = "COLOR_SKYBOX_UP";
-    static constexpr const char* ColorSkyboxDown = "COLOR_SKYBOX_DOWN";
-    static constexpr const char* EmiPowerParameterName = "EMI_POWER";
+    static constexpr const char* ColorBorder = Engine::RenderContract::ColorBorder;
+    static constexpr const char* ColorFirstSkin = Engine::RenderContract::ColorFirstSkin;
+    static constexpr const char* ColorSecondSkin = Engine::RenderContract::ColorSecondSkin;
+    static constexpr const char* ColorSkyboxUp = Engine::RenderContract::ColorSkyboxUp;
+    static constexpr const char* ColorSkyboxDown = Engine::RenderContract::ColorSkyboxDown;
+    static constexpr const char* EmiPowerParameterName = Engine::RenderContract::EmissionPower;
 
     // Replaces the list of detail renderers the effects and colours apply to.
     void InitializeDetails(std::vector<Engine::Ref<Engine::MeshRenderer>> renderers) {

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
+#include "engine/RenderContract.h"
 #include "forms/ExternalForms.h"
 #include "walls/constructor/details/IWallDetail.h"
 
@@ -13,7 +14,7 @@ namespace Quillo::Walls::Constructor::Details {
 
 class WallExternalDetail : public Engine::Component, public Interfaces::IWallDetail {
 public:
-    static constexpr const char* SkinTextureName = "SKIN";
+    static constexpr const char* SkinTextureName = Engine::RenderContract::Skin;
 
     WallExternalDetail() = default;
     WallExternalDetail(Forms::ExternalForms form, Engine::MeshRenderer* renderer)

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Ref.h"
+#include "engine/RenderContract.h"
 #include "forms/InternalForms.h"
 #include "walls/constructor/details/IWallDetail.h"
 
@@ -13,8 +14,8 @@ namespace Quillo::Walls::Constructor::Details {
 
 class WallInternalDetail : public Engine::Component, public Interfaces::IWallDetail {
 public:
-    static constexpr const char* BorderMaskTextureName = "BORDER_MASK";
-    static constexpr const char* SkinTextureName = "SKIN";
+    static constexpr const char* BorderMaskTextureName = Engine::RenderContract::BorderMask;
+    static constexpr const char* SkinTextureName = Engine::RenderContract::Skin;
 
     WallInternalDetail() = default;
     WallInternalDetail(Forms::InternalForms form, Engine::MeshRenderer* renderer)

@@ -1,14 +1,12 @@
-#include "player/figures/FigureShapes.h"
+#include "forms/FigureShapes.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace Quillo::Figures {
+namespace Quillo::Forms {
 
 namespace {
-
-using Forms::InternalForms;
 
 constexpr ShardBox B(float cx, float cy, float cz, float sx, float sy, float sz) {
     return {{cx, cy, cz}, {sx, sy, sz}};
@@ -17,8 +15,8 @@ constexpr ShardBox B(float cx, float cy, float cz, float sx, float sy, float sz)
 // Boxes touch but never overlap, so the pieces' colliders do not start inside each other.
 const std::vector<ShardBox>& Layout(InternalForms form) {
     static const std::vector<ShardBox> empty;
-    static const std::array<std::vector<ShardBox>, Forms::InternalFormsMax + 1> layouts = [] {
-        std::array<std::vector<ShardBox>, Forms::InternalFormsMax + 1> l;
+    static const std::array<std::vector<ShardBox>, InternalFormsMax + 1> layouts = [] {
+        std::array<std::vector<ShardBox>, InternalFormsMax + 1> l;
         const auto at = [&l](InternalForms f) -> std::vector<ShardBox>& { return l[static_cast<std::size_t>(f)]; };
 
         at(InternalForms::Cube) = {B(-0.4f, -0.4f, -0.4f, 0.8f, 0.8f, 0.8f), B(0.4f, -0.4f, -0.4f, 0.8f, 0.8f, 0.8f),
@@ -133,11 +131,11 @@ const std::vector<ShardBox>& Layout(InternalForms form) {
 
 }  // namespace
 
-bool FigureShapes::IsPlayable(Forms::InternalForms form) {
+bool FigureShapes::IsPlayable(InternalForms form) {
     const auto value = static_cast<std::int32_t>(form);
-    return value > 0 && value <= Forms::InternalFormsMax && form != InternalForms::SwitchSphere;
+    return value > 0 && value <= InternalFormsMax && form != InternalForms::SwitchSphere;
 }
 
-std::span<const ShardBox> FigureShapes::Get(Forms::InternalForms form) { return Layout(form); }
+std::span<const ShardBox> FigureShapes::Get(InternalForms form) { return Layout(form); }
 
-}  // namespace Quillo::Figures
+}  // namespace Quillo::Forms

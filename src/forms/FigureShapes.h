@@ -1,4 +1,5 @@
-// The layout of each form's figure as a set of boxes: the shard colliders and what the renderer draws.
+// The layout of each form's figure as a set of boxes: the shard colliders the templates make and the pieces the
+// renderer cuts the form's mesh into.
 #pragma once
 
 #include <span>
@@ -7,7 +8,7 @@
 
 #include "forms/InternalForms.h"
 
-namespace Quillo::Figures {
+namespace Quillo::Forms {
 
 // One piece: its centre and full size in figure space (the figure fits in a cube of about 1.6 units).
 struct ShardBox {
@@ -19,9 +20,9 @@ class FigureShapes {
 public:
     // The pieces of the form's figure, in shard order; empty for forms that are never a figure
     // (None, SwitchSphere) and for values outside the enumeration.
-    static std::span<const ShardBox> Get(Forms::InternalForms form);
+    static std::span<const ShardBox> Get(InternalForms form);
     // Whether the player's figure can take this form.
-    static bool IsPlayable(Forms::InternalForms form);
+    static bool IsPlayable(InternalForms form);
 };
 
-}  // namespace Quillo::Figures
+}  // namespace Quillo::Forms

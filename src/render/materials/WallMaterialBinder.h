@@ -1,0 +1,41 @@
+// Binds the wall materials (hole panels and their frames): the hole, the skin and the palette's look.
+#pragma once
+
+#include <memory>
+
+#include "engine/Texture.h"
+#include "render/materials/MaterialBinder.h"
+
+namespace Quillo::Render {
+
+class MeshLibrary;
+class TextureCache;
+
+class WallMaterialBinder : public MaterialBinder {
+public:
+    // The hole keeps this margin around the figure's silhouette, then the outline.
+    static constexpr float HoleMargin = 0.06f;
+    static constexpr float BorderWidth = 0.12f;
+    // Walls closer to the camera than this are not drawn: the figure has passed them.
+    static constexpr float WallNearFade = 4.0f;
+
+    WallMaterialBinder(const GlFunctions& gl, bool gles, TextureCache& textures, MeshLibrary& meshes);
+
+    void Bind(const Engine::MeshRenderer& renderer, const Engine::Material& material, const FrameState& frame) override;
+
+private:
+    // A panel's hole: its mask (made from the form's mesh when the material's has no pixels) and its frame.
+    void BindHole(const Engine::MeshRenderer& renderer, const Engine::Material& material, bool panel);
+    // The skin texture and its two colours; a frame reads a shade deeper than its panel.
+    void BindSkin(const Engine::Material& material, bool panel);
+    // What the palette and the wall effects set: outline, wall colour, sky reflection, glow.
+    void BindLook(const Engine::Material& material, const FrameState& frame);
+    GLuint BindTexture(int unit, const std::shared_ptr<const Engine::Texture>& texture,
+                       const std::shared_ptr<const Engine::Texture>& fallback, bool repeat);
+
+    TextureCache& _textures;
+    MeshLibrary& _meshes;
+    std::shared_ptr<const Engine::Texture> _defaultSkin;
+};
+
+}  // namespace Quillo::Render

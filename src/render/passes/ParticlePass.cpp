@@ -1,0 +1,103 @@
+#include "render/passes/ParticlePass.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "engine/Material.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "render/FrameState.h"
+#include "render/ShaderSources.h"
+
+namespace Quillo::Render {
+
+namespace {
+
+// Per particle instance: centre, velocity, colour, (size, age share, trail length).
+struct ParticleInstance {
+    glm::vec3 center;
+    glm::vec3 velocity;
+    glm::vec4 color;
+    glm::vec3 params;
+};
+
+glm::vec4 ColorOf(const Engine::Material* material, const glm::vec4& fallback) {
+    return material ? material->GetColor(Engine::ParticleSystem::ColorParameterName).value_or(fallback) : fallback;
+}
+
+std::vector<ParticleInstance> Instances(Engine::Scene& scene) {
+    std::vector<ParticleInstance> instances;
+    for (const auto* system : scene.FindAll<Engine::ParticleSystem>(false)) {
+        if (!system->IsActiveAndEnabled() || system->Particles().empty()) continue;
+        const glm::vec4 color = ColorOf(system->RendererMaterial().get(), glm::vec4(1.0f));
+        const auto* trailMaterial = system->TrailMaterial().get();
+        const float trail = trailMaterial ? system->TrailLifetime() : 0.0f;
+        const glm::vec4 trailColor = ColorOf(trailMaterial, color);
+        for (const auto& particle : system->Particles()) {
+            const float share = particle.lifetime > 0.0f ? particle.age / particle.lifetime : 1.0f;
+            const float length = trail * glm::length(particle.velocity);
+            instances.push_back({particle.position,
+                                 particle.velocity,
+                                 trail > 0.0f ? trailColor : color,
+                                 {particle.size, std::clamp(share, 0.0f, 1.0f), length}});
+        }
+    }
+    return instances;
+}
+
+}  // namespace
+
+ParticlePass::ParticlePass(const GlFunctions& gl, bool gles)
+    : _gl(gl), _program(gl, gles, ShaderSources::ParticleVertex, ShaderSources::ParticleFragment) {
+    // One quad, instanced.
+    const float corners[] = {-1.0f, -1.0f, 1.0f, -1.0f, 1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, -1.0f, 1.0f};
+    _gl.GenVertexArrays(1, &_vao);
+    _gl.GenBuffers(2, _buffers);
+    _gl.BindVertexArray(_vao);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
+    _gl.BufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    _gl.EnableVertexAttribArray(0);
+    _gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _buffers[1]);
+    const struct {
+        GLuint index;
+        GLint size;
+        std::size_t offset;
+    } attributes[] = {{1, 3, offsetof(ParticleInstance, center)},
+                      {2, 3, offsetof(ParticleInstance, velocity)},
+                      {3, 4, offsetof(ParticleInstance, color)},
+                      {4, 3, offsetof(ParticleInstance, params)}};
+    for (const auto& attribute : attributes) {
+        _gl.EnableVertexAttribArray(attribute.index);
+        _gl.VertexAttribPointer(attribute.index, attribute.size, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                                BufferOffset(attribute.offset));
+        _gl.VertexAttribDivisor(attribute.index, 1);
+    }
+    _gl.BindVertexArray(0);
+}
+
+ParticlePass::~ParticlePass() {
+    _gl.DeleteBuffers(2, _buffers);
+    _gl.DeleteVertexArrays(1, &_vao);
+}
+
+int ParticlePass::Draw(Engine::Scene& scene, const FrameState& frame) {
+    const std::vector<ParticleInstance> instances = Instances(scene);
+    if (instances.empty()) return 0;
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFunc(GL_ONE, GL_ONE);
+    _program.Use();
+    _program.Set("uViewProjection", frame.viewProjection);
+    _program.Set("uCameraPos", frame.cameraPosition);
+    _program.Set("uCameraRight", frame.cameraRight);
+    _program.Set("uCameraUp", frame.cameraUp);
+    _gl.BindVertexArray(_vao);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _buffers[1]);
+    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(ParticleInstance)),
+                   instances.data(), GL_STREAM_DRAW);
+    _gl.DrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(instances.size()));
+    return 1;
+}
+
+}  // namespace Quillo::Render
