@@ -124,7 +124,7 @@ void PreferenceStore::Load() {
 
 bool PreferenceStore::Persist() {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : _values) std::visit([&](const auto& held) { document[key] = held; }, value);
+    for (const auto& entry : _values) std::visit([&](const auto& held) { document[entry.first] = held; }, entry.second);
     std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     // The file already holds these very bytes, whole and synced, from this store's last write (a scene load
     // stores the picked palette again each time): writing them again would change nothing on the disk.
