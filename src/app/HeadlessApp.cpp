@@ -6,55 +6,29 @@
 #include <ostream>
 #include <string>
 
-#include "analytics/LocalSdks.h"
-#include "content/ContentError.h"
-#include "content/ContentLoader.h"
-#include "engine/DataPaths.h"
+#include "app/GameStartup.h"
+#include "engine/InputBindings.h"
 #include "engine/Scene.h"
-#include "engine/SystemClock.h"
-#include "forms/SessionFormsSettings.h"
-#include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
-#include "scene/SceneAssets.h"
-#include "session/SessionPointsCounter.h"
-#include "ui/UIScreenSwitcher.h"
-#include "walls/Wall.h"
-#include "walls/constructor/details/WallInternalDetail.h"
-#include "walls/core/SpawnedWallContainer.h"
 
 namespace Quillo::App {
 
 namespace {
 // A run that the automatic player keeps alive is cut off after this much game time (ten hours).
 constexpr double MaxRunGameSeconds = 36000.0;
-// The automatic player never misses on its own: without --walls it lets go after this many walls.
-constexpr int DefaultAutoWalls = 100;
 
-void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
-    for (const auto* settings : scene.FindAll<Configurations::SessionFormsSettings>()) {
-        out << "forms:";
-        for (const Forms::InternalForms form : settings->FormTypes()) out << ' ' << Forms::ToString(form);
-        out << "\n";
-    }
-    for (const auto* container : scene.FindAll<Walls::Core::SpawnedWallContainer>()) {
-        for (const Walls::Wall* wall : container->Container()) {
-            const auto* panel = wall->WallInternalDetail();
-            out << "wall " << wall->Point() << ": z=" << wall->GetTransform().Position().z
-                << " form=" << Forms::ToString(panel ? panel->InternalForm() : Forms::InternalForms::None) << "\n";
-        }
-    }
-}
+using SceneSetup::GameRunner;
 
 // Progress the final save could not write is not a success: say so, and exit 1.
 int FinalSaveStatus(int exitCode, std::ostream& err) {
-    const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved();
+    const auto problem = GameRunner::ProgressNotSaved();
     if (!problem) return exitCode;
     err << "quillo: " << *problem << "\n";
     return exitCode == 0 ? 1 : exitCode;
 }
 
 // One summary line per run, as scripts read it.
-void PrintSummary(std::ostream& out, int run, const SceneSetup::GameRunner::RunSummary& summary) {
+void PrintSummary(std::ostream& out, int run, const GameRunner::RunSummary& summary) {
     out << "run " << run << ": points=" << summary.points << " record=" << summary.record << " level=" << summary.level
         << " experience=" << summary.experience << " walls=" << summary.walls << " so_close=" << summary.soClose
         << " max_combo=" << summary.maxCombo << " missions=" << summary.missions << " earned=" << summary.earned
@@ -64,18 +38,27 @@ void PrintSummary(std::ostream& out, int run, const SceneSetup::GameRunner::RunS
 
 }  // namespace
 
-int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const {
-    const auto started = std::chrono::steady_clock::now();
-    Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
-    SceneSetup::SceneOptions sceneOptions;
-    sceneOptions.autoPlay = _options.autoPlay;
-    if (_options.autoPlay) sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
-    sceneOptions.randomSwitch = _options.randomSwitch;
-    sceneOptions.publisherAnalytics = &sdks.Publisher();
-    sceneOptions.sdks = sdks.Sdks();
-    sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
+int HeadlessApp::PrintStandingWalls(GameStartup& startup, std::ostream& out) const {
+    const auto assets = startup.TakeAssets();
+    GameRunner runner(*assets, startup.SceneOptionsFor(GameStartup::Mode::StandingWalls), _options.seed);
+    runner.KeyBindings() = GameStartup::KeyBindings();
+    runner.Load();
+    for (int frame = 1; frame < 60; ++frame) runner.Tick();
+    out << "forms:";
+    for (const auto form : runner.RunForms()) out << ' ' << GameRunner::FormName(form);
+    out << "\n";
+    for (const auto& wall : runner.StandingWalls())
+        out << "wall " << wall.point << ": z=" << wall.z << " form=" << GameRunner::FormName(wall.form) << "\n";
+    runner.Quit();
+    return 0;
+}
 
-    SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
+int HeadlessApp::Play(GameStartup& startup, std::ostream& out, std::ostream& err) const {
+    const auto assets = startup.TakeAssets();
+    const auto started = std::chrono::steady_clock::now();
+    GameRunner runner(*assets, startup.SceneOptionsFor(GameStartup::Mode::Headless), _options.seed,
+                      startup.DataDirectory());
+    runner.KeyBindings() = GameStartup::KeyBindings();
     if (_options.trace) runner.GetScene().Trace().SetSink([&out](const std::string& line) { out << line << "\n"; });
     runner.Load();
 
@@ -83,9 +66,9 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
     // the automatic player presses play and, for the next run, restart; with --press the keys do.
     const auto& presses = _options.presses;
     const bool byKeys = !presses.empty();
-    const auto menu = static_cast<int>(UI::UIScreenSwitcher::UIScreens::Menu);
-    const auto gameOver = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GameOver);
-    const auto maxFramesPerRun = static_cast<long long>(MaxRunGameSeconds / SceneSetup::GameRunner::FrameSeconds);
+    const auto menu = GameRunner::Screen::Menu;
+    const auto gameOver = GameRunner::Screen::GameOver;
+    const auto maxFramesPerRun = static_cast<long long>(MaxRunGameSeconds / GameRunner::FrameSeconds);
     std::size_t nextPress = 0;
     int finished = 0;
     bool wasGameOver = false;
@@ -98,7 +81,7 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
             runner.PressKey(presses[nextPress++].key);
         const auto screen = runner.CurrentScreen();
         if (!byKeys && !pressedForThisScreen && (screen == menu || screen == gameOver)) {
-            runner.PressKey("space");  // play on the menu, restart on the game-over panel
+            runner.PressAction(Engine::InputAction::Confirm);  // play on the menu, restart on the game-over panel
             pressedForThisScreen = true;
         }
         runner.Tick();
@@ -133,44 +116,13 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
 }
 
 int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
-    // The stores read these paths on first use, so they are settled before any scene exists.
-    Engine::DataPaths::Configure(_options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir)
-                                                  : Engine::DataPaths::FromEnvironment());
-    if (const auto problem = Engine::DataPaths::Current().Prepare()) {
+    GameStartup startup(_options);
+    if (const auto problem = startup.Start()) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
-    // One game per data directory: the lock is held until the process ends.
-    if (const auto problem = Engine::DataPaths::Current().Lock()) {
-        err << "quillo: " << *problem << "\n";
-        return 2;
-    }
-    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
-        err << "quillo: " << *problem << "\n";
-        return 2;
-    }
-
-    Content::GameContent content;
-    try {
-        content = Content::LoadContent(_options.contentDir ? std::filesystem::path(*_options.contentDir)
-                                                           : Content::DefaultContentDirectory());
-    } catch (const Content::ContentError& error) {
-        err << "quillo: " << error.what() << "\n";
-        return 2;
-    }
-
-    SceneSetup::SceneAssets assets(std::move(content));
-    if (!_options.autoPlay && _options.presses.empty()) {
-        SceneSetup::SceneOptions sceneOptions;
-        sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
-        SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
-        runner.Load();
-        for (int frame = 1; frame < 60; ++frame) runner.Tick();
-        PrintStandingWalls(runner.GetScene(), out);
-        runner.Quit();
-        return FinalSaveStatus(0, err);
-    }
-    return FinalSaveStatus(RunAutomatic(assets, out, err), err);
+    if (!_options.autoPlay && _options.presses.empty()) return FinalSaveStatus(PrintStandingWalls(startup, out), err);
+    return FinalSaveStatus(Play(startup, out, err), err);
 }
 
 }  // namespace Quillo::App

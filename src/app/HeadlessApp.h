@@ -5,11 +5,9 @@
 
 #include "app/CommandLine.h"
 
-namespace Quillo::SceneSetup {
-class SceneAssets;
-}
-
 namespace Quillo::App {
+
+class GameStartup;
 
 class HeadlessApp {
 public:
@@ -19,7 +17,10 @@ public:
     int Run(std::ostream& out, std::ostream& err);
 
 private:
-    int RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const;
+    // Plays runs the way a player takes them: by the automatic player or by the --press keys.
+    int Play(GameStartup& startup, std::ostream& out, std::ostream& err) const;
+    // Without play: loads the scene and prints the run's forms and the walls standing ahead.
+    int PrintStandingWalls(GameStartup& startup, std::ostream& out) const;
 
     Options _options;
 };

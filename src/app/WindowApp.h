@@ -4,17 +4,11 @@
 #include <chrono>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
-#include "engine/Ref.h"
 
-namespace Quillo::Engine {
-class Scene;
-}
-namespace Quillo::Engine::Ui {
-class EventSystem;
-}
 namespace Quillo::SceneSetup {
 class GameRunner;
 }
@@ -25,6 +19,8 @@ class IconRenderer;
 }  // namespace Quillo::Render
 
 namespace Quillo::App {
+
+class GameStartup;
 
 class WindowApp {
 public:
@@ -43,9 +39,11 @@ private:
                    std::ostream& out, std::ostream& err);
     int Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view, std::ostream& out,
               Render::IconRenderer* icons);
-    // Hands the window's keys and pointer events to the scene, whose screens map them through their key table.
-    void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
-    static bool WantsTextInput(Engine::Scene& scene, Engine::Ref<Engine::Ui::EventSystem>& events);
+    // Hands the window's keys and pointer events to the scene, whose screens map them through the key table.
+    static void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
+    // The form pictures' painter (none after a screenshot has painted them all), or none when it failed.
+    std::optional<std::unique_ptr<Render::IconRenderer>> PrepareIcons(GameStartup& startup, Render::Platform& platform,
+                                                                      Render::GameView& view, std::ostream& err) const;
     // Screenshots and the benchmark draw into a hidden window.
     bool Offscreen() const { return _options.screenshot.has_value() || _options.benchFrames.has_value(); }
     int StopBeforeTheWindow(const std::string& problem, std::ostream& err) const;

@@ -1,6 +1,47 @@
 #include "engine/InputBindings.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine/InputEvent.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+
 namespace Quillo::Engine {
+namespace {
+
+constexpr InputAction LastAction = InputAction::ToggleFullscreen;
+
+constexpr std::array<std::string_view, static_cast<std::size_t>(LastAction) + 1> ActionNames{
+    "FORM_BUTTON_1", "FORM_BUTTON_2", "FORM_BUTTON_3", "FORM_BUTTON_4",
+    "CONFIRM",       "PAUSE",         "PICK_1",        "PICK_2",
+    "PICK_3",        "PICK_4",        "PICK_5",        "PICK_6",
+    "PICK_7",        "PICK_8",        "PICK_9",        "TOGGLE_FULLSCREEN",
+};
+
+// Key names are the platform's lower-case ones; a stored "Q" means the same key as "q".
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The key Defaults binds first to the action.
+std::string FirstDefaultKey(InputAction action) {
+    const int index = static_cast<int>(action);
+    if (action >= InputAction::FormButton1 && action <= InputAction::FormButton4)
+        return std::to_string(index - static_cast<int>(InputAction::FormButton1) + 1);
+    if (action >= InputAction::Pick1 && action <= InputAction::Pick9)
+        return std::to_string(index - static_cast<int>(InputAction::Pick1) + 1);
+    switch (action) {
+        case InputAction::Confirm: return "space";
+        case InputAction::Pause: return "escape";
+        default: return "f11";
+    }
+}
+
+}  // namespace
 
 InputBindings InputBindings::Defaults() {
     InputBindings bindings;
@@ -13,14 +54,54 @@ InputBindings InputBindings::Defaults() {
     bindings.Bind("escape", InputAction::Pause);
     bindings.Bind("p", InputAction::Pause);
     bindings.Bind("f11", InputAction::ToggleFullscreen);
+    bindings.Bind("alt+return", InputAction::ToggleFullscreen);
     return bindings;
 }
 
+InputBindings InputBindings::Load(const PreferenceStore& store) {
+    InputBindings bindings = Defaults();
+    for (std::size_t i = 0; i < ActionNames.size(); ++i) {
+        const auto action = static_cast<InputAction>(i);
+        const std::string preference = PreferenceKey(action);
+        if (!store.HasKey(preference)) continue;
+        const std::string key = LowerCase(store.GetString(preference));
+        if (key.empty()) {
+            Log::Warning("preferences: " + preference + " names no key; the default keys stay");
+            continue;
+        }
+        bindings.Rebind(action, key);
+    }
+    return bindings;
+}
+
+std::string_view InputBindings::ActionName(InputAction action) {
+    return ActionNames.at(static_cast<std::size_t>(action));
+}
+
+std::string InputBindings::PreferenceKey(InputAction action) { return "KEY_" + std::string(ActionName(action)); }
+
 bool InputBindings::Triggers(const std::string& key, InputAction action) const {
     const auto [first, last] = _table.equal_range(key);
-    for (auto it = first; it != last; ++it)
-        if (it->second == action) return true;
-    return false;
+    return std::any_of(first, last, [action](const auto& entry) { return entry.second == action; });
+}
+
+bool InputBindings::Triggers(const KeyEvent& key, InputAction action) const {
+    if (Triggers(key.key, action)) return true;
+    if (!key.ctrl && !key.alt && !key.shift) return false;
+    const std::string chord =
+        std::string(key.ctrl ? "ctrl+" : "") + (key.alt ? "alt+" : "") + (key.shift ? "shift+" : "") + key.key;
+    if (Triggers(chord, action)) return true;
+    // A chord of one modifier still works with others held too: Alt+Enter is Alt+Enter with Shift down.
+    return (key.ctrl && Triggers("ctrl+" + key.key, action)) || (key.alt && Triggers("alt+" + key.key, action)) ||
+           (key.shift && Triggers("shift+" + key.key, action));
+}
+
+std::optional<std::string> InputBindings::MainKey(InputAction action) const {
+    const std::string first = FirstDefaultKey(action);
+    if (Triggers(first, action)) return first;
+    const Table keys = KeysOf(action);
+    if (keys.empty()) return std::nullopt;
+    return keys.begin()->first;
 }
 
 std::optional<int> InputBindings::IndexInRange(const std::string& key, InputAction first, int count) const {
@@ -42,6 +123,40 @@ std::optional<int> InputBindings::Pick(const std::string& key) const {
 
 void InputBindings::Unbind(InputAction action) {
     std::erase_if(_table, [action](const auto& entry) { return entry.second == action; });
+}
+
+void InputBindings::Rebind(InputAction action, const std::string& key) {
+    Unbind(action);
+    Bind(key, action);
+}
+
+InputBindings::Table InputBindings::KeysOf(InputAction action) const {
+    Table keys;
+    for (const auto& entry : _table)
+        if (entry.second == action) keys.insert(entry);
+    return keys;
+}
+
+bool InputBindings::Save(PreferenceStore& store) const {
+    const InputBindings defaults = Defaults();
+    bool written = true;
+    for (std::size_t i = 0; i < ActionNames.size(); ++i) {
+        const auto action = static_cast<InputAction>(i);
+        const Table keys = KeysOf(action);
+        const std::string preference = PreferenceKey(action);
+        if (keys == defaults.KeysOf(action)) {
+            if (store.HasKey(preference)) written = store.DeleteKey(preference) && written;
+        } else if (keys.size() == 1) {
+            if (store.GetString(preference) != keys.begin()->first)
+                written = store.SetString(preference, keys.begin()->first) && written;
+        } else {
+            // One stored key per action: an action left with none or several keys keeps its first.
+            Log::Warning("preferences: " + preference + " can hold one key; " +
+                         (keys.empty() ? std::string("the action has none") : "kept " + keys.begin()->first));
+            if (!keys.empty()) written = store.SetString(preference, keys.begin()->first) && written;
+        }
+    }
+    return written;
 }
 
 }  // namespace Quillo::Engine

@@ -1,11 +1,15 @@
-// The one table from keys to game actions; the settings can rebind it, the screens read it.
+// The one table from keys to game actions: the screens and the window read it at every key press.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quillo::Engine {
+
+struct KeyEvent;
+class PreferenceStore;
 
 enum class InputAction {
     FormButton1,
@@ -28,13 +32,28 @@ enum class InputAction {
 
 class InputBindings {
 public:
-    // A key may trigger several actions (digit 1 presses form button 1 and picks choice 1).
+    // A key may trigger several actions (digit 1 presses form button 1 and picks choice 1). A key held with
+    // modifiers is named "ctrl+alt+shift+<key>", in that order, with only the modifiers held.
     using Table = std::multimap<std::string, InputAction>;
 
-    // Digits 1-4 the form buttons, 1-9 the choices, Space/Enter confirm, Escape/P pause, F11 fullscreen.
+    // Digits 1-4 the form buttons, 1-9 the choices, Space/Enter confirm, Escape/P pause, F11 and Alt+Enter
+    // fullscreen.
     static InputBindings Defaults();
+    // The defaults with every action the store rebinds moved to its stored key: the preference
+    // "KEY_<ACTION>" holds the key's name (for example "KEY_FORM_BUTTON_1": "q").
+    static InputBindings Load(const PreferenceStore& store);
+
+    // The action's name in the preferences: "FORM_BUTTON_1", "CONFIRM", "PICK_9", "TOGGLE_FULLSCREEN"...
+    static std::string_view ActionName(InputAction action);
+    // "KEY_" and the action's name.
+    static std::string PreferenceKey(InputAction action);
 
     bool Triggers(const std::string& key, InputAction action) const;
+    // Matches the key by its name, by its name with all the modifiers held, or with any one of them.
+    bool Triggers(const KeyEvent& key, InputAction action) const;
+    // The key a program presses for the action: its first default key while that still triggers it, else the
+    // first of its keys by name; none when no key triggers it.
+    std::optional<std::string> MainKey(InputAction action) const;
     // The form button (0..3) a key presses, or none.
     std::optional<int> FormButton(const std::string& key) const;
     // The choice (0..8) a key picks, or none.
@@ -43,10 +62,16 @@ public:
     void Bind(const std::string& key, InputAction action) { _table.emplace(key, action); }
     // Removes every key of the action.
     void Unbind(InputAction action);
+    // The action answers this one key only, from the next key press on.
+    void Rebind(InputAction action, const std::string& key);
+    // Stores the actions whose keys differ from the defaults and clears the entries of the others, so Load
+    // gives this table back; false when the store could not write its file.
+    bool Save(PreferenceStore& store) const;
     const Table& Entries() const { return _table; }
 
 private:
     std::optional<int> IndexInRange(const std::string& key, InputAction first, int count) const;
+    Table KeysOf(InputAction action) const;
 
     Table _table;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -45,17 +46,28 @@ PreferenceStore& PreferenceStore::ResetInstance(std::filesystem::path file) {
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const auto found = _values.find(key);
-    return found == _values.end() ? defaultValue : found->second;
+    const auto* value = found == _values.end() ? nullptr : std::get_if<std::int32_t>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = _values.find(key);
+    const auto* value = found == _values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return value ? *value : std::string(defaultValue);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 
-bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) { return Set(key, value); }
+
+bool PreferenceStore::SetString(std::string_view key, std::string value) { return Set(key, std::move(value)); }
+
+bool PreferenceStore::Set(std::string_view key, Value value) {
     const auto found = _values.find(key);
     if (found == _values.end()) {
-        _values.emplace(std::string(key), value);
+        _values.emplace(std::string(key), std::move(value));
     } else {
-        found->second = value;
+        found->second = std::move(value);
     }
     return Persist();
 }
@@ -78,10 +90,15 @@ void PreferenceStore::Load() {
     } else if (!IsBlank(read.text)) {
         const auto document = nlohmann::json::parse(read.text, nullptr, false);
         if (document.is_discarded() || !document.is_object()) {
-            problem = "not a JSON object of integers";
+            problem = "not a JSON object";
         } else {
-            // Entries that are not 32-bit integers cannot have come from this store; they are skipped.
+            // Entries that are neither strings nor 32-bit integers cannot have come from this store; they are
+            // skipped. Games from before key names skip the strings the same way and keep the integers.
             for (const auto& [key, value] : document.items()) {
+                if (value.is_string()) {
+                    _values[key] = value.get<std::string>();
+                    continue;
+                }
                 if (!value.is_number_integer()) continue;
                 if (value.is_number_unsigned()) {
                     const auto number = value.get<std::uint64_t>();
@@ -107,7 +124,7 @@ void PreferenceStore::Load() {
 
 bool PreferenceStore::Persist() {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : _values) document[key] = value;
+    for (const auto& entry : _values) std::visit([&](const auto& held) { document[entry.first] = held; }, entry.second);
     std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     // The file already holds these very bytes, whole and synced, from this store's last write (a scene load
     // stores the picked palette again each time): writing them again would change nothing on the disk.

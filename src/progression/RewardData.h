@@ -23,9 +23,9 @@ class RewardData : public Engine::Component {
 public:
     void SetFormData(Engine::Ref<Forms::InternalFormData> formData) { _formData = formData; }
     void SetLevelData(Engine::Ref<Levels::LevelData> levelData) { _levelData = levelData; }
-    // The wall skin and palette catalogues' authored reward records, in authored order, set before the component
-    // wakes. A stand-in until WallSkinData and ColorPalleteData exist: then these become references to the two
-    // catalogues, read in Awake the way the form catalogue is.
+    // The wall skin and palette catalogues' reward records, in authored order, set before the component wakes.
+    // The scene hands in the palette catalogue's (ColorPalleteData); there is no wall skin catalogue yet, so the
+    // skin list stays empty outside tests.
     void SetWallSkinRewards(std::vector<const IReward*> rewards) { _wallSkinRewards = std::move(rewards); }
     void SetColorPalleteRewards(std::vector<const IReward*> rewards) { _colorPalleteRewards = std::move(rewards); }
 

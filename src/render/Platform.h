@@ -65,19 +65,4 @@ private:
     bool _quitRequested = false;
 };
 
-// No window and no GL: headless runs.
-class NullPlatform final : public Platform {
-public:
-    std::optional<std::string> Init(const PlatformSettings&) override { return std::nullopt; }
-    void NewFrame() override {}
-    bool ProcessEvent(const void*) override { return false; }
-    void Render() override {}
-    void Shutdown() override {}
-    const GlFunctions* Gl() const override { return nullptr; }
-    bool IsGles() const override { return false; }
-    glm::ivec2 DrawableSize() const override { return {1080, 1920}; }
-    void SetVsync(bool) override {}
-    void SetTextInput(bool) override {}
-};
-
 }  // namespace Quillo::Render

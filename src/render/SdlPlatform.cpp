@@ -149,19 +149,19 @@ bool SdlPlatform::ProcessEvent(const void* nativeEvent) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const auto& key = event.key;
-            const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-            if (key.type == SDL_KEYDOWN && !key.repeat &&
-                (key.keysym.sym == SDLK_F11 || (alt && key.keysym.sym == SDLK_RETURN))) {
-                ToggleFullscreen();
-                return true;
-            }
             Engine::KeyEvent out;
             out.key = KeyName(key.keysym.sym);
             out.down = key.type == SDL_KEYDOWN;
             out.repeat = key.repeat != 0;
-            out.alt = alt;
+            out.alt = (key.keysym.mod & KMOD_ALT) != 0;
             out.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
             out.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+            // The fullscreen keys belong to the window: the game never hears them.
+            const auto& keys = _keyBindings ? *_keyBindings : _defaultKeys;
+            if (out.down && !out.repeat && keys.Triggers(out, Engine::InputAction::ToggleFullscreen)) {
+                ToggleFullscreen();
+                return true;
+            }
             Push(out);
             return true;
         }

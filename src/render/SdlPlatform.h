@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/InputBindings.h"
 #include "render/Platform.h"
 
 struct SDL_Window;
@@ -29,6 +30,9 @@ public:
 
     void ToggleFullscreen();
     bool IsFullscreen() const;
+    // The live key table whose ToggleFullscreen keys the window answers itself, at every press; it must
+    // outlive its use here. None: the default keys.
+    void SetKeyBindings(const Engine::InputBindings* bindings) { _keyBindings = bindings; }
     // Whether SDL can open a window on a real display (not the offscreen or dummy driver).
     static bool CanOpenWindow();
     // Tells a player who started the game from a desktop why it stops; nothing without a real display.
@@ -48,6 +52,8 @@ private:
     bool _glReady = false;
     bool _sdlStarted = false;
     bool _textInput = false;
+    const Engine::InputBindings* _keyBindings = nullptr;
+    Engine::InputBindings _defaultKeys = Engine::InputBindings::Defaults();
     // The last windowed placement, remembered while fullscreen hides it.
     int _x = -1, _y = -1, _width = 0, _height = 0;
 };

@@ -1,20 +1,76 @@
 #include "scene/GameRunner.h"
 
 #include "analytics/AnalyticsManager.h"
+#include "analytics/LocalSdks.h"
+#include "content/ContentError.h"
+#include "content/ContentLoader.h"
 #include "engine/SimulatedClock.h"
+#include "engine/ui/EventSystem.h"
+#include "forms/SessionFormsSettings.h"
 #include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepository.h"
+#include "session/PauseController.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
-#include "ui/UIScreenSwitcher.h"
+#include "walls/Wall.h"
+#include "walls/constructor/details/WallInternalDetail.h"
+#include "walls/core/SpawnedWallContainer.h"
 
 namespace Quillo::SceneSetup {
+namespace {
 
-GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed)
-    : _builder(assets, options), _scene(seed) {
+std::unique_ptr<Analytics::LocalSdks> StartLocalSdks(const std::optional<std::filesystem::path>& directory) {
+    if (!directory) return nullptr;
+    return std::make_unique<Analytics::LocalSdks>(*directory, Analytics::SdkSettings::FromBuild());
+}
+
+// The options as the builder reads them: the runner's key table and, when it runs them, its SDK stand-ins.
+SceneOptions WithRunnerParts(SceneOptions options, const Engine::InputBindings& keys, Analytics::LocalSdks* sdks) {
+    options.keyBindings = &keys;
+    if (sdks) {
+        options.publisherAnalytics = &sdks->Publisher();
+        options.sdks = sdks->Sdks();
+    }
+    return options;
+}
+
+}  // namespace
+
+GameRunner::LoadedContent GameRunner::LoadContent(const std::optional<std::filesystem::path>& contentDirectory) {
+    LoadedContent loaded;
+    try {
+        loaded.content = Content::LoadContent(contentDirectory.value_or(Content::DefaultContentDirectory()));
+    } catch (const Content::ContentError& error) {
+        loaded.problem = error.what();
+    }
+    return loaded;
+}
+
+std::vector<Forms::InternalFormModel*> GameRunner::FormRecords(Content::GameContent& content) {
+    std::vector<Forms::InternalFormModel*> records;
+    for (auto& record : content.Forms.StartForms) records.push_back(&record);
+    for (auto& record : content.Forms.RewardForms) records.push_back(&record);
+    return records;
+}
+
+std::optional<std::string> GameRunner::SaveLoadFailure() {
+    return Repository::SaveDataRepository::Instance().LoadFailure();
+}
+
+std::optional<std::string> GameRunner::ProgressNotSaved() {
+    return Repository::SaveDataRepository::Instance().ProgressNotSaved();
+}
+
+GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed,
+                       const std::optional<std::filesystem::path>& localSdksDirectory)
+    : _localSdks(StartLocalSdks(localSdksDirectory)),
+      _builder(assets, WithRunnerParts(options, _keyBindings, _localSdks.get())),
+      _scene(seed) {
     if (options.simulatedNow)
         _scene.SetClock(std::make_unique<Engine::SimulatedClock>(*options.simulatedNow, _scene.GetTime()));
 }
+
+GameRunner::~GameRunner() = default;
 
 void GameRunner::Load() {
     _scene.Load([this](Engine::Scene& scene) { _builder.Build(scene); });
@@ -55,21 +111,58 @@ UI::UIScreenSwitcher* GameRunner::Switcher() {
     return _switcher.Get();
 }
 
-std::optional<int> GameRunner::CurrentScreen() {
+std::optional<GameRunner::Screen> GameRunner::CurrentScreen() {
     const auto* switcher = Switcher();
-    const auto screen = switcher ? switcher->CurrentScreen() : std::nullopt;
-    return screen ? std::optional<int>(static_cast<int>(*screen)) : std::nullopt;
+    return switcher ? switcher->CurrentScreen() : std::nullopt;
+}
+
+void GameRunner::PauseRun() {
+    if (CurrentScreen() != Screen::GamePlay) return;
+    for (auto* pause : _scene.FindAll<Session::PauseController>(false)) pause->Pause();
+}
+
+bool GameRunner::WantsTextInput() {
+    // Looked up again only when the scene it lived in has been reloaded.
+    if (!_eventSystem) {
+        const auto systems = _scene.FindAll<Engine::Ui::EventSystem>(false);
+        if (systems.empty()) return false;
+        _eventSystem = systems.front();
+    }
+    return _eventSystem->WantsTextInput();
+}
+
+std::vector<Forms::InternalForms> GameRunner::RunForms() {
+    std::vector<Forms::InternalForms> forms;
+    for (const auto* settings : _scene.FindAll<Configurations::SessionFormsSettings>())
+        forms.insert(forms.end(), settings->FormTypes().begin(), settings->FormTypes().end());
+    return forms;
+}
+
+std::vector<GameRunner::StandingWall> GameRunner::StandingWalls() {
+    std::vector<StandingWall> walls;
+    for (const auto* container : _scene.FindAll<Walls::Core::SpawnedWallContainer>()) {
+        for (const Walls::Wall* wall : container->Container()) {
+            const auto* panel = wall->WallInternalDetail();
+            walls.push_back({wall->Point(), wall->GetTransform().Position().z,
+                             panel ? panel->InternalForm() : Forms::InternalForms::None});
+        }
+    }
+    return walls;
 }
 
 void GameRunner::PressKey(const std::string& key) { _scene.Input().Push(Engine::KeyEvent{key}); }
 
+void GameRunner::PressAction(Engine::InputAction action) {
+    if (const auto key = _keyBindings.MainKey(action)) PressKey(*key);
+}
+
 void GameRunner::StartRun() {
     // The menu comes up a moment after the scene loads; the fly-in then takes under a second.
     constexpr int MaxFrames = 600;
-    const auto menu = static_cast<int>(UI::UIScreenSwitcher::UIScreens::Menu);
+    const auto menu = Screen::Menu;
     const auto started = [this] { return Provider().State() == Session::SessionStates::Started; };
     for (int frame = 0; frame < MaxFrames && CurrentScreen() != menu && !started(); ++frame) Tick();
-    if (CurrentScreen() == menu) PressKey("space");
+    if (CurrentScreen() == menu) PressAction(Engine::InputAction::Confirm);
     for (int frame = 0; frame < MaxFrames && !started(); ++frame) Tick();
 }
 
@@ -86,7 +179,7 @@ GameRunner::RunSummary GameRunner::PlayUntilEnd(double maxGameSeconds) {
     }
     summary.points = PointsCounter().Points();
     // The game-over panel waits a second; the timed save writes what the run's end changed.
-    const auto gameOver = static_cast<int>(UI::UIScreenSwitcher::UIScreens::GameOver);
+    const auto gameOver = Screen::GameOver;
     for (int frame = 0; frame < 60 || (frame < 120 && summary.ended && CurrentScreen() != gameOver); ++frame) Tick();
     return CurrentSummary(summary.ended);
 }

@@ -1,15 +1,22 @@
-// Drives the real scene without a window at a fixed frame time: loads it, starts runs, plays them out.
+// Drives the real scene at a fixed frame time and is the app's one way into it: loads it, starts runs, plays
+// them out, and answers what the app asks (the screen, the summary, the run's forms, text input, saving).
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/InputBindings.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "forms/InternalForms.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneOptions.h"
+#include "ui/UIScreenSwitcher.h"
 
 namespace Quillo::Session {
 class SessionStateProvider;
@@ -17,13 +24,13 @@ class SessionPointsCounter;
 }  // namespace Quillo::Session
 namespace Quillo::Analytics {
 class AnalyticsManager;
-}
+class LocalSdks;
+}  // namespace Quillo::Analytics
 namespace Quillo::Statistics {
 class SessionSummaryCollector;
 }
-
-namespace Quillo::UI {
-class UIScreenSwitcher;
+namespace Quillo::Engine::Ui {
+class EventSystem;
 }
 
 namespace Quillo::SceneSetup {
@@ -31,6 +38,7 @@ namespace Quillo::SceneSetup {
 class GameRunner {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
+    using Screen = UI::UIScreenSwitcher::UIScreens;
 
     struct RunSummary {
         int points = 0;
@@ -46,9 +54,41 @@ public:
         int earned = 0;
     };
 
+    // A wall standing ahead of the figure: its number, where it stands and the form of its hole.
+    struct StandingWall {
+        int point = 0;
+        float z = 0.0f;
+        Forms::InternalForms form = Forms::InternalForms::None;
+    };
+
+    // The content folder's catalogues, or the one line that says why they cannot be used.
+    struct LoadedContent {
+        std::optional<Content::GameContent> content;
+        std::string problem;
+    };
+    static LoadedContent LoadContent(const std::optional<std::filesystem::path>& contentDirectory);
+    // The form's name as traces and summaries print it ("Cube", "None"...).
+    static std::string_view FormName(Forms::InternalForms form) { return Forms::ToString(form); }
+    // Every form record of the catalogue, start forms first: the pictures the screens show.
+    static std::vector<Forms::InternalFormModel*> FormRecords(Content::GameContent& content);
+    // Why the save file cannot be played on, or none; read before the first scene.
+    static std::optional<std::string> SaveLoadFailure();
+    // What the last save could not write, or none; read after Quit.
+    static std::optional<std::string> ProgressNotSaved();
+
     // With options.simulatedNow the scene reads a simulated wall clock that starts there and advances with
-    // the frames, so one seed and one start give one run, mission replacements included.
-    GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed);
+    // the frames, so one seed and one start give one run, mission replacements included. With
+    // localSdksDirectory the runner starts the local SDK stand-ins, which write analytics.jsonl there and
+    // serve every scene it loads.
+    GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed,
+               const std::optional<std::filesystem::path>& localSdksDirectory = std::nullopt);
+    ~GameRunner();
+    GameRunner(const GameRunner&) = delete;
+    GameRunner& operator=(const GameRunner&) = delete;
+
+    // The live key table every scene's screens and the window's fullscreen key read at each press; a change
+    // takes effect from the next key press. Defaults until the app loads the player's table into it.
+    Engine::InputBindings& KeyBindings() { return _keyBindings; }
 
     // Builds the scene and plays its first frame, which initialises the first run.
     void Load();
@@ -57,8 +97,17 @@ public:
     void StartRun();
     // Queues a key press (a portable key name) for the next frame's input.
     void PressKey(const std::string& key);
+    // Queues a press of the action's main key in the live table; nothing when no key triggers it.
+    void PressAction(Engine::InputAction action);
     // The visible panel, or none.
-    std::optional<int> CurrentScreen();
+    std::optional<Screen> CurrentScreen();
+    // Pauses a flying run (the gameplay panel showing) as the pause control would; elsewhere nothing.
+    void PauseRun();
+    // Whether an input field has the focus, so the platform should deliver typed text.
+    bool WantsTextInput();
+    // The run's set of forms, in the set's order, and the walls standing ahead.
+    std::vector<Forms::InternalForms> RunForms();
+    std::vector<StandingWall> StandingWalls();
     // Plays frames until the run ends (plus a second for the game-over wait and a timed save),
     // or for at most maxGameSeconds worth of frames.
     RunSummary PlayUntilEnd(double maxGameSeconds);
@@ -69,7 +118,7 @@ public:
     void Reload();
     void Tick() { _scene.Tick(FrameSeconds); }
     // Tells every component the application quits, writes what the save store still holds and waits for the
-    // writer; the store's OldSavesInFile and LastSaveError then tell whether the progress reached the file.
+    // writer; ProgressNotSaved then tells whether the progress reached the file.
     void Quit();
 
     Engine::Scene& GetScene() { return _scene; }
@@ -82,6 +131,9 @@ public:
     double GameSeconds() const { return _scene.GetTime().Now(); }
 
 private:
+    // Declared before the builder, whose options point at them.
+    Engine::InputBindings _keyBindings = Engine::InputBindings::Defaults();
+    std::unique_ptr<Analytics::LocalSdks> _localSdks;
     SceneBuilder _builder;
     Engine::Scene _scene;
     // Looked up once per scene load, not every frame.
@@ -90,6 +142,7 @@ private:
     Engine::Ref<UI::UIScreenSwitcher> _switcher;
     Engine::Ref<Analytics::AnalyticsManager> _analytics;
     Engine::Ref<Statistics::SessionSummaryCollector> _statistics;
+    Engine::Ref<Engine::Ui::EventSystem> _eventSystem;
 };
 
 }  // namespace Quillo::SceneSetup

@@ -356,6 +356,7 @@ void SceneBuilder::Build(Engine::Scene& scene) const {
     screensInputs.levelData = &levelData;
     screensInputs.rewardMeter = &rewardMeter;
     screensInputs.nearMissCaption = &soCloseText.GetGameObject();
+    screensInputs.keyBindings = _options.keyBindings;
     auto& feedbackAudio = scene.CreateObject("FeedbackAudio");
     FeedbackSounds::Settings soundSettings;
     soundSettings.wallPassingDetector = &passingDetector;

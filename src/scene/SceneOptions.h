@@ -1,4 +1,4 @@
-// What the app decides about a scene before it is built: the automatic player and the outside SDKs.
+// What the app decides about a scene before it is built: the automatic player, the outside SDKs, the keys.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,9 @@
 
 namespace Quillo::Analytics {
 class IPublisherAnalytics;
+}
+namespace Quillo::Engine {
+class InputBindings;
 }
 
 namespace Quillo::SceneSetup {
@@ -25,6 +28,9 @@ struct SceneOptions {
     Analytics::OutsideSdks sdks;
     // For the headless runner: the moment its simulated wall clock starts at. None: the system clock.
     std::optional<Engine::ClockTime> simulatedNow;
+    // The live key table the screens look each key press up in; must outlive every scene. GameRunner hands
+    // in its own. None: the default keys.
+    const Engine::InputBindings* keyBindings = nullptr;
 };
 
 }  // namespace Quillo::SceneSetup

@@ -1,6 +1,5 @@
 #include "scene/ScreensBuilder.h"
 
-#include <set>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -216,56 +215,49 @@ Screens BuildScreens(Engine::Scene& scene, SceneAssets& assets, const ScreensInp
         if (helper) helper->RestartScene();
     });
 
-    // The keyboard, through the key bindings table: each key presses its control on the visible panel.
-    auto& keyboard = ui.AddComponent<UI::Common::KeyboardControls>(screens.switcher, &events);
+    // The keyboard: each action presses its control on the visible panel; which keys trigger an action is
+    // looked up in the live key table at every press.
+    auto& keyboard = ui.AddComponent<UI::Common::KeyboardControls>(screens.switcher, &events, inputs.keyBindings);
     screens.keyboard = &keyboard;
+    using Engine::InputAction;
     const auto press = [](Engine::Ui::Button* button) {
         const Engine::Ref<Engine::Ui::Button> target = button;
         return [target] {
             if (target) target->Press();
         };
     };
+    keyboard.Bind(UIScreens::Menu, InputAction::Confirm, press(menu.play));
+    keyboard.Bind(UIScreens::Pause, InputAction::Confirm, press(pausePanel.resume));
+    keyboard.Bind(UIScreens::GameOver, InputAction::Confirm, press(gameOver.restart));
+    keyboard.Bind(UIScreens::Progress, InputAction::Confirm, press(&progressBack));
+    keyboard.Bind(UIScreens::Collection, InputAction::Confirm, press(&collectionBack));
+    keyboard.Bind(UIScreens::GamePlay, InputAction::Pause, press(hud.pause));
+    keyboard.Bind(UIScreens::Pause, InputAction::Pause, press(pausePanel.resume));
+
     const Engine::Ref<UI::Gameplay::SessionFormButtonContainer> buttonPanel = &formButtons;
-    const Engine::Ref<UI::SwitchForm::SwitchFormScreen> choiceScreen = screens.switchFormScreen;
-    const Engine::InputBindings bindings = Engine::InputBindings::Defaults();
-    for (const auto& [key, action] : bindings.Entries()) {
-        if (action == Engine::InputAction::Confirm) {
-            keyboard.Bind(UIScreens::Menu, key, press(menu.play));
-            keyboard.Bind(UIScreens::Pause, key, press(pausePanel.resume));
-            keyboard.Bind(UIScreens::GameOver, key, press(gameOver.restart));
-            keyboard.Bind(UIScreens::Progress, key, press(&progressBack));
-            keyboard.Bind(UIScreens::Collection, key, press(&collectionBack));
-        } else if (action == Engine::InputAction::Pause) {
-            keyboard.Bind(UIScreens::GamePlay, key, press(hud.pause));
-            keyboard.Bind(UIScreens::Pause, key, press(pausePanel.resume));
-        }
+    for (int index = 0; index < 4; ++index) {
+        const auto action = static_cast<InputAction>(static_cast<int>(InputAction::FormButton1) + index);
+        keyboard.Bind(UIScreens::GamePlay, action, [buttonPanel, index] {
+            if (!buttonPanel) return;
+            const auto elements = buttonPanel->Elements();
+            if (index < static_cast<int>(elements.size()) && elements[static_cast<std::size_t>(index)])
+                elements[static_cast<std::size_t>(index)]->PressDown();
+        });
     }
-    std::set<std::string> digitKeys;
-    for (const auto& [key, action] : bindings.Entries()) {
-        if (!digitKeys.insert(key).second) continue;
-        if (const auto button = bindings.FormButton(key)) {
-            const int index = *button;
-            keyboard.Bind(UIScreens::GamePlay, key, [buttonPanel, index] {
-                if (!buttonPanel) return;
-                const auto elements = buttonPanel->Elements();
-                if (index < static_cast<int>(elements.size()) && elements[static_cast<std::size_t>(index)])
-                    elements[static_cast<std::size_t>(index)]->PressDown();
-            });
-        }
-        if (const auto pick = bindings.Pick(key)) {
-            const int index = *pick;
-            keyboard.Bind(UIScreens::SwitchForm, key, [choiceScreen, index] {
-                if (!choiceScreen) return;
-                const auto& items = choiceScreen->FormsInstances();
-                if (index >= static_cast<int>(items.size())) return;
-                auto* item = items[static_cast<std::size_t>(index)].Get();
-                if (!item) return;
-                if (auto* button = item->GetComponent<Engine::Ui::Button>())
-                    button->Press();
-                else
-                    item->Click();
-            });
-        }
+    const Engine::Ref<UI::SwitchForm::SwitchFormScreen> choiceScreen = screens.switchFormScreen;
+    for (int index = 0; index < 9; ++index) {
+        const auto action = static_cast<InputAction>(static_cast<int>(InputAction::Pick1) + index);
+        keyboard.Bind(UIScreens::SwitchForm, action, [choiceScreen, index] {
+            if (!choiceScreen) return;
+            const auto& items = choiceScreen->FormsInstances();
+            if (index >= static_cast<int>(items.size())) return;
+            auto* item = items[static_cast<std::size_t>(index)].Get();
+            if (!item) return;
+            if (auto* button = item->GetComponent<Engine::Ui::Button>())
+                button->Press();
+            else
+                item->Click();
+        });
     }
     return screens;
 }

@@ -9,7 +9,8 @@
 
 namespace Quillo::Engine {
 class AudioSource;
-}
+class InputBindings;
+}  // namespace Quillo::Engine
 namespace Quillo::Analytics {
 class AnalyticsManager;
 }
@@ -77,6 +78,8 @@ struct ScreensInputs {
     Engine::GameObject* nearMissCaption = nullptr;
     // The sound toggle mutes these.
     std::vector<Engine::AudioSource*> audioSources;
+    // The live key table the keyboard reads at every press; none: the default keys.
+    const Engine::InputBindings* keyBindings = nullptr;
 };
 
 struct Screens {

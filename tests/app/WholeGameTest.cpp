@@ -57,10 +57,14 @@ struct WholeGameTest : ::testing::Test {
     }
 
     std::string Run(const std::string& arguments, int* exitCode) const {
+        return RunIn(dir / "data", arguments, exitCode);
+    }
+
+    std::string RunIn(const fs::path& data, const std::string& arguments, int* exitCode) const {
         const fs::path out = dir / "out.txt", err = dir / "err.txt";
-        const std::string command = std::string("'") + QUILLO_BINARY + "' --headless --data-dir '" +
-                                    (dir / "data").string() + "' --content '" + (dir / "content").string() + "' " +
-                                    arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = std::string("'") + QUILLO_BINARY + "' --headless --data-dir '" + data.string() +
+                                    "' --content '" + (dir / "content").string() + "' " + arguments + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return ReadFile(out);
@@ -135,6 +139,48 @@ TEST_F(WholeGameTest, DigitKeysPickOnTheChoiceGridAndAPickedItemCountsOnce) {
     EXPECT_EQ(choice[1], "Sphere") << out;
     EXPECT_EQ(std::count(choice.begin() + 1, choice.end(), "Sphere"), 1) << out;
     EXPECT_EQ(std::count(choice.begin() + 1, choice.end(), "Bricks"), 1) << out;
+}
+
+TEST_F(WholeGameTest, AKeyReboundInThePreferencesPressesItsFormButtonAndTheDefaultKeyNoLonger) {
+    // Each game starts from the fixture's save, at one moment, in a data directory of its own.
+    int count = 0;
+    const auto freshData = [&](const json& preferences) {
+        const fs::path data = dir / ("game" + std::to_string(++count));
+        fs::create_directories(data);
+        fs::copy_file(dir / "data/data.dat", data / "data.dat");
+        if (!preferences.is_null()) WriteJson(data / "preferences.json", preferences);
+        return data;
+    };
+    const std::string at = " --now 2026-12-25T10:00:00+01:00 --seed ";
+    // A seed whose first wall has the hole of the set's first form, which the figure does not start as: only
+    // the first form button's key passes that wall.
+    int exitCode = -1;
+    std::string seed;
+    for (int candidate = 1; candidate <= 40 && seed.empty(); ++candidate) {
+        const std::string walls = RunIn(freshData(nullptr), at + std::to_string(candidate), &exitCode);
+        std::smatch first, wall;
+        if (!std::regex_search(walls, first, std::regex(R"(forms: (\w+))")) ||
+            !std::regex_search(walls, wall, std::regex(R"(wall 1: z=\S+ form=(\w+))")) || first[1] != wall[1])
+            continue;
+        const std::string unpressed =
+            RunIn(freshData(nullptr), "--trace --press 0.5:space" + at + std::to_string(candidate), &exitCode);
+        if (unpressed.find("wall-pass 1") == std::string::npos) seed = std::to_string(candidate);
+    }
+    ASSERT_FALSE(seed.empty());
+
+    const json rebound = {{"KEY_FORM_BUTTON_1", "q"}, {"SOUND_ON", 1}};
+    const std::string byDefaultKey =
+        RunIn(freshData(rebound), "--trace --press \"0.5:space 2:1\"" + at + seed, &exitCode);
+    ASSERT_EQ(exitCode, 0) << byDefaultKey;
+    EXPECT_EQ(byDefaultKey.find("wall-pass 1"), std::string::npos) << byDefaultKey;
+    const fs::path data = freshData(rebound);
+    const std::string byReboundKey = RunIn(data, "--trace --press \"0.5:space 2:q\"" + at + seed, &exitCode);
+    ASSERT_EQ(exitCode, 0) << byReboundKey;
+    EXPECT_NE(byReboundKey.find("wall-pass 1"), std::string::npos) << byReboundKey;
+    // The game's own writes to the preferences keep the key name.
+    const json preferences = ReadJson(data / "preferences.json");
+    EXPECT_EQ(preferences.value("KEY_FORM_BUTTON_1", ""), "q") << preferences.dump();
+    EXPECT_EQ(preferences.value("SOUND_ON", -1), 1) << preferences.dump();
 }
 
 TEST_F(WholeGameTest, TheRandomSwitchKeepsTheChoiceScreenAway) {

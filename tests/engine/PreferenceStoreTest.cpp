@@ -92,13 +92,36 @@ TEST_F(PreferenceStoreFile, ADamagedFileIsSetAsideAndOddEntriesAreSkipped) {
     EXPECT_THAT(dir.Names("preferences.json.broken-"), SizeIs(1));
     EXPECT_THAT(log, SizeIs(1));
 
-    dir.Write("preferences.json", R"({"SOUND_ON":0,"NAME":"x","BIG":4294967296,"FRACTION":1.5,"NEGATIVE":-3})");
+    dir.Write("preferences.json",
+              R"({"SOUND_ON":0,"BIG":4294967296,"FRACTION":1.5,"NEGATIVE":-3,"ON":true,"LIST":[1],"NONE":null})");
     const auto store = Open();
     EXPECT_EQ(store.GetInt("SOUND_ON", -1), 0);
     EXPECT_EQ(store.GetInt("NEGATIVE"), -3);
-    EXPECT_FALSE(store.HasKey("NAME"));
-    EXPECT_FALSE(store.HasKey("BIG"));
-    EXPECT_FALSE(store.HasKey("FRACTION"));
+    for (const char* odd : {"BIG", "FRACTION", "ON", "LIST", "NONE"}) EXPECT_FALSE(store.HasKey(odd)) << odd;
+}
+
+TEST_F(PreferenceStoreFile, KeyNamesSitBesideTheIntegersAndEachKindAnswersOnlyForItself) {
+    {
+        auto store = Open();
+        EXPECT_TRUE(store.SetInt("SOUND_ON", 1));
+        EXPECT_TRUE(store.SetString("KEY_PAUSE", "q"));
+        EXPECT_TRUE(store.SetString("KEY_CONFIRM", "\"\\"));
+        EXPECT_EQ(store.GetString("KEY_PAUSE"), "q");
+        EXPECT_EQ(store.GetString("SOUND_ON", "none"), "none");
+        EXPECT_EQ(store.GetInt("KEY_PAUSE", -1), -1);
+        // A set replaces a value of the other kind.
+        EXPECT_TRUE(store.SetInt("KEY_CONFIRM", 7));
+        EXPECT_EQ(store.GetString("KEY_CONFIRM", "none"), "none");
+        EXPECT_TRUE(store.SetString("KEY_CONFIRM", "\"\\"));
+    }
+    EXPECT_EQ(dir.Read("preferences.json"), R"({"KEY_CONFIRM":"\"\\","KEY_PAUSE":"q","SOUND_ON":1})"
+                                            "\n");
+    const auto reopened = Open();
+    EXPECT_EQ(reopened.GetString("KEY_CONFIRM"), "\"\\");
+    EXPECT_EQ(reopened.GetString("KEY_PAUSE"), "q");
+    EXPECT_EQ(reopened.GetInt("SOUND_ON"), 1);
+    EXPECT_THAT(dir.Names(), ElementsAre("preferences.json"));
+    EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(PreferenceStoreFile, AFailedWriteKeepsTheValueAndTheNextChangeWritesEverything) {

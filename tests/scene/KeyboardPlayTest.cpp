@@ -66,6 +66,28 @@ TEST_F(KeyboardPlayTest, FormKeysPressTheButtonsInPanelOrderOnlyWhileTheRunFlies
     }
 }
 
+TEST_F(KeyboardPlayTest, ARebindingInTheLiveTableTakesEffectFromTheNextPress) {
+    runner.StartRun();
+    ASSERT_EQ(Screen(), UIScreens::GamePlay);
+    const auto form = [this] { return Spawner().SpawnedFigure()->InternalForm(); };
+    Press("2");
+    ASSERT_EQ(form(), Set()[1]);
+
+    runner.KeyBindings().Rebind(Engine::InputAction::FormButton1, "q");
+    Press("1");
+    EXPECT_EQ(form(), Set()[1]) << "the old key presses nothing";
+    Press("q");
+    EXPECT_EQ(form(), Set()[0]);
+    // The pause key, moved, moves for both the gameplay and the pause panel.
+    runner.KeyBindings().Rebind(Engine::InputAction::Pause, "tab");
+    Press("escape");
+    EXPECT_EQ(Screen(), UIScreens::GamePlay);
+    Press("tab");
+    EXPECT_EQ(Screen(), UIScreens::Pause);
+    Press("tab");
+    EXPECT_EQ(Screen(), UIScreens::GamePlay);
+}
+
 TEST_F(KeyboardPlayTest, EscapeAndPPauseAndResumeAndTheMainKeyResumesToo) {
     runner.StartRun();
     for (const char* pauseKey : {"escape", "p"}) {

@@ -11,6 +11,8 @@ class Image;
 
 namespace Quillo::UI::Common {
 
+// No panel of the scene has one yet (the form choice countdown is a BarTimerItem): it waits for the screens that
+// bind it, and is kept whole until then.
 class CircleTimerItem : public Engine::Component {
 public:
     void StartTimer(float seconds);

@@ -12,6 +12,7 @@ class Graphic;
 
 namespace Quillo::UI::Common {
 
+// Nothing in the game calls it: its operations are for controls a screen binds to them, and no screen does yet.
 class GraphicFadeItem : public Engine::Component {
 public:
     GraphicFadeItem() = default;

@@ -7,22 +7,27 @@
 
 namespace Quillo::UI::Common {
 
-KeyboardControls::KeyboardControls(UIScreenSwitcher* screenSwitcher, Engine::Ui::EventSystem* eventSystem)
-    : _screenSwitcher(screenSwitcher), _eventSystem(eventSystem) {}
+KeyboardControls::KeyboardControls(UIScreenSwitcher* screenSwitcher, Engine::Ui::EventSystem* eventSystem,
+                                   const Engine::InputBindings* bindings)
+    : _screenSwitcher(screenSwitcher),
+      _eventSystem(eventSystem),
+      _bindings(bindings),
+      _defaults(bindings ? Engine::InputBindings() : Engine::InputBindings::Defaults()) {}
 
-void KeyboardControls::Bind(UIScreens screen, std::string key, Action action) {
-    _bindings.push_back({screen, std::move(key), std::move(action)});
+void KeyboardControls::Bind(UIScreens screen, Engine::InputAction action, Action callback) {
+    _bindingsByScreen.push_back({screen, action, std::move(callback)});
 }
 
-bool KeyboardControls::Press(const std::string& key) {
+bool KeyboardControls::Press(const Engine::KeyEvent& key) {
     const auto* switcher = _screenSwitcher.Get();
     const auto screen = switcher ? switcher->CurrentScreen() : std::nullopt;
     if (!screen) return false;
-    for (const auto& binding : _bindings) {
-        if (binding.screen != *screen || binding.key != key) continue;
-        // A copy: the action may rebind or destroy what it was bound to.
-        const Action action = binding.action;
-        action();
+    const Engine::InputBindings& table = Table();
+    for (const auto& binding : _bindingsByScreen) {
+        if (binding.screen != *screen || !table.Triggers(key, binding.action)) continue;
+        // A copy: the callback may rebind or destroy what it was bound to.
+        const Action callback = binding.callback;
+        callback();
         return true;
     }
     return false;
@@ -31,7 +36,7 @@ bool KeyboardControls::Press(const std::string& key) {
 void KeyboardControls::Awake() {
     if (auto* events = _eventSystem.Get())
         _keyToken = events->OnKey.Subscribe([this](const Engine::KeyEvent& key) {
-            if (IsActiveAndEnabled() && key.down && !key.repeat) Press(key.key);
+            if (IsActiveAndEnabled() && key.down && !key.repeat) Press(key);
         });
 }
 

@@ -1,4 +1,4 @@
-// The keyboard's map onto the visible panel's controls: each bound key does what pressing its control does.
+// The keyboard's map onto the visible panel's controls: each action's keys do what pressing its control does.
 #pragma once
 
 #include <functional>
@@ -7,6 +7,8 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/InputBindings.h"
+#include "engine/InputEvent.h"
 #include "engine/Ref.h"
 #include "ui/UIScreenSwitcher.h"
 
@@ -21,13 +23,16 @@ public:
     using Action = std::function<void()>;
     using UIScreens = UIScreenSwitcher::UIScreens;
 
-    // Hears the keys the event system leaves to the game (none taken by a text field being edited).
-    KeyboardControls(UIScreenSwitcher* screenSwitcher, Engine::Ui::EventSystem* eventSystem);
+    // Hears the keys the event system leaves to the game (none taken by a text field being edited) and looks
+    // each one up in the key table, which must outlive the component; none: the default keys.
+    KeyboardControls(UIScreenSwitcher* screenSwitcher, Engine::Ui::EventSystem* eventSystem,
+                     const Engine::InputBindings* bindings);
 
-    // A key that works while the panel is the visible one. Keys by their portable names ("space", "1").
-    void Bind(UIScreens screen, std::string key, Action action);
-    // Runs the binding of the key on the visible panel; false when there is none.
-    bool Press(const std::string& key);
+    // What the action does while the panel is the visible one.
+    void Bind(UIScreens screen, Engine::InputAction action, Action callback);
+    // Runs the first binding of the visible panel whose action the key triggers; false when there is none.
+    bool Press(const Engine::KeyEvent& key);
+    bool Press(const std::string& key) { return Press(Engine::KeyEvent{key}); }
 
 protected:
     void Awake() override;
@@ -36,13 +41,17 @@ protected:
 private:
     struct Binding {
         UIScreens screen;
-        std::string key;
-        Action action;
+        Engine::InputAction action;
+        Action callback;
     };
+
+    const Engine::InputBindings& Table() const { return _bindings ? *_bindings : _defaults; }
 
     Engine::Ref<UIScreenSwitcher> _screenSwitcher;
     Engine::Ref<Engine::Ui::EventSystem> _eventSystem;
-    std::vector<Binding> _bindings;
+    const Engine::InputBindings* _bindings;
+    Engine::InputBindings _defaults;
+    std::vector<Binding> _bindingsByScreen;
     Engine::EventToken _keyToken;
 };
 

@@ -27,7 +27,8 @@ void WallVFXVisualizer::Display(const std::vector<WallVFXs>& effects) {
                 material.SetFloat(EmiPowerParameterName, 10.0f);
             }
         }
-        // The standing particle and the near-miss ring come with the wall's particle and ring objects.
+        // StaticParticle and CircleImpulse show nothing yet: the wall template has no particle system or ring
+        // renderer for them.
     }
 }
 

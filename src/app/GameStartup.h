@@ -1,0 +1,49 @@
+// Owns what both modes settle before their first frame: the data directory and its lock, the save file's
+// state, the content, the player's key table and the scene options.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/InputBindings.h"
+#include "scene/GameRunner.h"
+#include "scene/SceneAssets.h"
+#include "scene/SceneOptions.h"
+
+namespace Quillo::App {
+
+class GameStartup {
+public:
+    enum class Mode {
+        Window,        // a person plays on the real clock; screenshots and benchmarks too
+        Headless,      // automatic or --press runs on the simulated clock
+        StandingWalls  // headless without play: the first run's walls are printed
+    };
+
+    explicit GameStartup(const Options& options) : _options(options) {}
+
+    // Points the stores at the data directory, takes its lock, checks the save file and loads the content.
+    // Returns the one line that stops the game (exit 2), or none.
+    std::optional<std::string> Start();
+
+    // The pictures of the forms are painted into these records before the assets take the content.
+    std::vector<Forms::InternalFormModel*> FormRecords();
+    // Moves the content into the scene's assets; once.
+    std::unique_ptr<SceneSetup::SceneAssets> TakeAssets();
+    SceneSetup::SceneOptions SceneOptionsFor(Mode mode) const;
+    // Where the local SDK stand-ins write their log.
+    std::filesystem::path DataDirectory() const;
+    std::filesystem::path ConfigDirectory() const;
+    // The player's key table: the defaults with the preference store's rebound actions.
+    static Engine::InputBindings KeyBindings();
+
+private:
+    Options _options;
+    SceneSetup::GameRunner::LoadedContent _loaded;
+};
+
+}  // namespace Quillo::App
