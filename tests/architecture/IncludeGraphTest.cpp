@@ -41,13 +41,8 @@ const std::map<std::string, std::set<std::string>> HeaderExceptions = {
       "walls/constructor/WallTypes.h"}},
     // The forms the renderer makes meshes, hole masks and icons for.
     {"render", {"forms/FigureShapes.h", "forms/InternalFormModel.h", "forms/InternalForms.h"}},
-    // What the app still reaches past the runner for; to go once it talks to the scene through GameRunner only.
-    {"app",
-     {"analytics/AnalyticsManager.h", "analytics/LocalSdks.h", "forms/SessionFormsSettings.h",
-      "player/PlayerFigureSpawner.h", "repository/IsoDateTime.h", "repository/SaveDataRepository.h",
-      "session/PauseController.h", "session/SessionPointsCounter.h", "session/SessionStateProvider.h",
-      "ui/UIScreenSwitcher.h", "walls/Wall.h", "walls/constructor/details/WallInternalDetail.h",
-      "walls/core/SpawnedWallContainer.h"}},
+    // The --now option is read with the save file's own date-time reader.
+    {"app", {"repository/IsoDateTime.h"}},
 };
 
 const std::set<std::string> NonGameFolders = {"engine", "content", "scene", "render", "app"};
