@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 
@@ -29,6 +30,8 @@ bool KeyboardControls::Press(const std::string& key) {
 }
 
 void KeyboardControls::Awake() {
+    Engine::RequireRef(*this, _screenSwitcher, "screenSwitcher");
+    Engine::RequireRef(*this, _eventSystem, "eventSystem");
     if (auto* events = _eventSystem.Get())
         _keyToken = events->OnKey.Subscribe([this](const Engine::KeyEvent& key) {
             if (IsActiveAndEnabled() && key.down && !key.repeat) Press(key.key);
