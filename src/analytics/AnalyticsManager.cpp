@@ -19,6 +19,7 @@ AnalyticsManager::AnalyticsManager(Settings settings) : _settings(std::move(sett
 void AnalyticsManager::Awake() {
     Engine::RequireRef(*this, _settings.rewardData, "rewardData");
     Engine::RequireRef(*this, _settings.levelData, "levelData");
+    // The SDKs and the attribution token are optional: an SDK that is none is not used.
     if (_settings.gameAnalytics) _settings.gameAnalytics->Initialize();
     if (_settings.attributionAppToken) InitAttribution(*_settings.attributionAppToken);
 }

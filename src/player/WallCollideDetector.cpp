@@ -56,7 +56,7 @@ void WallCollideDetector::Collide() {
     if (const Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get();
         provider && provider->State() == Session::SessionStates::End)
         return;
-    if (_settings.publisherAnalytics) {
+    if (_settings.publisherAnalytics) {  // optional: a game without the SDK reports nothing
         Analytics::LevelEvent failure;
         failure.levelNumber = 0;
         failure.attemptNumber = Repository::SaveDataRepository::Instance().AttemptNumber();

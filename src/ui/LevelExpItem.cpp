@@ -8,7 +8,10 @@ namespace Quillo::UI {
 
 LevelExpItem::LevelExpItem(Levels::LevelData* levelData) : _levelData(levelData) {}
 
-void LevelExpItem::Awake() { Engine::RequireRef(*this, _levelData, "levelData"); }
+void LevelExpItem::Awake() {
+    Engine::RequireRef(*this, _levelData, "levelData");
+    Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text");
+}
 
 std::string LevelExpItem::Line(const Levels::LevelData& levelData) {
     const auto remaining = levelData.GetRemainingExperienceForNextLevel();

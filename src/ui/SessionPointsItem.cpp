@@ -11,7 +11,10 @@ namespace Quillo::UI {
 SessionPointsItem::SessionPointsItem(Session::SessionPointsCounter* counter, std::string afterPointsText)
     : _sessionPointsController(counter), _afterPointsText(std::move(afterPointsText)) {}
 
-void SessionPointsItem::Awake() { Engine::RequireRef(*this, _sessionPointsController, "sessionPointsController"); }
+void SessionPointsItem::Awake() {
+    Engine::RequireRef(*this, _sessionPointsController, "sessionPointsController");
+    Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text");
+}
 
 void SessionPointsItem::Start() {
     _pointsCount = GetComponent<Engine::Ui::Text>();

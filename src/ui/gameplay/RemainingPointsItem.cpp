@@ -10,7 +10,10 @@ namespace Quillo::UI::Gameplay {
 
 RemainingPointsItem::RemainingPointsItem(Levels::LevelData* levelData) : _levelData(levelData) {}
 
-void RemainingPointsItem::Awake() { Engine::RequireRef(*this, _levelData, "levelData"); }
+void RemainingPointsItem::Awake() {
+    Engine::RequireRef(*this, _levelData, "levelData");
+    Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text");
+}
 
 void RemainingPointsItem::OnEnable() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();

@@ -38,6 +38,7 @@ void SwitchFormScreen::Render(const std::vector<const Forms::InternalFormModel*>
             _formsInstances.emplace_back(item);
         }
     }
+    // Optional: without a show animation the countdown starts at once.
     if (auto* animator = _settings.screenAnimator.Get())
         animator->SetBool(ShowBoolName, true);
     else
