@@ -51,7 +51,7 @@ Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
             // A panel with this form's hole lets the piece through.
             collider.SetBodyForm(static_cast<int>(form));
             shardObject.AddComponent<Engine::MeshRenderer>(ShardMeshName(form, i), material);
-            settings.shards.push_back(&shardObject.AddComponent<Figures::FigureShard>());
+            settings.shards.emplace_back(&shardObject.AddComponent<Figures::FigureShard>());
         }
         root->AddComponent<Figures::Figure>(std::move(settings));
         return root;
