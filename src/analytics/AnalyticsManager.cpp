@@ -6,6 +6,7 @@
 #include "analytics/IAttributionSdk.h"
 #include "analytics/IGameAnalyticsSdk.h"
 #include "analytics/IPublisherAnalytics.h"
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "progression/LevelData.h"
 #include "progression/RewardData.h"
@@ -13,37 +14,34 @@
 
 namespace Quillo::Analytics {
 
-AnalyticsManager::AnalyticsManager(Settings settings)
-    : _rewardData(settings.rewardData),
-      _levelData(settings.levelData),
-      _gameAnalytics(settings.gameAnalytics),
-      _attribution(settings.attribution),
-      _publisher(settings.publisher),
-      _attributionAppToken(std::move(settings.attributionAppToken)) {}
+AnalyticsManager::AnalyticsManager(Settings settings) : _settings(std::move(settings)) {}
 
 void AnalyticsManager::Awake() {
-    if (_gameAnalytics) _gameAnalytics->Initialize();
-    if (_attributionAppToken) InitAttribution(*_attributionAppToken);
+    Engine::RequireRef(*this, _settings.rewardData, "rewardData");
+    Engine::RequireRef(*this, _settings.levelData, "levelData");
+    // The SDKs and the attribution token are optional: an SDK that is none is not used.
+    if (_settings.gameAnalytics) _settings.gameAnalytics->Initialize();
+    if (_settings.attributionAppToken) InitAttribution(*_settings.attributionAppToken);
 }
 
 void AnalyticsManager::InitAttribution(const std::string& appToken) {
-    if (!_attribution) return;
-    auto config = _attribution->BuildConfiguration(appToken, AttributionEnvironment::Production, true);
-    _attribution->SetLogLevel(config, AttributionLogLevel::Info);
-    _attribution->SetSendInBackground(config, true);
-    _attribution->CreateComponent(GetScene().CreateObject("AttributionSdk"));
-    _attribution->Start(config);
+    if (!_settings.attribution) return;
+    auto config = _settings.attribution->BuildConfiguration(appToken, AttributionEnvironment::Production, true);
+    _settings.attribution->SetLogLevel(config, AttributionLogLevel::Info);
+    _settings.attribution->SetSendInBackground(config, true);
+    _settings.attribution->CreateComponent(GetScene().CreateObject("AttributionSdk"));
+    _settings.attribution->Start(config);
 }
 
 void AnalyticsManager::Start() {
-    if (_publisher) _publisher->HideDebugOverlay();
-    if (auto* levelData = _levelData.Get())
+    if (_settings.publisher) _settings.publisher->HideDebugOverlay();
+    if (auto* levelData = _settings.levelData.Get())
         _experienceToken =
             levelData->OnExperienceChange.Subscribe([this](bool isLevelUp) { HandleChangeExperience(isLevelUp); });
 }
 
 void AnalyticsManager::OnDestroy() {
-    if (auto* levelData = _levelData.Get()) levelData->OnExperienceChange.Unsubscribe(&_experienceToken);
+    if (auto* levelData = _settings.levelData.Get()) levelData->OnExperienceChange.Unsubscribe(&_experienceToken);
 }
 
 int AnalyticsManager::CountAttempt() {
@@ -55,27 +53,27 @@ int AnalyticsManager::CountAttempt() {
 
 void AnalyticsManager::LevelStart() {
     const int attempt = CountAttempt();
-    if (_publisher) _publisher->LevelStart(LevelEvent{0, attempt, {}, {}, {}, {}, {}});
+    if (_settings.publisher) _settings.publisher->LevelStart(LevelEvent{0, attempt, {}, {}, {}, {}, {}});
 }
 
 void AnalyticsManager::LevelRetry() {
     const int attempt = CountAttempt();
-    if (_publisher) _publisher->LevelRestart(LevelEvent{0, attempt, {}, {}, {}, {}, {}});
+    if (_settings.publisher) _settings.publisher->LevelRestart(LevelEvent{0, attempt, {}, {}, {}, {}, {}});
 }
 
 void AnalyticsManager::HandleChangeExperience(bool isLevelUp) {
-    const auto* levelData = _levelData.Get();
-    if (!_publisher || !levelData) return;
-    _publisher->SetPlayerXp(levelData->CurrentExperience());
+    const auto* levelData = _settings.levelData.Get();
+    if (!_settings.publisher || !levelData) return;
+    _settings.publisher->SetPlayerXp(levelData->CurrentExperience());
     if (!isLevelUp) return;
-    if (!levelData->GetNextLevel()) _publisher->ClearPlayerXp();
+    if (!levelData->GetNextLevel()) _settings.publisher->ClearPlayerXp();
     const std::int32_t level = levelData->CurrentLevel();
-    _publisher->SetPlayerLevel(level);
+    _settings.publisher->SetPlayerLevel(level);
     std::optional<PublisherReward> record;
-    if (const auto* rewards = _rewardData.Get())
+    if (const auto* rewards = _settings.rewardData.Get())
         if (const auto* reward = rewards->GetByLevel(level))
             record = PublisherReward{reward->Name(), std::string(Rewards::ToString(reward->RewardType())), 0};
-    _publisher->LevelComplete(LevelEvent{level, 1, {}, {}, {}, {}, {}}, record);
+    _settings.publisher->LevelComplete(LevelEvent{level, 1, {}, {}, {}, {}, {}}, record);
 }
 
 }  // namespace Quillo::Analytics

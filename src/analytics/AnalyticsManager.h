@@ -25,8 +25,8 @@ class IPublisherAnalytics;
 class AnalyticsManager : public Engine::Component {
 public:
     struct Settings {
-        Rewards::RewardData* rewardData = nullptr;
-        Levels::LevelData* levelData = nullptr;
+        Engine::Ref<Rewards::RewardData> rewardData;
+        Engine::Ref<Levels::LevelData> levelData;
         // The SDKs outlive every scene; none: that SDK is not used.
         IGameAnalyticsSdk* gameAnalytics = nullptr;
         IAttributionSdk* attribution = nullptr;
@@ -53,12 +53,7 @@ private:
     int CountAttempt();
     void HandleChangeExperience(bool isLevelUp);
 
-    Engine::Ref<Rewards::RewardData> _rewardData;
-    Engine::Ref<Levels::LevelData> _levelData;
-    IGameAnalyticsSdk* _gameAnalytics = nullptr;
-    IAttributionSdk* _attribution = nullptr;
-    IPublisherAnalytics* _publisher = nullptr;
-    std::optional<std::string> _attributionAppToken;
+    Settings _settings;
     Engine::EventToken _experienceToken;
 };
 

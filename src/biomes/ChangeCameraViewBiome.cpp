@@ -1,6 +1,7 @@
 #include "biomes/ChangeCameraViewBiome.h"
 
 #include "cameras/TrackingCameraMover.h"
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "session/ObjectsInScene.h"
 #include "session/PointsKeyValueExtensions.h"
@@ -12,6 +13,7 @@ void ChangeCameraViewBiome::AdditionalInitialize(SessionContainers::ObjectsInSce
     const auto* counter = objects.SessionPointsCounter();
     _positions = Common::PointsKeyValueExtensions::GetValue(_pointsPositions, counter ? counter->Points() : 0);
     _trackingCamera = objects.PlayerTrackingCamera();
+    Engine::RequireRef(*this, _trackingCamera, "trackingCamera");
 }
 
 void ChangeCameraViewBiome::SpecificEnable() {

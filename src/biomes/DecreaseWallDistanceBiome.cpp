@@ -1,5 +1,6 @@
 #include "biomes/DecreaseWallDistanceBiome.h"
 
+#include "engine/RequiredRef.h"
 #include "session/ObjectsInScene.h"
 #include "session/PointsKeyValueExtensions.h"
 #include "session/SessionPointsCounter.h"
@@ -8,6 +9,7 @@ namespace Quillo::Biomes {
 
 void DecreaseWallDistanceBiome::AdditionalInitialize(SessionContainers::ObjectsInScene& objects) {
     _wallSpawner = objects.SessionWallSpawner();
+    Engine::RequireRef(*this, _wallSpawner, "wallSpawner");
     const auto* counter = objects.SessionPointsCounter();
     _decreaseDistance =
         Common::PointsKeyValueExtensions::GetValue(_pointsDecreaseDistance, counter ? counter->Points() : 0);

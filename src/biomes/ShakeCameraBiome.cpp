@@ -1,6 +1,7 @@
 #include "biomes/ShakeCameraBiome.h"
 
 #include "cameras/TrackingCameraMover.h"
+#include "engine/RequiredRef.h"
 #include "session/ObjectsInScene.h"
 #include "session/PointsKeyValueExtensions.h"
 #include "session/SessionPointsCounter.h"
@@ -10,6 +11,8 @@ namespace Quillo::Biomes {
 void ShakeCameraBiome::AdditionalInitialize(SessionContainers::ObjectsInScene& objects) {
     _trackingCamera = objects.PlayerTrackingCamera();
     _pauseController = objects.PauseController();
+    Engine::RequireRef(*this, _trackingCamera, "trackingCamera");
+    Engine::RequireRef(*this, _pauseController, "pauseController");
     const auto* counter = objects.SessionPointsCounter();
     _shakePowerSpeed = Common::PointsKeyValueExtensions::GetValue(_pointsShakePower, counter ? counter->Points() : 0);
 }

@@ -11,8 +11,8 @@ constexpr float ReachedSquaredDistance = 1e-10f;
 void ShakeCamera::Awake() { _camTransform = &GetTransform(); }
 
 void ShakeCamera::Shake(float shakePower, float speed) {
-    _speed = speed;
-    _shakePower = shakePower;
+    _settings.speed = speed;
+    _settings.shakePower = shakePower;
     _shakeCamera = true;
     SetEnabled(true);
 }
@@ -25,11 +25,11 @@ void ShakeCamera::StopShake() {
 
 void ShakeCamera::Update() {
     if (!_shakeCamera || !_camTransform) return;
-    if (!_shakedPosition) _shakedPosition = GetScene().GetRandom().InsideUnitSphere() * _shakePower;
+    if (!_shakedPosition) _shakedPosition = GetScene().GetRandom().InsideUnitSphere() * _settings.shakePower;
     const glm::vec3 current = _camTransform->LocalPosition();
     const glm::vec3 toTarget = *_shakedPosition - current;
     const float distance = glm::length(toTarget);
-    const float step = _speed * GetScene().GetTime().DeltaTime();
+    const float step = _settings.speed * GetScene().GetTime().DeltaTime();
     const glm::vec3 next =
         distance <= step || distance == 0.0f ? *_shakedPosition : current + toTarget / distance * step;
     _camTransform->SetLocalPosition(next);

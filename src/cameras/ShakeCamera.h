@@ -16,15 +16,15 @@ public:
         float shakePower = 0.7f;
     };
     ShakeCamera() = default;
-    explicit ShakeCamera(const Settings& settings) : _speed(settings.speed), _shakePower(settings.shakePower) {}
+    explicit ShakeCamera(const Settings& settings) : _settings(settings) {}
 
     void Shake(float shakePower, float speed);
     // Stops where the camera stands; the next shake picks a fresh target.
     void StopShake();
 
     bool IsShaking() const { return _shakeCamera; }
-    float Speed() const { return _speed; }
-    float ShakePower() const { return _shakePower; }
+    float Speed() const { return _settings.speed; }
+    float ShakePower() const { return _settings.shakePower; }
     const std::optional<glm::vec3>& ShakedPosition() const { return _shakedPosition; }
 
 protected:
@@ -32,8 +32,7 @@ protected:
     void Update() override;
 
 private:
-    float _speed = 5.0f;
-    float _shakePower = 0.7f;
+    Settings _settings;
     Engine::Transform* _camTransform = nullptr;
     std::optional<glm::vec3> _shakedPosition;
     bool _shakeCamera = false;

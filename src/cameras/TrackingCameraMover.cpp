@@ -5,11 +5,16 @@
 #include "cameras/TrackingCameraAnimationsTriggers.h"
 #include "cameras/extensions/EnumExtensions.h"
 #include "engine/GameObject.h"
+#include "engine/RequiredRef.h"
 #include "engine/Transform.h"
 
 namespace Quillo::Cameras {
 
-void TrackingCameraMover::Awake() { _animator = GetComponent<ICameraRigAnimator>(); }
+void TrackingCameraMover::Awake() {
+    _animator = GetComponent<ICameraRigAnimator>();
+    Engine::RequireRef(*this, _shakeCamera, "shakeCamera");
+    Engine::RequireRef(*this, _animator, "animator");
+}
 
 void TrackingCameraMover::TrackCamera(Engine::Transform& trackingObject) {
     GetGameObject().SetParent(&trackingObject.Owner(), true);

@@ -1,5 +1,8 @@
 #include "devtools/AutoGameTester.h"
 
+#include <utility>
+
+#include "engine/RequiredRef.h"
 #include "forms/SessionFormsSettings.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/detectors/WallPassingDetector.h"
@@ -12,21 +15,24 @@
 
 namespace Quillo::Tests {
 
-AutoGameTester::AutoGameTester(const Settings& settings)
-    : _spawnedWallContainer(settings.spawnedWallContainer),
-      _playerFigureSpawner(settings.playerFigureSpawner),
-      _wallPassingDetector(settings.wallPassingDetector),
-      _sessionFormsSettings(settings.sessionFormsSettings),
-      _playerMover(settings.playerMover),
-      _sessionStateProvider(settings.sessionStateProvider) {}
+AutoGameTester::AutoGameTester(Settings settings) : _settings(std::move(settings)) {}
+
+void AutoGameTester::Awake() {
+    Engine::RequireRef(*this, _settings.spawnedWallContainer, "spawnedWallContainer");
+    Engine::RequireRef(*this, _settings.playerFigureSpawner, "playerFigureSpawner");
+    Engine::RequireRef(*this, _settings.wallPassingDetector, "wallPassingDetector");
+    Engine::RequireRef(*this, _settings.sessionFormsSettings, "sessionFormsSettings");
+    Engine::RequireRef(*this, _settings.playerMover, "playerMover");
+    Engine::RequireRef(*this, _settings.sessionStateProvider, "sessionStateProvider");
+}
 
 void AutoGameTester::OnEnable() {
-    if (auto* detector = _wallPassingDetector.Get())
+    if (auto* detector = _settings.wallPassingDetector.Get())
         _passingToken = detector->OnWallPassing.Subscribe([this](Walls::Wall& wall) { OnWallPassing(wall); });
 }
 
 void AutoGameTester::OnDisable() {
-    if (auto* detector = _wallPassingDetector.Get()) detector->OnWallPassing.Unsubscribe(&_passingToken);
+    if (auto* detector = _settings.wallPassingDetector.Get()) detector->OnWallPassing.Unsubscribe(&_passingToken);
     _passingToken = {};
 }
 
@@ -42,8 +48,8 @@ void AutoGameTester::HandleStart() {
         _needFail = !FailAtNext(nullptr);
         return;
     }
-    auto* container = _spawnedWallContainer.Get();
-    auto* spawner = _playerFigureSpawner.Get();
+    auto* container = _settings.spawnedWallContainer.Get();
+    auto* spawner = _settings.playerFigureSpawner.Get();
     if (!container || !spawner) return;
     const auto walls = container->Container();
     if (walls.empty()) return;
@@ -62,8 +68,8 @@ void AutoGameTester::OnWallPassing(Walls::Wall& wall) {
 }
 
 void AutoGameTester::ChangeOnNext(Walls::Wall& wall) {
-    auto* container = _spawnedWallContainer.Get();
-    auto* spawner = _playerFigureSpawner.Get();
+    auto* container = _settings.spawnedWallContainer.Get();
+    auto* spawner = _settings.playerFigureSpawner.Get();
     if (!container || !spawner) return;
     const auto next = container->GetNext(&wall, 1);
     if (next.empty()) {
@@ -78,8 +84,8 @@ void AutoGameTester::ChangeOnNext(Walls::Wall& wall) {
 }
 
 bool AutoGameTester::FailAtNext(Walls::Wall* passed) {
-    auto* container = _spawnedWallContainer.Get();
-    auto* spawner = _playerFigureSpawner.Get();
+    auto* container = _settings.spawnedWallContainer.Get();
+    auto* spawner = _settings.playerFigureSpawner.Get();
     if (!container || !spawner) return true;
     Walls::Wall* next = nullptr;
     if (passed) {
@@ -101,7 +107,7 @@ bool AutoGameTester::FailAtNext(Walls::Wall* passed) {
     const Figures::Figure* figure = spawner->SpawnedFigure();
     if (figure && figure->InternalForm() != holeForm) return true;
     // Any other form of the set crashes into the panel.
-    if (const auto* forms = _sessionFormsSettings.Get()) {
+    if (const auto* forms = _settings.sessionFormsSettings.Get()) {
         for (const Forms::InternalForms form : forms->FormTypes()) {
             if (form == holeForm || form == Forms::InternalForms::SwitchSphere) continue;
             spawner->SpawnFigure(form, false);
@@ -112,10 +118,11 @@ bool AutoGameTester::FailAtNext(Walls::Wall* passed) {
 }
 
 void AutoGameTester::EndAtSwitchFormWall() {
-    const Move::PlayerMover* mover = _playerMover.Get();
+    const Move::PlayerMover* mover = _settings.playerMover.Get();
     if (!mover || !mover->SwitchFigureWall()) return;
     _endAtSwitchFormWall = false;
-    if (auto* provider = _sessionStateProvider.Get(); provider && provider->State() == Session::SessionStates::Started)
+    if (auto* provider = _settings.sessionStateProvider.Get();
+        provider && provider->State() == Session::SessionStates::Started)
         provider->EndSession();
 }
 

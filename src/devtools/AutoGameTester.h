@@ -35,17 +35,17 @@ namespace Quillo::Tests {
 class AutoGameTester : public Engine::Component, public Session::Interfaces::IStartSessionHandler {
 public:
     struct Settings {
-        Walls::Core::SpawnedWallContainer* spawnedWallContainer = nullptr;
-        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
-        Player::Detectors::WallPassingDetector* wallPassingDetector = nullptr;
+        Engine::Ref<Walls::Core::SpawnedWallContainer> spawnedWallContainer;
+        Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;
+        Engine::Ref<Player::Detectors::WallPassingDetector> wallPassingDetector;
         // What letting go needs: the form set to pick a wrong form from, the glide onto a switch-form wall,
         // and the run to end there.
-        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
-        Move::PlayerMover* playerMover = nullptr;
-        Session::SessionStateProvider* sessionStateProvider = nullptr;
+        Engine::Ref<Configurations::SessionFormsSettings> sessionFormsSettings;
+        Engine::Ref<Move::PlayerMover> playerMover;
+        Engine::Ref<Session::SessionStateProvider> sessionStateProvider;
     };
     AutoGameTester() = default;
-    explicit AutoGameTester(const Settings& settings);
+    explicit AutoGameTester(Settings settings);
 
     // Takes the form of the first wall, if the tester is shown.
     void HandleStart() override;
@@ -63,6 +63,7 @@ public:
     bool NeedChange() const { return _needChange; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -76,12 +77,7 @@ private:
     bool FailAtNext(Walls::Wall* passed);
     void EndAtSwitchFormWall();
 
-    Engine::Ref<Walls::Core::SpawnedWallContainer> _spawnedWallContainer;
-    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
-    Engine::Ref<Player::Detectors::WallPassingDetector> _wallPassingDetector;
-    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
-    Engine::Ref<Move::PlayerMover> _playerMover;
-    Engine::Ref<Session::SessionStateProvider> _sessionStateProvider;
+    Settings _settings;
     bool _needChange = false;
     Engine::Ref<Walls::Wall> _lastWall;
     std::optional<int> _wallLimit;

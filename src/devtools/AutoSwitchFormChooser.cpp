@@ -1,5 +1,6 @@
 #include "devtools/AutoSwitchFormChooser.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "ui/switchform/SwitchFormItem.h"
 #include "ui/switchform/SwitchFormScreen.h"
@@ -7,6 +8,8 @@
 namespace Quillo::Tests {
 
 AutoSwitchFormChooser::AutoSwitchFormChooser(UI::SwitchForm::SwitchFormScreen* screen) : _screen(screen) {}
+
+void AutoSwitchFormChooser::Awake() { Engine::RequireRef(*this, _screen, "screen"); }
 
 void AutoSwitchFormChooser::Update() {
     auto* screen = _screen.Get();

@@ -18,6 +18,7 @@ public:
     explicit AutoSwitchFormChooser(UI::SwitchForm::SwitchFormScreen* screen);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

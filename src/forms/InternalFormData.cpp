@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 
 namespace Quillo::Forms {
 
 void InternalFormData::Awake() {
+    Engine::RequireRef(*this, _levelData, "levelData");
     _allForms.clear();
     _allFormsDict.clear();
     for (const auto& model : _startForms) _allForms.push_back(&model);

@@ -19,12 +19,12 @@ class InternalFormsPicker;
 class InternalFormsChanger : public Engine::Component, public Session::Interfaces::IInitializeSessionHandler {
 public:
     struct Settings {
-        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
-        InternalFormsPicker* internalFormsPicker = nullptr;
+        Engine::Ref<Configurations::SessionFormsSettings> sessionFormsSettings;
+        Engine::Ref<InternalFormsPicker> internalFormsPicker;
         int minFormsCount = 4;
     };
     InternalFormsChanger() = default;
-    explicit InternalFormsChanger(const Settings& settings);
+    explicit InternalFormsChanger(Settings settings);
 
     void HandleInitialize() override { InitializeAll(); }
     // Draws the run's set from the picked forms: as many as the set holds, fewer if fewer are picked.
@@ -34,12 +34,13 @@ public:
     // A set smaller than the set size grows by newForm; otherwise the first oldForm becomes newForm.
     void ChangeOne(InternalForms oldInternalForm, InternalForms newInternalForm);
 
-    int MinFormsCount() const { return _minFormsCount; }
+    int MinFormsCount() const { return _settings.minFormsCount; }
+
+protected:
+    void Awake() override;
 
 private:
-    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
-    Engine::Ref<InternalFormsPicker> _internalFormsPicker;
-    int _minFormsCount = 4;
+    Settings _settings;
 };
 
 }  // namespace Quillo::Forms

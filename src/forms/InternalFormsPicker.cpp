@@ -1,8 +1,11 @@
 #include "forms/InternalFormsPicker.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <memory>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "forms/InternalFormData.h"
 #include "forms/InternalFormReward.h"
@@ -28,18 +31,17 @@ std::vector<InternalForms> WithoutRepeats(const std::vector<InternalForms>& form
 
 }  // namespace
 
-InternalFormsPicker::InternalFormsPicker(const Settings& settings)
-    : _internalFormData(settings.internalFormData),
-      _levelData(settings.levelData),
-      _rewardData(settings.rewardData),
-      _minPickedCount(settings.minPickedCount) {}
+InternalFormsPicker::InternalFormsPicker(Settings settings) : _settings(std::move(settings)) {}
 
 void InternalFormsPicker::Awake() {
+    Engine::RequireRef(*this, _settings.internalFormData, "internalFormData");
+    Engine::RequireRef(*this, _settings.levelData, "levelData");
+    Engine::RequireRef(*this, _settings.rewardData, "rewardData");
     const std::vector<InternalForms> open = OpenForms();
-    _minPickedCount = std::min(_minPickedCount, static_cast<int>(open.size()));
+    _settings.minPickedCount = std::min(_settings.minPickedCount, static_cast<int>(open.size()));
 
     const auto& saved = Repository::SaveDataRepository::Instance().PickedInternalForms();
-    if (saved && static_cast<int>(WithoutRepeats(*saved).size()) >= _minPickedCount) {
+    if (saved && static_cast<int>(WithoutRepeats(*saved).size()) >= _settings.minPickedCount) {
         _pickedForms = WithoutRepeats(*saved);
     } else {
         _pickedForms = open;
@@ -48,18 +50,18 @@ void InternalFormsPicker::Awake() {
     // A pick that is no longer open (the level went down) gives way to every open form, not stored yet.
     if (!AllOpen(open)) _pickedForms = open;
 
-    if (auto* levelData = _levelData.Get())
+    if (auto* levelData = _settings.levelData.Get())
         _levelUpToken = levelData->OnLevelUp.Subscribe([this] { TryPickNewFigure(); });
 }
 
 void InternalFormsPicker::OnDestroy() {
-    if (auto* levelData = _levelData.Get()) levelData->OnLevelUp.Unsubscribe(&_levelUpToken);
+    if (auto* levelData = _settings.levelData.Get()) levelData->OnLevelUp.Unsubscribe(&_levelUpToken);
 }
 
 std::vector<InternalForms> InternalFormsPicker::GetPicked() {
     const std::vector<InternalForms> open = OpenForms();
     // Either repair changes the picks without storing them; the next Pick or Unpick stores them.
-    if (PickedCount() < _minPickedCount || !AllOpen(open)) _pickedForms = open;
+    if (PickedCount() < _settings.minPickedCount || !AllOpen(open)) _pickedForms = open;
     return _pickedForms;
 }
 
@@ -73,7 +75,7 @@ bool InternalFormsPicker::Pick(InternalForms type) {
 bool InternalFormsPicker::Unpick(InternalForms type) {
     const auto it = std::find(_pickedForms.begin(), _pickedForms.end(), type);
     if (it == _pickedForms.end()) return false;
-    if (PickedCount() > _minPickedCount) {
+    if (PickedCount() > _settings.minPickedCount) {
         _pickedForms.erase(it);
         Store();
         return true;
@@ -96,7 +98,7 @@ std::vector<InternalForms> InternalFormsPicker::GetRandomOpened(int count) {
 
 std::vector<InternalForms> InternalFormsPicker::OpenForms() const {
     std::vector<InternalForms> open;
-    if (const InternalFormData* data = _internalFormData.Get())
+    if (const InternalFormData* data = _settings.internalFormData.Get())
         for (const InternalFormModel* model : data->GetAllOpened(false)) open.push_back(model->InternalForm());
     return open;
 }
@@ -117,8 +119,8 @@ void InternalFormsPicker::TryPickNewFigure() {
         if (!Contains(_pickedForms, form)) unpicked.push_back(form);
     if (unpicked.size() != 1) return;
 
-    const Rewards::RewardData* rewards = _rewardData.Get();
-    const Levels::LevelData* levelData = _levelData.Get();
+    const Rewards::RewardData* rewards = _settings.rewardData.Get();
+    const Levels::LevelData* levelData = _settings.levelData.Get();
     if (!rewards || !levelData) return;
     const Rewards::IReward* reward = rewards->GetByLevel(levelData->CurrentLevel());
     if (!reward || reward->RewardType() != Rewards::RewardType::Shape) return;

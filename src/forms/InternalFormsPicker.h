@@ -24,13 +24,13 @@ class InternalFormData;
 class InternalFormsPicker : public Engine::Component {
 public:
     struct Settings {
-        InternalFormData* internalFormData = nullptr;
-        Levels::LevelData* levelData = nullptr;
-        Rewards::RewardData* rewardData = nullptr;
+        Engine::Ref<InternalFormData> internalFormData;
+        Engine::Ref<Levels::LevelData> levelData;
+        Engine::Ref<Rewards::RewardData> rewardData;
         int minPickedCount = 6;
     };
     InternalFormsPicker() = default;
-    explicit InternalFormsPicker(const Settings& settings);
+    explicit InternalFormsPicker(Settings settings);
 
     // The picked forms, replaced by every open form when too few are picked or one is no longer open.
     std::vector<InternalForms> GetPicked();
@@ -43,8 +43,8 @@ public:
     std::vector<InternalForms> GetRandomOpened(int count);
 
     int PickedCount() const { return static_cast<int>(_pickedForms.size()); }
-    int MinPickedCount() const { return _minPickedCount; }
-    void SetMinPickedCount(int count) { _minPickedCount = count; }
+    int MinPickedCount() const { return _settings.minPickedCount; }
+    void SetMinPickedCount(int count) { _settings.minPickedCount = count; }
 
     // Called when an unpick is refused because the minimum would be undercut.
     std::function<void()> OnUnpickBetterMin;
@@ -59,10 +59,7 @@ private:
     void Store() const;
     void TryPickNewFigure();
 
-    Engine::Ref<InternalFormData> _internalFormData;
-    Engine::Ref<Levels::LevelData> _levelData;
-    Engine::Ref<Rewards::RewardData> _rewardData;
-    int _minPickedCount = 6;
+    Settings _settings;
     std::vector<InternalForms> _pickedForms;
     Engine::EventToken _levelUpToken;
 };

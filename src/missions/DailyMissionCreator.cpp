@@ -1,8 +1,11 @@
 #include "missions/DailyMissionCreator.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <chrono>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "missions/ActiveDailyMissionsContainer.h"
 #include "missions/DailyMissionFactory.h"
@@ -10,26 +13,26 @@
 
 namespace Quillo::DailyMissions::Core {
 
-DailyMissionCreator::DailyMissionCreator(const Settings& settings)
-    : _dailyMissionFactory(settings.dailyMissionFactory),
-      _activeDailyMissionsContainer(settings.activeDailyMissionsContainer) {}
+DailyMissionCreator::DailyMissionCreator(Settings settings) : _settings(std::move(settings)) {}
 
 void DailyMissionCreator::Awake() {
+    Engine::RequireRef(*this, _settings.dailyMissionFactory, "dailyMissionFactory");
+    Engine::RequireRef(*this, _settings.activeDailyMissionsContainer, "activeDailyMissionsContainer");
     if (Repository::SaveDataRepository::Instance().DailyMissionModels()) LoadSavedMissions();
     FillUp();
-    if (auto* container = _activeDailyMissionsContainer.Get())
+    if (auto* container = _settings.activeDailyMissionsContainer.Get())
         _missionCompleteToken =
             container->OnMissionComplete.Subscribe([this](DailyMission& mission) { MissionComplete(mission); });
 }
 
 void DailyMissionCreator::OnDestroy() {
-    if (auto* container = _activeDailyMissionsContainer.Get())
+    if (auto* container = _settings.activeDailyMissionsContainer.Get())
         container->OnMissionComplete.Unsubscribe(&_missionCompleteToken);
 }
 
 void DailyMissionCreator::FillUp() {
-    auto* container = _activeDailyMissionsContainer.Get();
-    const auto* factory = _dailyMissionFactory.Get();
+    auto* container = _settings.activeDailyMissionsContainer.Get();
+    const auto* factory = _settings.dailyMissionFactory.Get();
     if (!container || !factory) return;
     while (container->CurrentMissionCount() < container->MaxMissionsCount()) {
         auto mission = factory->GetRandomDailyMission(*container);
@@ -39,8 +42,8 @@ void DailyMissionCreator::FillUp() {
 }
 
 void DailyMissionCreator::LoadSavedMissions() {
-    auto* container = _activeDailyMissionsContainer.Get();
-    const auto* factory = _dailyMissionFactory.Get();
+    auto* container = _settings.activeDailyMissionsContainer.Get();
+    const auto* factory = _settings.dailyMissionFactory.Get();
     if (!container || !factory) return;
     // A copy of the list handle: every addition stores a new list in its place.
     const auto saved = Repository::SaveDataRepository::Instance().DailyMissionModels();
@@ -69,7 +72,7 @@ void DailyMissionCreator::LoadSavedMissions() {
 }
 
 void DailyMissionCreator::GenerateNewMissions() {
-    if (auto* container = _activeDailyMissionsContainer.Get()) container->RemoveAllDailyMissions();
+    if (auto* container = _settings.activeDailyMissionsContainer.Get()) container->RemoveAllDailyMissions();
     FillUp();
 }
 
@@ -102,8 +105,8 @@ void DailyMissionCreator::ReplaceDue(ActiveDailyMissionsContainer& container, co
 }
 
 void DailyMissionCreator::Update() {
-    auto* container = _activeDailyMissionsContainer.Get();
-    const auto* factory = _dailyMissionFactory.Get();
+    auto* container = _settings.activeDailyMissionsContainer.Get();
+    const auto* factory = _settings.dailyMissionFactory.Get();
     if (container && factory && !_reloadDailyMissionsTime.empty()) {
         const DateTime now = GetScene().GetClock().Now();
         // Most frames have nothing due: the pass below is set up only when something is.

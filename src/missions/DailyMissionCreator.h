@@ -17,8 +17,8 @@ class DailyMissionFactory;
 class DailyMissionCreator : public Engine::Component {
 public:
     struct Settings {
-        DailyMissionFactory* dailyMissionFactory = nullptr;
-        ActiveDailyMissionsContainer* activeDailyMissionsContainer = nullptr;
+        Engine::Ref<DailyMissionFactory> dailyMissionFactory;
+        Engine::Ref<ActiveDailyMissionsContainer> activeDailyMissionsContainer;
     };
     // Which mission to replace, and when.
     struct Replacement {
@@ -27,7 +27,7 @@ public:
     };
 
     DailyMissionCreator() = default;
-    explicit DailyMissionCreator(const Settings& settings);
+    explicit DailyMissionCreator(Settings settings);
 
     // Replaces every mission by a new random one (the developer panel). Pending replacements of the removed
     // missions are left; each is dropped when it falls due.
@@ -48,8 +48,7 @@ private:
     // Replaces the missions whose time has come and drops the replacements done or left without a mission.
     void ReplaceDue(ActiveDailyMissionsContainer& container, const DailyMissionFactory& factory, const DateTime& now);
 
-    Engine::Ref<DailyMissionFactory> _dailyMissionFactory;
-    Engine::Ref<ActiveDailyMissionsContainer> _activeDailyMissionsContainer;
+    Settings _settings;
     std::vector<Replacement> _reloadDailyMissionsTime;
     std::vector<Replacement> _queueReloadDailyMissionsTime;
     Engine::EventToken _missionCompleteToken;

@@ -1,8 +1,10 @@
 #include "missions/DailyMissionFactory.h"
 
 #include "engine/Random.h"
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "missions/InternalFormDailyMission.h"
+#include "player/detectors/WallPassingDetector.h"
 
 namespace Quillo::DailyMissions::Core {
 namespace {
@@ -12,8 +14,17 @@ constexpr auto LastType = static_cast<int>(DailyMissionType::InternalForm);
 
 }  // namespace
 
+void DailyMissionFactory::SetWallPassingDetector(Player::Detectors::WallPassingDetector* detector) {
+    _settings.wallPassingDetector = detector;
+}
+
 void DailyMissionFactory::Awake() {
-    _dailyMissionModelGenerator.emplace(_settings.internalFormData, _settings.levelData, &GetScene().GetRandom());
+    Engine::RequireRef(*this, _settings.wallPassingDetector, "wallPassingDetector");
+    Engine::RequireRef(*this, _settings.internalFormData, "internalFormData");
+    Engine::RequireRef(*this, _settings.levelData, "levelData");
+    Engine::RequireRef(*this, _settings.sessionExperienceAdder, "sessionExperienceAdder");
+    _dailyMissionModelGenerator.emplace(_settings.internalFormData.Get(), _settings.levelData.Get(),
+                                        &GetScene().GetRandom());
 }
 
 std::unique_ptr<DailyMission> DailyMissionFactory::GetRandomDailyMission(
@@ -29,7 +40,8 @@ std::unique_ptr<DailyMission> DailyMissionFactory::GetRandomDailyMission(
 std::unique_ptr<DailyMission> DailyMissionFactory::GetDailyMission(std::shared_ptr<DailyMissionModel> model) const {
     if (!model || model->Type() != DailyMissionType::InternalForm) return nullptr;
     return std::make_unique<DailyMissions::InternalFormDailyMission>(
-        std::move(model), _settings.wallPassingDetector, _settings.levelData, _settings.sessionExperienceAdder);
+        std::move(model), _settings.wallPassingDetector.Get(), _settings.levelData.Get(),
+        _settings.sessionExperienceAdder.Get());
 }
 
 }  // namespace Quillo::DailyMissions::Core

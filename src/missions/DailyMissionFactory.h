@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -23,16 +24,14 @@ class ActiveDailyMissionsContainer;
 class DailyMissionFactory : public Engine::Component {
 public:
     struct Settings {
-        Player::Detectors::WallPassingDetector* wallPassingDetector = nullptr;
-        Forms::InternalFormData* internalFormData = nullptr;
-        Levels::LevelData* levelData = nullptr;
-        Levels::SessionExperienceAdder* sessionExperienceAdder = nullptr;
+        Engine::Ref<Player::Detectors::WallPassingDetector> wallPassingDetector;
+        Engine::Ref<Forms::InternalFormData> internalFormData;
+        Engine::Ref<Levels::LevelData> levelData;
+        Engine::Ref<Levels::SessionExperienceAdder> sessionExperienceAdder;
     };
     DailyMissionFactory() = default;
-    explicit DailyMissionFactory(const Settings& settings) : _settings(settings) {}
-    void SetWallPassingDetector(Player::Detectors::WallPassingDetector* detector) {
-        _settings.wallPassingDetector = detector;
-    }
+    explicit DailyMissionFactory(Settings settings) : _settings(std::move(settings)) {}
+    void SetWallPassingDetector(Player::Detectors::WallPassingDetector* detector);
 
     // A new mission of a random type, drawn against the missions in the container; none when no record can
     // be made (no open form).

@@ -1,11 +1,14 @@
 #include "player/PlayerFigureSpawner.h"
 
+#include <utility>
+
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
 #include "player/figures/Figure.h"
@@ -20,30 +23,32 @@ namespace {
 const glm::quat SpawnRotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
 }  // namespace
 
-PlayerFigureSpawner::PlayerFigureSpawner(const Settings& settings)
-    : _figureContainer(settings.figureContainer),
-      _sessionFormsSettings(settings.sessionFormsSettings),
-      _figurePosition(settings.figurePosition),
-      _colorPalletePicker(settings.colorPalletePicker) {}
+PlayerFigureSpawner::PlayerFigureSpawner(Settings settings) : _settings(std::move(settings)) {}
 
 void PlayerFigureSpawner::SetSessionFormsSettings(Configurations::SessionFormsSettings* settings) {
-    _sessionFormsSettings = settings;
+    _settings.sessionFormsSettings = settings;
 }
-void PlayerFigureSpawner::SetFigurePosition(Figures::FigurePosition* position) { _figurePosition = position; }
-void PlayerFigureSpawner::SetColorPalletePicker(Colors::ColorPalletePicker* picker) { _colorPalletePicker = picker; }
+void PlayerFigureSpawner::SetFigurePosition(Figures::FigurePosition* position) { _settings.figurePosition = position; }
+void PlayerFigureSpawner::SetColorPalletePicker(Colors::ColorPalletePicker* picker) {
+    _settings.colorPalletePicker = picker;
+}
 
 void PlayerFigureSpawner::Awake() {
-    if (auto* forms = _sessionFormsSettings.Get())
+    Engine::RequireRef(*this, _settings.figureContainer, "figureContainer");
+    Engine::RequireRef(*this, _settings.sessionFormsSettings, "sessionFormsSettings");
+    Engine::RequireRef(*this, _settings.figurePosition, "figurePosition");
+    Engine::RequireRef(*this, _settings.colorPalletePicker, "colorPalletePicker");
+    if (auto* forms = _settings.sessionFormsSettings.Get())
         _changeFormsToken = forms->OnChangeForms.Subscribe([this] { SpawnRandomFormOfSet(); });
-    if (_figureContainer) _figureContainer->Initialize();
+    if (_settings.figureContainer) _settings.figureContainer->Initialize();
 }
 
 void PlayerFigureSpawner::OnDestroy() {
-    if (auto* forms = _sessionFormsSettings.Get()) forms->OnChangeForms.Unsubscribe(&_changeFormsToken);
+    if (auto* forms = _settings.sessionFormsSettings.Get()) forms->OnChangeForms.Unsubscribe(&_changeFormsToken);
 }
 
 void PlayerFigureSpawner::SpawnRandomFormOfSet() {
-    const auto* forms = _sessionFormsSettings.Get();
+    const auto* forms = _settings.sessionFormsSettings.Get();
     if (!forms || forms->FormTypes().empty()) return;
     const auto& types = forms->FormTypes();
     const int index = GetScene().GetRandom().Range(0, static_cast<int>(types.size()));
@@ -57,14 +62,15 @@ void PlayerFigureSpawner::SpawnFigure(Forms::InternalForms formType, bool inputS
     }
 
     const Figures::FigureTemplate* figureTemplate =
-        _figureContainer ? _figureContainer->GetRandomVariation(formType, GetScene().GetRandom()) : nullptr;
+        _settings.figureContainer ? _settings.figureContainer->GetRandomVariation(formType, GetScene().GetRandom())
+                                  : nullptr;
     if (!figureTemplate) {
         Engine::Log::Error("PlayerFigureSpawner: no figure template for form " +
                            std::string(Forms::ToString(formType)));
         return;
     }
 
-    const Figures::FigurePosition* marker = _figurePosition.Get();
+    const Figures::FigurePosition* marker = _settings.figurePosition.Get();
     const glm::vec3 position = marker ? marker->GetTransform().Position() : GetTransform().Position();
 
     DestroyFigure();
@@ -80,7 +86,7 @@ void PlayerFigureSpawner::SpawnFigure(Forms::InternalForms formType, bool inputS
     _spawnedFigure = figure;
 
     if (inputSpawn) OnInputSpawnFigure.Raise(*figure);
-    if (const auto* picker = _colorPalletePicker.Get()) figure->SetColor(picker->GetPicked().FigureColor());
+    if (const auto* picker = _settings.colorPalletePicker.Get()) figure->SetColor(picker->GetPicked().FigureColor());
     OnSpawnFigure.Raise(*figure);
 }
 

@@ -33,13 +33,13 @@ public:
     struct Settings {
         // The catalogue outlives the scene; not owned.
         Figures::Core::FigureTemplatesContainer* figureContainer = nullptr;
-        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
-        Figures::FigurePosition* figurePosition = nullptr;
-        Colors::ColorPalletePicker* colorPalletePicker = nullptr;
+        Engine::Ref<Configurations::SessionFormsSettings> sessionFormsSettings;
+        Engine::Ref<Figures::FigurePosition> figurePosition;
+        Engine::Ref<Colors::ColorPalletePicker> colorPalletePicker;
     };
 
     PlayerFigureSpawner() = default;
-    explicit PlayerFigureSpawner(const Settings& settings);
+    explicit PlayerFigureSpawner(Settings settings);
 
     // Replaces the figure by one of the form at the spawn marker. A player request (inputSpawn) is
     // ignored while IsSpawn is off or when the figure already has that form; a game request always spawns.
@@ -64,7 +64,9 @@ public:
     // Raised when a figure is removed (its object goes at the end of the frame).
     Engine::Event<Figures::Figure&> OnDestroyFigure;
 
-    void SetFigureContainer(Figures::Core::FigureTemplatesContainer* container) { _figureContainer = container; }
+    void SetFigureContainer(Figures::Core::FigureTemplatesContainer* container) {
+        _settings.figureContainer = container;
+    }
     void SetSessionFormsSettings(Configurations::SessionFormsSettings* settings);
     void SetFigurePosition(Figures::FigurePosition* position);
     void SetColorPalletePicker(Colors::ColorPalletePicker* picker);
@@ -76,10 +78,7 @@ protected:
 private:
     void SpawnRandomFormOfSet();
 
-    Figures::Core::FigureTemplatesContainer* _figureContainer = nullptr;
-    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
-    Engine::Ref<Figures::FigurePosition> _figurePosition;
-    Engine::Ref<Colors::ColorPalletePicker> _colorPalletePicker;
+    Settings _settings;
     Engine::Ref<Figures::Figure> _spawnedFigure;
     bool _isSpawn = true;
     bool _runEnded = false;

@@ -3,38 +3,38 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "player/move/PlayerMover.h"
 #include "session/SessionPointsCounter.h"
 
 namespace Quillo::Player {
 
-PointsSpeedIncreaser::PointsSpeedIncreaser(Settings settings)
-    : _playerMover(settings.playerMover),
-      _sessionPointsCounter(settings.sessionPointsCounter),
-      _pointsSpeed(std::move(settings.pointsSpeed)) {}
+PointsSpeedIncreaser::PointsSpeedIncreaser(Settings settings) : _settings(std::move(settings)) {}
 
 void PointsSpeedIncreaser::Awake() {
-    for (const auto& record : _pointsSpeed) _pointsSpeedMap.emplace(record.Key, record.Value);
+    Engine::RequireRef(*this, _settings.playerMover, "playerMover");
+    Engine::RequireRef(*this, _settings.sessionPointsCounter, "sessionPointsCounter");
+    for (const auto& record : _settings.pointsSpeed) _pointsSpeedMap.emplace(record.Key, record.Value);
 }
 
 void PointsSpeedIncreaser::HandleStart() {
-    auto* counter = _sessionPointsCounter.Get();
+    auto* counter = _settings.sessionPointsCounter.Get();
     if (!counter) return;
     counter->OnPointsChange.Unsubscribe(&_pointsToken);
     _pointsToken = counter->OnPointsChange.Subscribe([this] { TryIncreaseSpeed(); });
 }
 
 void PointsSpeedIncreaser::HandleEnd() {
-    if (auto* counter = _sessionPointsCounter.Get()) counter->OnPointsChange.Unsubscribe(&_pointsToken);
+    if (auto* counter = _settings.sessionPointsCounter.Get()) counter->OnPointsChange.Unsubscribe(&_pointsToken);
     _pointsToken = {};
 }
 
 void PointsSpeedIncreaser::OnDestroy() { HandleEnd(); }
 
 void PointsSpeedIncreaser::TryIncreaseSpeed() {
-    const auto* counter = _sessionPointsCounter.Get();
-    auto* mover = _playerMover.Get();
+    const auto* counter = _settings.sessionPointsCounter.Get();
+    auto* mover = _settings.playerMover.Get();
     if (!counter || !mover) return;
     const auto entry = _pointsSpeedMap.find(counter->Points());
     if (entry == _pointsSpeedMap.end()) return;

@@ -25,8 +25,8 @@ class PointsSpeedIncreaser : public Engine::Component,
                              public Session::Interfaces::IEndSessionHandler {
 public:
     struct Settings {
-        Move::PlayerMover* playerMover = nullptr;
-        Session::SessionPointsCounter* sessionPointsCounter = nullptr;
+        Engine::Ref<Move::PlayerMover> playerMover;
+        Engine::Ref<Session::SessionPointsCounter> sessionPointsCounter;
         // Key: points; value: the speed from then on. Keys are distinct (the content loader checks).
         Common::KeyValueTable<std::int32_t, float> pointsSpeed;
     };
@@ -46,9 +46,7 @@ protected:
 private:
     void TryIncreaseSpeed();
 
-    Engine::Ref<Move::PlayerMover> _playerMover;
-    Engine::Ref<Session::SessionPointsCounter> _sessionPointsCounter;
-    Common::KeyValueTable<std::int32_t, float> _pointsSpeed;
+    Settings _settings;
     std::unordered_map<std::int32_t, float> _pointsSpeedMap;
     Engine::EventToken _pointsToken;
 };

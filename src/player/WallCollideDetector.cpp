@@ -1,7 +1,10 @@
 #include "player/WallCollideDetector.h"
 
+#include <utility>
+
 #include "analytics/IPublisherAnalytics.h"
 #include "engine/AudioSource.h"
+#include "engine/RequiredRef.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
 #include "repository/SaveDataRepository.h"
@@ -10,15 +13,14 @@
 
 namespace Quillo::Player {
 
-WallCollideDetector::WallCollideDetector(const Settings& settings)
-    : _sessionStateProvider(settings.sessionStateProvider),
-      _playerFigureSpawner(settings.playerFigureSpawner),
-      _destroyFigureAudioPlayer(settings.destroyFigureAudioPlayer),
-      _sessionPointsCounter(settings.sessionPointsCounter),
-      _publisherAnalytics(settings.publisherAnalytics) {}
+WallCollideDetector::WallCollideDetector(Settings settings) : _settings(std::move(settings)) {}
 
 void WallCollideDetector::Awake() {
-    PlayerFigureSpawner* spawner = _playerFigureSpawner.Get();
+    Engine::RequireRef(*this, _settings.sessionStateProvider, "sessionStateProvider");
+    Engine::RequireRef(*this, _settings.playerFigureSpawner, "playerFigureSpawner");
+    Engine::RequireRef(*this, _settings.destroyFigureAudioPlayer, "destroyFigureAudioPlayer");
+    Engine::RequireRef(*this, _settings.sessionPointsCounter, "sessionPointsCounter");
+    PlayerFigureSpawner* spawner = _settings.playerFigureSpawner.Get();
     if (!spawner) return;
     _spawnToken =
         spawner->OnSpawnFigure.Subscribe([this](Figures::Figure& figure) { SubscribeOnWallCollision(figure); });
@@ -27,7 +29,7 @@ void WallCollideDetector::Awake() {
 }
 
 void WallCollideDetector::OnDestroy() {
-    if (PlayerFigureSpawner* spawner = _playerFigureSpawner.Get()) {
+    if (PlayerFigureSpawner* spawner = _settings.playerFigureSpawner.Get()) {
         spawner->OnSpawnFigure.Unsubscribe(&_spawnToken);
         spawner->OnDestroyFigure.Unsubscribe(&_destroyToken);
     }
@@ -51,19 +53,19 @@ void WallCollideDetector::StopWatching() {
 void WallCollideDetector::Collide() {
     if (!_isDetectCollisions) return;
     // A run ends once: a figure touching a panel after that reports and pays nothing again.
-    if (const Session::SessionStateProvider* provider = _sessionStateProvider.Get();
+    if (const Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get();
         provider && provider->State() == Session::SessionStates::End)
         return;
-    if (_publisherAnalytics) {
+    if (_settings.publisherAnalytics) {  // optional: a game without the SDK reports nothing
         Analytics::LevelEvent failure;
         failure.levelNumber = 0;
         failure.attemptNumber = Repository::SaveDataRepository::Instance().AttemptNumber();
-        const Session::SessionPointsCounter* counter = _sessionPointsCounter.Get();
+        const Session::SessionPointsCounter* counter = _settings.sessionPointsCounter.Get();
         failure.score = counter ? counter->Points() : 0;
-        _publisherAnalytics->LevelFail(failure);
+        _settings.publisherAnalytics->LevelFail(failure);
     }
-    if (Engine::AudioSource* crash = _destroyFigureAudioPlayer.Get()) crash->Play();
-    if (Session::SessionStateProvider* provider = _sessionStateProvider.Get()) provider->EndSession();
+    if (Engine::AudioSource* crash = _settings.destroyFigureAudioPlayer.Get()) crash->Play();
+    if (Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get()) provider->EndSession();
 }
 
 }  // namespace Quillo::Player

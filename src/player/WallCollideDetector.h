@@ -26,16 +26,16 @@ class PlayerFigureSpawner;
 class WallCollideDetector : public Engine::Component {
 public:
     struct Settings {
-        Session::SessionStateProvider* sessionStateProvider = nullptr;
-        PlayerFigureSpawner* playerFigureSpawner = nullptr;
+        Engine::Ref<Session::SessionStateProvider> sessionStateProvider;
+        Engine::Ref<PlayerFigureSpawner> playerFigureSpawner;
         // The crash sound.
-        Engine::AudioSource* destroyFigureAudioPlayer = nullptr;
-        Session::SessionPointsCounter* sessionPointsCounter = nullptr;
+        Engine::Ref<Engine::AudioSource> destroyFigureAudioPlayer;
+        Engine::Ref<Session::SessionPointsCounter> sessionPointsCounter;
         // The publisher's analytics SDK; it outlives every scene. None: failures are not reported.
         Analytics::IPublisherAnalytics* publisherAnalytics = nullptr;
     };
     WallCollideDetector() = default;
-    explicit WallCollideDetector(const Settings& settings);
+    explicit WallCollideDetector(Settings settings);
 
     bool IsDetectCollisions() const { return _isDetectCollisions; }
     void SetIsDetectCollisions(bool detect) { _isDetectCollisions = detect; }
@@ -57,11 +57,7 @@ private:
     // A piece of the current figure hit a hole panel: report, crash sound, end of the run.
     void Collide();
 
-    Engine::Ref<Session::SessionStateProvider> _sessionStateProvider;
-    Engine::Ref<PlayerFigureSpawner> _playerFigureSpawner;
-    Engine::Ref<Engine::AudioSource> _destroyFigureAudioPlayer;
-    Engine::Ref<Session::SessionPointsCounter> _sessionPointsCounter;
-    Analytics::IPublisherAnalytics* _publisherAnalytics = nullptr;
+    Settings _settings;
     bool _isDetectCollisions = true;
 
     // Exactly the current figure, so a replaced figure's pieces can no longer end the run.

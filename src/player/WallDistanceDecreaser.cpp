@@ -3,38 +3,38 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "session/SessionPointsCounter.h"
 #include "walls/core/SessionWallSpawner.h"
 
 namespace Quillo::Player {
 
-WallDistanceDecreaser::WallDistanceDecreaser(Settings settings)
-    : _wallSpawner(settings.wallSpawner),
-      _sessionPointsCounter(settings.sessionPointsCounter),
-      _pointsDistance(std::move(settings.pointsDistance)) {}
+WallDistanceDecreaser::WallDistanceDecreaser(Settings settings) : _settings(std::move(settings)) {}
 
 void WallDistanceDecreaser::Awake() {
-    for (const auto& record : _pointsDistance) _pointsDistanceMap.emplace(record.Key, record.Value);
+    Engine::RequireRef(*this, _settings.wallSpawner, "wallSpawner");
+    Engine::RequireRef(*this, _settings.sessionPointsCounter, "sessionPointsCounter");
+    for (const auto& record : _settings.pointsDistance) _pointsDistanceMap.emplace(record.Key, record.Value);
 }
 
 void WallDistanceDecreaser::HandleStart() {
-    auto* counter = _sessionPointsCounter.Get();
+    auto* counter = _settings.sessionPointsCounter.Get();
     if (!counter) return;
     counter->OnPointsChange.Unsubscribe(&_pointsToken);
     _pointsToken = counter->OnPointsChange.Subscribe([this] { TryIncreaseSpeed(); });
 }
 
 void WallDistanceDecreaser::HandleEnd() {
-    if (auto* counter = _sessionPointsCounter.Get()) counter->OnPointsChange.Unsubscribe(&_pointsToken);
+    if (auto* counter = _settings.sessionPointsCounter.Get()) counter->OnPointsChange.Unsubscribe(&_pointsToken);
     _pointsToken = {};
 }
 
 void WallDistanceDecreaser::OnDestroy() { HandleEnd(); }
 
 void WallDistanceDecreaser::TryIncreaseSpeed() {
-    const auto* counter = _sessionPointsCounter.Get();
-    auto* spawner = _wallSpawner.Get();
+    const auto* counter = _settings.sessionPointsCounter.Get();
+    auto* spawner = _settings.wallSpawner.Get();
     if (!counter || !spawner) return;
     const auto entry = _pointsDistanceMap.find(counter->Points());
     if (entry == _pointsDistanceMap.end()) return;

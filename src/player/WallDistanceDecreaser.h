@@ -27,8 +27,8 @@ class WallDistanceDecreaser : public Engine::Component,
                               public Session::Interfaces::IEndSessionHandler {
 public:
     struct Settings {
-        Walls::Core::SessionWallSpawner* wallSpawner = nullptr;
-        Session::SessionPointsCounter* sessionPointsCounter = nullptr;
+        Engine::Ref<Walls::Core::SessionWallSpawner> wallSpawner;
+        Engine::Ref<Session::SessionPointsCounter> sessionPointsCounter;
         // Key: points; value: the total cut from the base gap from then on. Keys are distinct.
         Common::KeyValueTable<std::int32_t, float> pointsDistance;
     };
@@ -49,9 +49,7 @@ private:
     // Puts the previous cut back and applies the new one, so other components' amounts stay in place.
     void TryIncreaseSpeed();
 
-    Engine::Ref<Walls::Core::SessionWallSpawner> _wallSpawner;
-    Engine::Ref<Session::SessionPointsCounter> _sessionPointsCounter;
-    Common::KeyValueTable<std::int32_t, float> _pointsDistance;
+    Settings _settings;
     std::unordered_map<std::int32_t, float> _pointsDistanceMap;
     std::optional<float> _lastValue;
     Walls::Core::SessionWallSpawner::DistanceShare _share;

@@ -1,5 +1,6 @@
 #include "progression/ColorPalleteChanger.h"
 
+#include "engine/RequiredRef.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
 #include "walls/Wall.h"
@@ -7,6 +8,12 @@
 #include "walls/vfx/WallVFXVisualizer.h"
 
 namespace Quillo::Colors {
+
+void ColorPalleteChanger::Awake() {
+    Engine::RequireRef(*this, _renderSettings, "renderSettings");
+    Engine::RequireRef(*this, _wallContainer, "wallContainer");
+    Engine::RequireRef(*this, _playerFigureSpawner, "playerFigureSpawner");
+}
 
 void ColorPalleteChanger::SetWallContainer(Walls::Core::SpawnedWallContainer* container) { _wallContainer = container; }
 

@@ -28,6 +28,9 @@ public:
 
     void ChangePallete(const ColorPallete& pallete);
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Ref<Engine::RenderSettings> _renderSettings;
     Engine::Ref<Walls::Core::SpawnedWallContainer> _wallContainer;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/RequiredRef.h"
+
 namespace Quillo::Colors {
 
 void ColorPalleteData::Awake() {
+    Engine::RequireRef(*this, _levelData, "levelData");
     _allColorPalletes.clear();
     _colorPalletesDict.clear();
     _allColorPalletes.insert(_allColorPalletes.end(), _startColorPalletes.begin(), _startColorPalletes.end());

@@ -1,5 +1,6 @@
 #include "progression/ColorPalletePicker.h"
 
+#include "engine/RequiredRef.h"
 #include "progression/ColorPalleteChanger.h"
 #include "progression/ColorPalleteData.h"
 #include "repository/PickedRepository.h"
@@ -11,6 +12,8 @@ void ColorPalletePicker::SetColorPalleteData(ColorPalleteData* data) { _colorPal
 void ColorPalletePicker::SetColorPalleteChanger(ColorPalleteChanger* changer) { _colorPalleteChanger = changer; }
 
 void ColorPalletePicker::Awake() {
+    Engine::RequireRef(*this, _colorPalleteData, "colorPalleteData");
+    Engine::RequireRef(*this, _colorPalleteChanger, "colorPalleteChanger");
     if (_colorPalleteData) Pick(Repository::PickedRepository::GetPickedColorPallete());
 }
 

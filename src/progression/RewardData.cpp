@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/RequiredRef.h"
 #include "forms/InternalFormData.h"
 
 namespace Quillo::Rewards {
 
 void RewardData::Awake() {
+    Engine::RequireRef(*this, _formData, "formData");
+    Engine::RequireRef(*this, _levelData, "levelData");
     std::vector<const IReward*> forms;
     if (_formData)
         for (const auto& reward : _formData->FormsRewards()) forms.push_back(&reward);

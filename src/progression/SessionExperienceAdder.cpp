@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/RequiredRef.h"
+
 namespace Quillo::Levels {
+
+void SessionExperienceAdder::Awake() {
+    Engine::RequireRef(*this, _levelData, "levelData");
+    Engine::RequireRef(*this, _experienceRewardSettings, "experienceRewardSettings");
+}
 
 void SessionExperienceAdder::Pay(std::int32_t amount) {
     if (_levelData) _levelData->AddExperience(amount);

@@ -27,6 +27,9 @@ public:
 
     Engine::Event<std::int32_t> OnAddExperience;
 
+protected:
+    void Awake() override;
+
 private:
     void Pay(std::int32_t amount);
 

@@ -1,5 +1,6 @@
 #include "progression/SessionRewardMeter.h"
 
+#include "engine/RequiredRef.h"
 #include "progression/LevelData.h"
 #include "progression/RewardData.h"
 
@@ -7,6 +8,11 @@ namespace Quillo::Rewards {
 
 SessionRewardMeter::SessionRewardMeter(RewardData* rewardData, Levels::LevelData* levelData)
     : _rewardData(rewardData), _levelData(levelData) {}
+
+void SessionRewardMeter::Awake() {
+    Engine::RequireRef(*this, _rewardData, "rewardData");
+    Engine::RequireRef(*this, _levelData, "levelData");
+}
 
 void SessionRewardMeter::HandleStart() {
     Calculate(false);

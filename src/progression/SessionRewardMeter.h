@@ -36,6 +36,7 @@ public:
     Engine::Event<> OnMeterCalculate;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/RequiredRef.h"
 #include "missions/ActiveDailyMissionsContainer.h"
 #include "missions/DailyMission.h"
 #include "progression/SessionExperienceAdder.h"
@@ -15,6 +16,8 @@ void SessionSummaryCollector::SetActiveDailyMissionsContainer(
 }
 
 void SessionSummaryCollector::Awake() {
+    Engine::RequireRef(*this, _sessionExperienceAdder, "sessionExperienceAdder");
+    Engine::RequireRef(*this, _activeDailyMissionsContainer, "activeDailyMissionsContainer");
     _increaseCompleteDMCountAction = [this](DailyMissions::Core::DailyMission& mission) {
         _completeDailyMissionsStatistic.Count = SaturatedSum(_completeDailyMissionsStatistic.Count, 1);
         const auto& model = mission.Model();

@@ -53,7 +53,7 @@ Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
             // A panel with this form's hole lets the piece through.
             collider.SetBodyForm(static_cast<int>(form));
             shardObject.AddComponent<Engine::MeshRenderer>(ShardMeshName(form, i), material);
-            settings.shards.push_back(&shardObject.AddComponent<Figures::FigureShard>());
+            settings.shards.emplace_back(&shardObject.AddComponent<Figures::FigureShard>());
             shardObject.AddComponent<Engine::ViewFocusPart>();
         }
         root->AddComponent<Figures::Figure>(std::move(settings));

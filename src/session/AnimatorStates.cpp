@@ -1,10 +1,13 @@
 #include "session/AnimatorStates.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/anim/Animator.h"
 
 namespace Quillo::Session {
 
 AnimatorStates::AnimatorStates(Engine::Anim::Animator* animator) : _animator(animator) {}
+
+void AnimatorStates::Awake() { Engine::RequireRef(*this, _animator, "animator"); }
 
 void AnimatorStates::SetTrigger(const std::string& name) {
     if (auto* animator = _animator.Get()) animator->SetTrigger(name);

@@ -19,6 +19,9 @@ public:
     void SetBool(const std::string& name, bool value) override;
     std::string CurrentStateName() const override;
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Ref<Engine::Anim::Animator> _animator;
 };

@@ -1,11 +1,14 @@
 #include "session/PauseController.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "ui/UIScreenSwitcher.h"
 
 namespace Quillo::Session {
 
 PauseController::PauseController(UI::UIScreenSwitcher* uiController) : _uiController(uiController) {}
+
+void PauseController::Awake() { Engine::RequireRef(*this, _uiController, "uiController"); }
 
 void PauseController::SetUIController(UI::UIScreenSwitcher* uiController) { _uiController = uiController; }
 

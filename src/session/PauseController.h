@@ -31,6 +31,7 @@ public:
     Engine::Event<> OnPauseOff;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

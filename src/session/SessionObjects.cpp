@@ -1,10 +1,13 @@
 #include "session/SessionObjects.h"
 
+#include "engine/RequiredRef.h"
+
 namespace Quillo::SessionContainers {
 
 using namespace Session::Interfaces;
 
 void SessionObjects::Awake() {
+    Engine::RequireRef(*this, _sessionStateProvider, "sessionStateProvider");
     // Collected once: handlers created later (walls, figures, biomes) never hear run events.
     const auto& object = GetGameObject();
     const auto collect = [&object]<class Handler>(std::vector<Engine::Ref<Handler>>& into) {

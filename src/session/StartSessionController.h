@@ -1,6 +1,8 @@
 // Starts a run from the menu: the main camera's fly-in, then the tracking camera and the run itself.
 #pragma once
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -29,16 +31,16 @@ public:
     static constexpr const char* RestingStateName = "Empty";
 
     struct Settings {
-        Engine::GameObject* mainCamera = nullptr;
-        Engine::GameObject* trackingCamera = nullptr;
-        SessionStateProvider* sessionStateProvider = nullptr;
-        UI::UIScreenSwitcher* screenSwitcher = nullptr;
-        IStateAnimator* mainCameraAnimator = nullptr;
-        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
-        Move::PlayerMover* playerMover = nullptr;
+        Engine::Ref<Engine::GameObject> mainCamera;
+        Engine::Ref<Engine::GameObject> trackingCamera;
+        Engine::Ref<SessionStateProvider> sessionStateProvider;
+        Engine::Ref<UI::UIScreenSwitcher> screenSwitcher;
+        Engine::Ref<IStateAnimator> mainCameraAnimator;
+        Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;
+        Engine::Ref<Move::PlayerMover> playerMover;
     };
     StartSessionController() = default;
-    explicit StartSessionController(const Settings& settings);
+    explicit StartSessionController(Settings settings) : _settings(std::move(settings)) {}
 
     // The menu's play control: the fly-in begins, panels hide, form input stops, the figure turns back.
     void StartAnimation();
@@ -48,13 +50,7 @@ protected:
     void Update() override;
 
 private:
-    Engine::Ref<Engine::GameObject> _mainCamera;
-    Engine::Ref<Engine::GameObject> _trackingCamera;
-    Engine::Ref<SessionStateProvider> _sessionStateProvider;
-    Engine::Ref<UI::UIScreenSwitcher> _screenSwitcher;
-    Engine::Ref<IStateAnimator> _mainCameraAnimator;
-    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
-    Engine::Ref<Move::PlayerMover> _playerMover;
+    Settings _settings;
 };
 
 }  // namespace Quillo::Session

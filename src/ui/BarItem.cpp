@@ -1,5 +1,6 @@
 #include "ui/BarItem.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quillo::UI {
@@ -7,7 +8,11 @@ namespace Quillo::UI {
 BarItem::BarItem(Engine::Ui::RectTransform* fillContainer, Engine::Ui::RectTransform* fill)
     : _fillContainer(fillContainer), _fill(fill) {}
 
-void BarItem::Awake() { Rect(); }
+void BarItem::Awake() {
+    Engine::RequireRef(*this, _fillContainer, "fillContainer");
+    Engine::RequireRef(*this, _fill, "fill");
+    Rect();
+}
 
 Engine::Ui::RectTransform* BarItem::Rect() {
     if (!_rect) _rect = GetComponent<Engine::Ui::RectTransform>();

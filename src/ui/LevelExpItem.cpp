@@ -1,11 +1,17 @@
 #include "ui/LevelExpItem.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/ui/Text.h"
 #include "progression/LevelData.h"
 
 namespace Quillo::UI {
 
 LevelExpItem::LevelExpItem(Levels::LevelData* levelData) : _levelData(levelData) {}
+
+void LevelExpItem::Awake() {
+    Engine::RequireRef(*this, _levelData, "levelData");
+    Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text");
+}
 
 std::string LevelExpItem::Line(const Levels::LevelData& levelData) {
     const auto remaining = levelData.GetRemainingExperienceForNextLevel();

@@ -23,6 +23,7 @@ public:
     static std::string Line(const Levels::LevelData& levelData);
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

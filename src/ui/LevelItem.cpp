@@ -3,12 +3,18 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/RequiredRef.h"
 #include "engine/ui/Text.h"
 #include "progression/LevelData.h"
 
 namespace Quillo::UI {
 
 LevelItem::LevelItem(Levels::LevelData* levelData, bool nextLevel) : _nextLevel(nextLevel), _levelData(levelData) {}
+
+void LevelItem::Awake() {
+    Engine::RequireRef(*this, _levelData, "levelData");
+    Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text");
+}
 
 void LevelItem::OnEnable() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();

@@ -19,6 +19,7 @@ public:
     LevelItem(Levels::LevelData* levelData, bool nextLevel);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:

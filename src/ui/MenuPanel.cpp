@@ -1,5 +1,6 @@
 #include "ui/MenuPanel.h"
 
+#include "engine/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -39,7 +40,7 @@ MenuPanel BuildMenuPanel(Engine::GameObject& panel, const MenuPanelInputs& input
     auto& iconImage = Build::Fill(icon, theme.text);
     iconImage.SetRaycastTarget(false);
     SoundSwitcherItem::Settings sound;
-    sound.audioSources = inputs.audioSources;
+    sound.audioSources.assign(inputs.audioSources.begin(), inputs.audioSources.end());
     sound.soundOnSprite = inputs.soundOnSprite;
     sound.soundOffSprite = inputs.soundOffSprite;
     sound.image = &iconImage;

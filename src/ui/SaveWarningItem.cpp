@@ -1,9 +1,12 @@
 #include "ui/SaveWarningItem.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/ui/Text.h"
 #include "repository/SaveDataRepository.h"
 
 namespace Quillo::UI {
+
+void SaveWarningItem::Awake() { Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text"); }
 
 void SaveWarningItem::Refresh() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();

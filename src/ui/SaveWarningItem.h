@@ -22,6 +22,7 @@ public:
     explicit SaveWarningItem(Source source) : _source(std::move(source)) {}
 
 protected:
+    void Awake() override;
     void OnEnable() override { Refresh(); }
     void Update() override { Refresh(); }
 

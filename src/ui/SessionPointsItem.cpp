@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/RequiredRef.h"
 #include "engine/ui/Text.h"
 #include "session/SessionPointsCounter.h"
 
@@ -9,6 +10,11 @@ namespace Quillo::UI {
 
 SessionPointsItem::SessionPointsItem(Session::SessionPointsCounter* counter, std::string afterPointsText)
     : _sessionPointsController(counter), _afterPointsText(std::move(afterPointsText)) {}
+
+void SessionPointsItem::Awake() {
+    Engine::RequireRef(*this, _sessionPointsController, "sessionPointsController");
+    Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text");
+}
 
 void SessionPointsItem::Start() {
     _pointsCount = GetComponent<Engine::Ui::Text>();

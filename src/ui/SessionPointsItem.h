@@ -21,6 +21,7 @@ public:
     explicit SessionPointsItem(Session::SessionPointsCounter* counter, std::string afterPointsText = {});
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -3,23 +3,23 @@
 #include <utility>
 
 #include "engine/AudioSource.h"
+#include "engine/RequiredRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "repository/SettingsRepository.h"
 
 namespace Quillo::UI {
 
-SoundSwitcherItem::SoundSwitcherItem(Settings settings)
-    : _soundOnSprite(std::move(settings.soundOnSprite)),
-      _soundOffSprite(std::move(settings.soundOffSprite)),
-      _image(settings.image) {
-    for (auto* source : settings.audioSources) _audioSources.emplace_back(source);
-}
+SoundSwitcherItem::SoundSwitcherItem(Settings settings) : _settings(std::move(settings)) {}
 
 void SoundSwitcherItem::Awake() {
     _button = GetComponent<Engine::Ui::Button>();
+    Engine::RequireRef(*this, _button, "button");
+    Engine::RequireRef(*this, _settings.image, "image");
+    Engine::RequireRef(*this, _settings.soundOnSprite, "soundOnSprite");
+    Engine::RequireRef(*this, _settings.soundOffSprite, "soundOffSprite");
     _soundOn = Repository::SettingsRepository::GetSoundOn();
-    for (const auto& source : _audioSources)
+    for (const auto& source : _settings.audioSources)
         if (auto* audio = source.Get()) audio->SetMute(!_soundOn);
     if (auto* button = _button.Get()) _clickToken = button->OnClick.Subscribe([this] { Switch(); });
 }
@@ -33,7 +33,7 @@ void SoundSwitcherItem::OnEnable() { ShowSprite(); }
 void SoundSwitcherItem::Switch() {
     _soundOn = !_soundOn;
     Repository::SettingsRepository::SaveSoundOn(_soundOn);
-    for (const auto& source : _audioSources) {
+    for (const auto& source : _settings.audioSources) {
         if (auto* audio = source.Get()) {
             audio->Stop();
             audio->SetMute(!_soundOn);
@@ -43,7 +43,8 @@ void SoundSwitcherItem::Switch() {
 }
 
 void SoundSwitcherItem::ShowSprite() const {
-    if (auto* image = _image.Get()) image->SetSprite(_soundOn ? _soundOnSprite : _soundOffSprite);
+    if (auto* image = _settings.image.Get())
+        image->SetSprite(_soundOn ? _settings.soundOnSprite : _settings.soundOffSprite);
 }
 
 }  // namespace Quillo::UI

@@ -24,10 +24,10 @@ public:
     using Sprite = std::shared_ptr<const Engine::Texture>;
 
     struct Settings {
-        std::vector<Engine::AudioSource*> audioSources;
+        std::vector<Engine::Ref<Engine::AudioSource>> audioSources;
         Sprite soundOnSprite;
         Sprite soundOffSprite;
-        Engine::Ui::Image* image = nullptr;
+        Engine::Ref<Engine::Ui::Image> image;
     };
     explicit SoundSwitcherItem(Settings settings);
 
@@ -43,10 +43,7 @@ protected:
 private:
     void ShowSprite() const;
 
-    std::vector<Engine::Ref<Engine::AudioSource>> _audioSources;
-    Sprite _soundOnSprite;
-    Sprite _soundOffSprite;
-    Engine::Ref<Engine::Ui::Image> _image;
+    Settings _settings;
     Engine::Ref<Engine::Ui::Button> _button;
     bool _soundOn = true;
     Engine::EventToken _clickToken;

@@ -1,6 +1,9 @@
 #include "ui/UIScreenSwitcher.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
@@ -10,17 +13,15 @@ namespace Quillo::UI {
 
 using UIScreens = UIScreenSwitcher::UIScreens;
 
-UIScreenSwitcher::UIScreenSwitcher(const Settings& settings)
-    : _sessionStateProvider(settings.sessionStateProvider),
-      _playerFigureSpawner(settings.playerFigureSpawner),
-      _plug(settings.plug),
-      _uiScreens{settings.menu,  settings.gameOver,   settings.progress,  settings.gamePlay,
-                 settings.pause, settings.collection, settings.switchForm},
-      _plugSeconds(settings.plugSeconds),
-      _gameOverDelaySeconds(settings.gameOverDelaySeconds) {}
+UIScreenSwitcher::UIScreenSwitcher(Settings settings) : _settings(std::move(settings)) {}
 
 void UIScreenSwitcher::Awake() {
-    if (auto* provider = _sessionStateProvider.Get()) {
+    Engine::RequireRef(*this, _settings.sessionStateProvider, "sessionStateProvider");
+    Engine::RequireRef(*this, _settings.playerFigureSpawner, "playerFigureSpawner");
+    Engine::RequireRef(*this, _settings.plug, "plug");
+    for (std::size_t i = 0; i < ScreenCount; ++i)
+        Engine::RequireRef(*this, UIScreen(i), ToString(static_cast<UIScreens>(i)));
+    if (auto* provider = _settings.sessionStateProvider.Get()) {
         _startToken = provider->OnStartSession.Subscribe([this] { ChangeOnGameplay(); });
         _endSessionAction = provider->OnEndSession.Subscribe([this] {
             HideAllScreens();
@@ -29,7 +30,7 @@ void UIScreenSwitcher::Awake() {
                 [this] {
                     if (!CurrentScreen()) ChangeOnGameOver();
                 },
-                _gameOverDelaySeconds));
+                _settings.gameOverDelaySeconds));
         });
         _destroyToken = provider->OnDestroySession.Subscribe([this] { ChangeOnMenu(); });
     }
@@ -39,14 +40,14 @@ void UIScreenSwitcher::Awake() {
 void UIScreenSwitcher::Start() {
     StartRoutine(Break(
         [this] {
-            if (auto* plug = _plug.Get()) plug->SetActive(false);
+            if (auto* plug = _settings.plug.Get()) plug->SetActive(false);
             ChangeUIScreen(UIScreens::Menu);
         },
-        _plugSeconds));
+        _settings.plugSeconds));
 }
 
 void UIScreenSwitcher::OnDestroy() {
-    if (auto* provider = _sessionStateProvider.Get()) {
+    if (auto* provider = _settings.sessionStateProvider.Get()) {
         provider->OnStartSession.Unsubscribe(&_startToken);
         provider->OnEndSession.Unsubscribe(&_endSessionAction);
         provider->OnDestroySession.Unsubscribe(&_destroyToken);
@@ -86,18 +87,18 @@ void UIScreenSwitcher::ChangeOnSwitchForm() { ChangeUIScreen(UIScreens::SwitchFo
 
 void UIScreenSwitcher::HideAllScreens() {
     SetCurrentInPreviousScene();
-    for (const auto& screen : _uiScreens)
-        if (auto* root = screen.Get(); root && root->ActiveSelf()) root->SetActive(false);
+    for (std::size_t i = 0; i < ScreenCount; ++i)
+        if (auto* root = UIScreen(i).Get(); root && root->ActiveSelf()) root->SetActive(false);
 }
 
 std::optional<UIScreens> UIScreenSwitcher::CurrentScreen() const {
     for (std::size_t i = 0; i < ScreenCount; ++i)
-        if (const auto* root = _uiScreens[i].Get(); root && root->ActiveSelf()) return static_cast<UIScreens>(i);
+        if (const auto* root = UIScreen(i).Get(); root && root->ActiveSelf()) return static_cast<UIScreens>(i);
     return std::nullopt;
 }
 
 Engine::GameObject* UIScreenSwitcher::Screen(UIScreens screen) const {
-    return _uiScreens[static_cast<std::size_t>(screen)].Get();
+    return UIScreen(static_cast<std::size_t>(screen)).Get();
 }
 
 void UIScreenSwitcher::ChangeUIScreen(UIScreens screen) {
@@ -113,7 +114,7 @@ void UIScreenSwitcher::SetCurrentInPreviousScene() {
 }
 
 void UIScreenSwitcher::SetFigureActive(bool active) const {
-    const auto* spawner = _playerFigureSpawner.Get();
+    const auto* spawner = _settings.playerFigureSpawner.Get();
     if (auto* figure = spawner ? spawner->SpawnedFigure() : nullptr) figure->GetGameObject().SetActive(active);
 }
 

@@ -34,22 +34,22 @@ public:
     static constexpr std::size_t ScreenCount = 7;
 
     struct Settings {
-        Session::SessionStateProvider* sessionStateProvider = nullptr;
-        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
-        Engine::GameObject* plug = nullptr;
-        Engine::GameObject* menu = nullptr;
-        Engine::GameObject* gameOver = nullptr;
-        Engine::GameObject* progress = nullptr;
-        Engine::GameObject* gamePlay = nullptr;
-        Engine::GameObject* pause = nullptr;
-        Engine::GameObject* switchForm = nullptr;
-        Engine::GameObject* collection = nullptr;
+        Engine::Ref<Session::SessionStateProvider> sessionStateProvider;
+        Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;
+        Engine::Ref<Engine::GameObject> plug;
+        Engine::Ref<Engine::GameObject> menu;
+        Engine::Ref<Engine::GameObject> gameOver;
+        Engine::Ref<Engine::GameObject> progress;
+        Engine::Ref<Engine::GameObject> gamePlay;
+        Engine::Ref<Engine::GameObject> pause;
+        Engine::Ref<Engine::GameObject> switchForm;
+        Engine::Ref<Engine::GameObject> collection;
         // Seconds the cover stays up at launch, and the wait between a run's end and the game-over panel.
         float plugSeconds = 0.01f;
         float gameOverDelaySeconds = 1.0f;
     };
     UIScreenSwitcher() = default;
-    explicit UIScreenSwitcher(const Settings& settings);
+    explicit UIScreenSwitcher(Settings settings);
 
     void ChangeOnMenu();
     void ChangeOnGameplay();
@@ -79,15 +79,16 @@ private:
     void ChangeUIScreen(UIScreens screen);
     void SetCurrentInPreviousScene();
     void SetFigureActive(bool active) const;
+    // The panel of that UIScreens value.
+    const Engine::Ref<Engine::GameObject>& UIScreen(std::size_t index) const { return _settings.*ScreenFields[index]; }
     Engine::Routine Break(std::function<void()> actionAfterBreak, float durationInSeconds);
 
-    Engine::Ref<Session::SessionStateProvider> _sessionStateProvider;
-    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
-    Engine::Ref<Engine::GameObject> _plug;
-    // In the order of UIScreens.
-    std::array<Engine::Ref<Engine::GameObject>, ScreenCount> _uiScreens;
-    float _plugSeconds = 0.01f;
-    float _gameOverDelaySeconds = 1.0f;
+    // The panels' fields in the order of UIScreens.
+    static constexpr std::array<Engine::Ref<Engine::GameObject> Settings::*, ScreenCount> ScreenFields{
+        &Settings::menu,  &Settings::gameOver,   &Settings::progress,  &Settings::gamePlay,
+        &Settings::pause, &Settings::collection, &Settings::switchForm};
+
+    Settings _settings;
     std::optional<UIScreens> _previousScreen;
     Engine::EventToken _startToken;
     Engine::EventToken _endSessionAction;

@@ -20,6 +20,9 @@ public:
 
     std::string _version;
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Ref<Engine::Ui::Text> _text;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/MeshRenderer.h"
+#include "engine/RequiredRef.h"
 #include "walls/WallTrigger.h"
 #include "walls/constructor/details/WallExternalDetail.h"
 #include "walls/constructor/details/WallInternalDetail.h"
@@ -19,6 +20,11 @@ Wall::Wall(const Parts& parts)
       _afterWallTriggerCollider(parts.after) {}
 
 void Wall::Awake() {
+    Engine::RequireRef(*this, _wallVFXVisualizer, "visualizer");
+    Engine::RequireRef(*this, _beforeWallTriggerCollider, "before");
+    Engine::RequireRef(*this, _soCloseWallTriggerCollider, "soClose");
+    Engine::RequireRef(*this, _passWallTriggerCollider, "pass");
+    Engine::RequireRef(*this, _afterWallTriggerCollider, "after");
     for (WallTrigger* trigger : {BeforeWallTriggerCollider(), SoCloseWallTriggerCollider(), PassWallTriggerCollider(),
                                  AfterWallTriggerCollider()})
         if (trigger) trigger->Initialize(*this);

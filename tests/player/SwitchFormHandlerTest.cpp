@@ -177,8 +177,9 @@ struct SwitchFormChoiceTest : SwitchFormHandlerTest {
 
     SwitchFormChoiceTest() {
         UI::UIScreenSwitcher::Settings panels;
-        Engine::GameObject** roots[] = {&panels.menu,  &panels.gameOver,   &panels.progress,  &panels.gamePlay,
-                                        &panels.pause, &panels.collection, &panels.switchForm};
+        Engine::Ref<Engine::GameObject>* roots[] = {&panels.menu,      &panels.gameOver, &panels.progress,
+                                                    &panels.gamePlay,  &panels.pause,    &panels.collection,
+                                                    &panels.switchForm};
         for (auto* root : roots) *root = &scene.CreateObject("Panel");
         switcher = &scene.CreateObject("Switcher").AddComponent<UI::UIScreenSwitcher>(panels);
         switcher->ChangeOnGameplay();

@@ -31,9 +31,9 @@ struct UIScreenSwitcherTest : ::testing::Test {
             UI::UIScreenSwitcher::Settings settings;
             settings.sessionStateProvider = provider;
             settings.plug = plug;
-            Engine::GameObject** roots[] = {&settings.menu,      &settings.gameOver, &settings.progress,
-                                            &settings.gamePlay,  &settings.pause,    &settings.collection,
-                                            &settings.switchForm};
+            Engine::Ref<Engine::GameObject>* roots[] = {&settings.menu,      &settings.gameOver, &settings.progress,
+                                                        &settings.gamePlay,  &settings.pause,    &settings.collection,
+                                                        &settings.switchForm};
             for (int i = 0; i < 7; ++i) {
                 auto& root = s.CreateObject("Panel" + std::to_string(i));
                 root.SetActive(std::find(authoredActive.begin(), authoredActive.end(), static_cast<UIScreens>(i)) !=

@@ -1,11 +1,14 @@
 #include "biomes/core/BiomeCreator.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "biomes/core/ActiveBiomesContainer.h"
 #include "biomes/core/Biome.h"
 #include "biomes/core/BiomeTemplatesContainer.h"
 #include "biomes/core/BiomeTypeComparer.h"
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "session/ObjectsInScene.h"
 #include "session/PointsKeyValueExtensions.h"
@@ -15,38 +18,35 @@
 
 namespace Quillo::Biomes::Core {
 
-BiomeCreator::BiomeCreator(Settings settings)
-    : _objects(settings.objects),
-      _sessionPointsController(settings.sessionPointsController),
-      _biomesContainer(settings.biomesContainer),
-      _minBiomBreakIntervalPoints(settings.minBiomBreakIntervalPoints),
-      _maxBiomBreakIntervalPoints(settings.maxBiomBreakIntervalPoints),
-      _pointsBiomesCount(std::move(settings.pointsBiomesCount)),
-      _createChances(std::move(settings.createChances)) {}
+BiomeCreator::BiomeCreator(Settings settings) : _settings(std::move(settings)) {}
 
 void BiomeCreator::Awake() {
+    Engine::RequireRef(*this, _settings.objects, "objects");
+    Engine::RequireRef(*this, _settings.sessionPointsController, "sessionPointsController");
+    Engine::RequireRef(*this, _settings.biomesContainer, "biomesContainer");
     _activeBiomesContainer = GetComponent<ActiveBiomesContainer>();
+    Engine::RequireRef(*this, _activeBiomesContainer, "activeBiomesContainer");
     _biomBreakIntervalPoints = DrawBreak();
 }
 
 std::int32_t BiomeCreator::DrawBreak() {
-    return GetScene().GetRandom().Range(_minBiomBreakIntervalPoints, _maxBiomBreakIntervalPoints + 1);
+    return GetScene().GetRandom().Range(_settings.minBiomBreakIntervalPoints, _settings.maxBiomBreakIntervalPoints + 1);
 }
 
 bool BiomeCreator::NeedSpawnBiom(std::int32_t points) {
     const auto* active = _activeBiomesContainer.Get();
     const auto running = active ? static_cast<std::int32_t>(active->ActiveBiomes().size()) : 0;
-    if (running >= Common::PointsKeyValueExtensions::GetValue(_pointsBiomesCount, points)) return false;
+    if (running >= Common::PointsKeyValueExtensions::GetValue(_settings.pointsBiomesCount, points)) return false;
     if (_biomBreakIntervalPoints >= 1) {
         --_biomBreakIntervalPoints;
         return false;
     }
     const int r = GetScene().GetRandom().Range(0, 100);
-    return Common::PointsKeyValueExtensions::GetValue(_createChances, points) >= r;
+    return Common::PointsKeyValueExtensions::GetValue(_settings.createChances, points) >= r;
 }
 
 bool BiomeCreator::SwitchFormWallStands() const {
-    const auto* objects = _objects.Get();
+    const auto* objects = _settings.objects.Get();
     const auto* walls = objects ? objects->SpawnedWallContainer() : nullptr;
     if (!walls) return false;
     const auto all = walls->Container();
@@ -69,9 +69,9 @@ std::size_t BiomeCreator::ChooseByWeight(const std::vector<const BiomeTemplate*>
 bool BiomeCreator::TryCreateRandom(Biome*& createdBiome) {
     createdBiome = nullptr;
     auto* active = _activeBiomesContainer.Get();
-    auto* objects = _objects.Get();
-    if (!active || !objects || !_biomesContainer) return false;
-    const auto* counter = _sessionPointsController.Get();
+    auto* objects = _settings.objects.Get();
+    if (!active || !objects || !_settings.biomesContainer) return false;
+    const auto* counter = _settings.sessionPointsController.Get();
     const std::int32_t points = counter ? counter->Points() : 0;
 
     if (!NeedSpawnBiom(points)) return false;
@@ -79,7 +79,7 @@ bool BiomeCreator::TryCreateRandom(Biome*& createdBiome) {
 
     const BiomeTypeComparer sameKind;
     std::vector<const BiomeTemplate*> candidates;
-    for (const auto& biomeTemplate : _biomesContainer->Biomes()) {
+    for (const auto& biomeTemplate : _settings.biomesContainer->Biomes()) {
         if (biomeTemplate.PointsForAppearance() > points) continue;
         const bool running =
             std::any_of(active->ActiveBiomes().begin(), active->ActiveBiomes().end(),

@@ -27,8 +27,8 @@ public:
     using IntTable = Common::KeyValueTable<std::int32_t, std::int32_t>;
 
     struct Settings {
-        SessionContainers::ObjectsInScene* objects = nullptr;
-        Session::SessionPointsCounter* sessionPointsController = nullptr;
+        Engine::Ref<SessionContainers::ObjectsInScene> objects;
+        Engine::Ref<Session::SessionPointsCounter> sessionPointsController;
         const BiomeTemplatesContainer* biomesContainer = nullptr;
         std::int32_t minBiomBreakIntervalPoints = 0;
         std::int32_t maxBiomBreakIntervalPoints = 0;
@@ -54,13 +54,7 @@ private:
     bool SwitchFormWallStands() const;
     std::int32_t DrawBreak();
 
-    Engine::Ref<SessionContainers::ObjectsInScene> _objects;
-    Engine::Ref<Session::SessionPointsCounter> _sessionPointsController;
-    const BiomeTemplatesContainer* _biomesContainer = nullptr;
-    std::int32_t _minBiomBreakIntervalPoints = 0;
-    std::int32_t _maxBiomBreakIntervalPoints = 0;
-    IntTable _pointsBiomesCount;
-    IntTable _createChances;
+    Settings _settings;
     Engine::Ref<ActiveBiomesContainer> _activeBiomesContainer;
     std::int32_t _biomBreakIntervalPoints = 0;
 };

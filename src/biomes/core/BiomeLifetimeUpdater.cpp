@@ -2,10 +2,14 @@
 
 #include "biomes/core/ActiveBiomesContainer.h"
 #include "biomes/core/Biome.h"
+#include "engine/RequiredRef.h"
 
 namespace Quillo::Biomes::Core {
 
-void BiomeLifetimeUpdater::Awake() { _activeBiomesContainer = GetComponent<ActiveBiomesContainer>(); }
+void BiomeLifetimeUpdater::Awake() {
+    _activeBiomesContainer = GetComponent<ActiveBiomesContainer>();
+    Engine::RequireRef(*this, _activeBiomesContainer, "activeBiomesContainer");
+}
 
 void BiomeLifetimeUpdater::UpdateLifeTime() {
     auto* container = _activeBiomesContainer.Get();

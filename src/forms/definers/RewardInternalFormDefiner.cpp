@@ -1,5 +1,6 @@
 #include "forms/definers/RewardInternalFormDefiner.h"
 
+#include "engine/RequiredRef.h"
 #include "forms/InternalFormReward.h"
 #include "forms/SessionFormsSettings.h"
 #include "progression/RewardData.h"
@@ -9,6 +10,7 @@ namespace Quillo::Forms::Definers {
 
 void RewardInternalFormDefiner::VirtualInitialize(SessionContainers::ObjectsInScene& objectsInScene) {
     _rewardData = objectsInScene.RewardData();
+    Engine::RequireRef("RewardInternalFormDefiner", _rewardData, "rewardData");
 }
 
 InternalForms RewardInternalFormDefiner::Define(Walls::Wall& /*wall*/) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
 #include "session/ObjectsInScene.h"
@@ -14,6 +15,7 @@ namespace Quillo::Forms::Definers {
 
 void UniqueInternalFormDefiner::VirtualInitialize(SessionContainers::ObjectsInScene& objectsInScene) {
     _spawnedWallContainer = objectsInScene.SpawnedWallContainer();
+    Engine::RequireRef("UniqueInternalFormDefiner", _spawnedWallContainer, "spawnedWallContainer");
 }
 
 InternalForms UniqueInternalFormDefiner::Define(Walls::Wall& wall) {

@@ -1,6 +1,7 @@
 #include "player/detectors/SoCloseDetector.h"
 
 #include "engine/Collider.h"
+#include "engine/RequiredRef.h"
 #include "player/Layers.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
@@ -11,6 +12,7 @@
 namespace Quillo::Player::Detectors {
 
 void SoCloseDetector::Awake() {
+    Engine::RequireRef(*this, _playerFigureSpawner, "playerFigureSpawner");
     if (auto* spawner = _playerFigureSpawner.Get())
         _inputSpawnToken =
             spawner->OnInputSpawnFigure.Subscribe([this](Figures::Figure& figure) { CheckSoClose(figure); });

@@ -1,21 +1,21 @@
 #include "player/figures/Figure.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/GameObject.h"
+#include "engine/RequiredRef.h"
 #include "player/Layers.h"
 #include "player/figures/FigureShard.h"
 
 namespace Quillo::Figures {
 
-Figure::Figure(const Settings& settings) : _type(settings.type), _reflectForce(settings.reflectForce) {
-    _shards.reserve(settings.shards.size());
-    for (FigureShard* shard : settings.shards) _shards.emplace_back(shard);
-}
+Figure::Figure(Settings settings) : _settings(std::move(settings)) {}
 
 void Figure::Awake() {
-    for (const auto& ref : _shards)
-        if (FigureShard* shard = ref.Get()) shard->SetReflectForce(_reflectForce);
+    Engine::RequireRefs(*this, _settings.shards, "shards");
+    for (const auto& ref : _settings.shards)
+        if (FigureShard* shard = ref.Get()) shard->SetReflectForce(_settings.reflectForce);
     // Subscribed first, so the pieces are freed before anyone else hears of the hit.
     _ownSubscriptions = Subscribe([this] { SetCollidedOnShards(); });
 }
@@ -28,12 +28,12 @@ void Figure::OnDestroy() {
 }
 
 void Figure::SetColor(const glm::vec4& color) {
-    for (const auto& ref : _shards)
+    for (const auto& ref : _settings.shards)
         if (FigureShard* shard = ref.Get()) shard->SetColor(color);
 }
 
 void Figure::SetCollidedOnShards() {
-    for (const auto& ref : _shards) {
+    for (const auto& ref : _settings.shards) {
         FigureShard* shard = ref.Get();
         if (!shard) continue;
         shard->GetGameObject().SetLayer(Player::LayerIndex(Player::Layers::CollidedFigureShard));
@@ -58,8 +58,8 @@ void Figure::UnsubscribeOnWallCollision(Engine::EventToken token) {
 
 std::vector<Figure::ShardSubscription> Figure::Subscribe(const std::function<void()>& action) {
     std::vector<ShardSubscription> subscriptions;
-    subscriptions.reserve(_shards.size());
-    for (const auto& ref : _shards)
+    subscriptions.reserve(_settings.shards.size());
+    for (const auto& ref : _settings.shards)
         if (FigureShard* shard = ref.Get()) subscriptions.push_back({ref, shard->OnWallCollision.Subscribe(action)});
     return subscriptions;
 }

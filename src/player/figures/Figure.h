@@ -22,16 +22,16 @@ public:
     struct Settings {
         Forms::InternalForms type = Forms::InternalForms::Cube;
         // The pieces, in the order they are stopped, started and freed.
-        std::vector<FigureShard*> shards;
+        std::vector<Engine::Ref<FigureShard>> shards;
         float reflectForce = 0.5f;
     };
 
     Figure() = default;
-    explicit Figure(const Settings& settings);
+    explicit Figure(Settings settings);
 
-    Forms::InternalForms InternalForm() const { return _type; }
-    const std::vector<Engine::Ref<FigureShard>>& Shards() const { return _shards; }
-    float ReflectForce() const { return _reflectForce; }
+    Forms::InternalForms InternalForm() const { return _settings.type; }
+    const std::vector<Engine::Ref<FigureShard>>& Shards() const { return _settings.shards; }
+    float ReflectForce() const { return _settings.reflectForce; }
 
     void SetColor(const glm::vec4& color);
     // Moves every piece to the collided-shard layer and lets it loose.
@@ -61,9 +61,7 @@ private:
     std::vector<ShardSubscription> Subscribe(const std::function<void()>& action);
     static void Unsubscribe(const std::vector<ShardSubscription>& subscriptions);
 
-    Forms::InternalForms _type = Forms::InternalForms::Cube;
-    std::vector<Engine::Ref<FigureShard>> _shards;
-    float _reflectForce = 0.5f;
+    Settings _settings;
 
     std::vector<ShardSubscription> _ownSubscriptions;
     std::vector<WallCollisionSubscription> _subscriptions;

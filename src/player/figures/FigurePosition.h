@@ -22,6 +22,9 @@ public:
     void HandleInitialize() override;
     void HandleEnd() override {}
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Ref<Cameras::TrackingCameraMover> _trackingCamera;
 };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/RequiredRef.h"
 #include "engine/RotationMath.h"
 #include "engine/Scene.h"
 #include "player/PlayerFigureSpawner.h"
@@ -39,23 +41,21 @@ glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float m
 
 }  // namespace
 
-PlayerMover::PlayerMover(const Settings& settings)
-    : _playerFigureSpawner(settings.playerFigureSpawner),
-      _startSpeed(settings.startSpeed),
-      _trackingCameraAnimationDurationMs(settings.trackingCameraAnimationDurationMs) {
-    SetAdditionalMovingComponents(settings.additionalMovingComponents);
-}
+PlayerMover::PlayerMover(Settings settings) : _settings(std::move(settings)) {}
 
 void PlayerMover::SetAdditionalMovingComponents(const std::vector<Core::PhysicMovingComponent*>& components) {
-    _additionalMovingComponents.assign(components.begin(), components.end());
+    _settings.additionalMovingComponents.assign(components.begin(), components.end());
 }
 
 void PlayerMover::SetSwitchFigureWall(Walls::Wall* wall) { _switchFigureWall = wall; }
 
-void PlayerMover::SetPlayerFigureSpawner(Player::PlayerFigureSpawner* spawner) { _playerFigureSpawner = spawner; }
+void PlayerMover::SetPlayerFigureSpawner(Player::PlayerFigureSpawner* spawner) {
+    _settings.playerFigureSpawner = spawner;
+}
 
 void PlayerMover::Awake() {
-    if (auto* spawner = _playerFigureSpawner.Get()) {
+    Engine::RequireRef(*this, _settings.playerFigureSpawner, "playerFigureSpawner");
+    if (auto* spawner = _settings.playerFigureSpawner.Get()) {
         _spawnHeadingToken = spawner->OnSpawnFigure.Subscribe([this](Figures::Figure& figure) {
             _defaultFigureRotationY = static_cast<float>(EulerAngles(figure.GetTransform().Rotation()).y);
         });
@@ -63,7 +63,7 @@ void PlayerMover::Awake() {
 }
 
 void PlayerMover::OnDestroy() {
-    if (auto* spawner = _playerFigureSpawner.Get()) {
+    if (auto* spawner = _settings.playerFigureSpawner.Get()) {
         spawner->OnSpawnFigure.Unsubscribe(&_spawnHeadingToken);
         spawner->OnSpawnFigure.Unsubscribe(&_spawnRestartToken);
     }
@@ -81,16 +81,16 @@ void PlayerMover::RotateToDefault() {
 
 int PlayerMover::TurnBackFactor() const {
     // A duration of 0 or less would divide by zero; content validation keeps it within 1..1000 ms.
-    return OneSecondInMs / std::max(1, _trackingCameraAnimationDurationMs);
+    return OneSecondInMs / std::max(1, _settings.trackingCameraAnimationDurationMs);
 }
 
 void PlayerMover::SetPosition(const glm::vec3& position) {
-    for (const auto& ref : _additionalMovingComponents)
+    for (const auto& ref : _settings.additionalMovingComponents)
         if (auto* component = ref.Get()) component->GetTransform().SetPosition(position);
 }
 
 Figures::Figure* PlayerMover::CurrentFigure() const {
-    const Player::PlayerFigureSpawner* spawner = _playerFigureSpawner.Get();
+    const Player::PlayerFigureSpawner* spawner = _settings.playerFigureSpawner.Get();
     return spawner ? spawner->SpawnedFigure() : nullptr;
 }
 
@@ -110,13 +110,13 @@ void PlayerMover::Move() {
         for (const auto& shard : figure->Shards())
             if (shard) shard->Move(_speed);
     }
-    for (const auto& ref : _additionalMovingComponents)
+    for (const auto& ref : _settings.additionalMovingComponents)
         if (auto* component = ref.Get()) component->Move(_speed);
     _isMoving = true;
 }
 
 void PlayerMover::StopAdditionalComponents() {
-    for (const auto& ref : _additionalMovingComponents)
+    for (const auto& ref : _settings.additionalMovingComponents)
         if (auto* component = ref.Get()) component->Stop();
     _isMoving = false;
 }
@@ -174,7 +174,7 @@ void PlayerMover::Approach() {
     // Arrival is decided on the step itself: a world position written under a moved parent may read back
     // a float step off the wall's, and would never compare equal to it.
     std::optional<bool> leadArrived;
-    for (const auto& ref : _additionalMovingComponents) {
+    for (const auto& ref : _settings.additionalMovingComponents) {
         auto* component = ref.Get();
         if (!component) continue;
         Engine::Transform& transform = component->GetTransform();
@@ -200,13 +200,13 @@ void PlayerMover::Approach() {
 void PlayerMover::HandleInitialize() {
     SetPosition(glm::vec3(0.0f));
     _rotateFigure = true;
-    _speed = _startSpeed;
+    _speed = _settings.startSpeed;
     if (_isMoving) Move();
 }
 
 void PlayerMover::HandleStart() {
     _rotateFigure = false;
-    if (auto* spawner = _playerFigureSpawner.Get()) {
+    if (auto* spawner = _settings.playerFigureSpawner.Get()) {
         spawner->OnSpawnFigure.Unsubscribe(&_spawnRestartToken);
         _spawnRestartToken = spawner->OnSpawnFigure.Subscribe([this](Figures::Figure&) { Move(); });
     }
@@ -214,7 +214,7 @@ void PlayerMover::HandleStart() {
 }
 
 void PlayerMover::HandleEnd() {
-    if (auto* spawner = _playerFigureSpawner.Get()) spawner->OnSpawnFigure.Unsubscribe(&_spawnRestartToken);
+    if (auto* spawner = _settings.playerFigureSpawner.Get()) spawner->OnSpawnFigure.Unsubscribe(&_spawnRestartToken);
     StopAdditionalComponents();
 }
 

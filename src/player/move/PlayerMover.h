@@ -38,15 +38,15 @@ public:
 
     struct Settings {
         // Bodies that travel with the figure (the spawn marker, the wall detectors); not owned.
-        std::vector<Core::PhysicMovingComponent*> additionalMovingComponents;
-        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
+        std::vector<Engine::Ref<Core::PhysicMovingComponent>> additionalMovingComponents;
+        Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;
         float startSpeed = 10.0f;
         // Length of the camera fly-in; the turn back to the default heading takes 1 / (1000 / this) s.
         int trackingCameraAnimationDurationMs = 450;
     };
 
     PlayerMover() = default;
-    explicit PlayerMover(const Settings& settings);
+    explicit PlayerMover(Settings settings);
 
     float Speed() const { return _speed; }
     // Stores the speed; while the bodies fly, restarts them at once at the new speed.
@@ -79,10 +79,10 @@ public:
     Engine::Event<> OnReachSwitchFormWall;
 
     // Authored fields.
-    float StartSpeed() const { return _startSpeed; }
-    void SetStartSpeed(float speed) { _startSpeed = speed; }
-    int TrackingCameraAnimationDurationMs() const { return _trackingCameraAnimationDurationMs; }
-    void SetTrackingCameraAnimationDurationMs(int ms) { _trackingCameraAnimationDurationMs = ms; }
+    float StartSpeed() const { return _settings.startSpeed; }
+    void SetStartSpeed(float speed) { _settings.startSpeed = speed; }
+    int TrackingCameraAnimationDurationMs() const { return _settings.trackingCameraAnimationDurationMs; }
+    void SetTrackingCameraAnimationDurationMs(int ms) { _settings.trackingCameraAnimationDurationMs = ms; }
     void SetAdditionalMovingComponents(const std::vector<Core::PhysicMovingComponent*>& components);
     void SetPlayerFigureSpawner(Player::PlayerFigureSpawner* spawner);
 
@@ -104,10 +104,7 @@ private:
     void SpinAndTurn();
     void Approach();
 
-    std::vector<Engine::Ref<Core::PhysicMovingComponent>> _additionalMovingComponents;
-    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
-    float _startSpeed = 10.0f;
-    int _trackingCameraAnimationDurationMs = 450;
+    Settings _settings;
 
     float _speed = 10.0f;
     float _defaultFigureRotationY = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "forms/InternalFormData.h"
 #include "forms/InternalFormsChanger.h"
@@ -15,40 +16,44 @@
 
 namespace Quillo::SwitchForm {
 
-SwitchFormHandler::SwitchFormHandler(const Settings& settings)
-    : _playerMover(settings.playerMover),
-      _playerFigureSpawner(settings.playerFigureSpawner),
-      _internalFormsChanger(settings.internalFormsChanger),
-      _sessionFormsSettings(settings.sessionFormsSettings),
-      _internalFormData(settings.internalFormData),
-      _colorPalletePicker(settings.colorPalletePicker),
-      _screenSwitcher(settings.screenSwitcher),
-      _switchFormScreen(settings.switchFormScreen) {}
+SwitchFormHandler::SwitchFormHandler(Settings settings) : _settings(std::move(settings)) {}
 
 void SwitchFormHandler::SetChoiceScreen(Forms::InternalFormData* formData, Colors::ColorPalletePicker* palettePicker,
                                         UI::UIScreenSwitcher* screenSwitcher,
                                         UI::SwitchForm::SwitchFormScreen* switchFormScreen) {
-    _internalFormData = formData;
-    _colorPalletePicker = palettePicker;
-    _screenSwitcher = screenSwitcher;
-    _switchFormScreen = switchFormScreen;
+    _settings.internalFormData = formData;
+    _settings.colorPalletePicker = palettePicker;
+    _settings.screenSwitcher = screenSwitcher;
+    _settings.switchFormScreen = switchFormScreen;
+}
+
+void SwitchFormHandler::Awake() {
+    Engine::RequireRef(*this, _settings.playerMover, "playerMover");
+    Engine::RequireRef(*this, _settings.playerFigureSpawner, "playerFigureSpawner");
+    Engine::RequireRef(*this, _settings.internalFormsChanger, "internalFormsChanger");
+    Engine::RequireRef(*this, _settings.sessionFormsSettings, "sessionFormsSettings");
+    Engine::RequireRef(*this, _settings.internalFormData, "internalFormData");
+    Engine::RequireRef(*this, _settings.colorPalletePicker, "colorPalletePicker");
+    Engine::RequireRef(*this, _settings.screenSwitcher, "screenSwitcher");
+    Engine::RequireRef(*this, _settings.switchFormScreen, "switchFormScreen");
 }
 
 void SwitchFormHandler::HandleStart() {
-    Move::PlayerMover* mover = _playerMover.Get();
+    Move::PlayerMover* mover = _settings.playerMover.Get();
     if (!mover) return;
     mover->OnReachSwitchFormWall.Unsubscribe(&_reachWallToken);
     _reachWallToken = mover->OnReachSwitchFormWall.Subscribe([this] { StartSwitchForm(); });
 }
 
 void SwitchFormHandler::HandleEnd() {
-    if (Move::PlayerMover* mover = _playerMover.Get()) mover->OnReachSwitchFormWall.Unsubscribe(&_reachWallToken);
+    if (Move::PlayerMover* mover = _settings.playerMover.Get())
+        mover->OnReachSwitchFormWall.Unsubscribe(&_reachWallToken);
     _reachWallToken = {};
 }
 
 void SwitchFormHandler::OnDestroy() {
     HandleEnd();
-    if (auto* screen = _switchFormScreen.Get()) screen->OnPickForms.Unsubscribe(&_pickFormsToken);
+    if (auto* screen = _settings.switchFormScreen.Get()) screen->OnPickForms.Unsubscribe(&_pickFormsToken);
 }
 
 void SwitchFormHandler::StartSwitchForm() {
@@ -56,11 +61,11 @@ void SwitchFormHandler::StartSwitchForm() {
 }
 
 bool SwitchFormHandler::StartFormChoice() {
-    auto* screen = _switchFormScreen.Get();
-    const auto* formData = _internalFormData.Get();
+    auto* screen = _settings.switchFormScreen.Get();
+    const auto* formData = _settings.internalFormData.Get();
     if (!screen || !formData) return false;
-    if (auto* switcher = _screenSwitcher.Get()) switcher->ChangeOnSwitchForm();
-    const auto* palette = _colorPalletePicker.Get();
+    if (auto* switcher = _settings.screenSwitcher.Get()) switcher->ChangeOnSwitchForm();
+    const auto* palette = _settings.colorPalletePicker.Get();
     const glm::vec4 figureColor = palette ? palette->GetPicked().FigureColor() : glm::vec4(1.0f);
     screen->OnPickForms.Unsubscribe(&_pickFormsToken);
     _pickFormsToken = screen->OnPickForms.Subscribe(
@@ -70,7 +75,7 @@ bool SwitchFormHandler::StartFormChoice() {
 }
 
 void SwitchFormHandler::TraceSet(const char* how) const {
-    const auto* settings = _sessionFormsSettings.Get();
+    const auto* settings = _settings.sessionFormsSettings.Get();
     if (!settings || !HasScene()) return;
     std::string line = std::string("switch-form ") + how;
     for (const Forms::InternalForms form : settings->FormTypes()) line += " " + std::string(Forms::ToString(form));
@@ -78,7 +83,7 @@ void SwitchFormHandler::TraceSet(const char* how) const {
 }
 
 void SwitchFormHandler::SwitchForms() {
-    if (auto* changer = _internalFormsChanger.Get()) changer->InitializeAll();
+    if (auto* changer = _settings.internalFormsChanger.Get()) changer->InitializeAll();
     TraceSet("random");
     SpawnRandomFormOfSet();
     ReturnToGameplay();
@@ -90,25 +95,25 @@ void SwitchFormHandler::SwitchForms(std::vector<Forms::InternalForms> forms) {
         SwitchForms();
         return;
     }
-    if (auto* changer = _internalFormsChanger.Get()) changer->InitializeAll(std::move(forms));
+    if (auto* changer = _settings.internalFormsChanger.Get()) changer->InitializeAll(std::move(forms));
     TraceSet("choice");
     SpawnRandomFormOfSet();
     ReturnToGameplay();
 }
 
 void SwitchFormHandler::SwitchForm(Forms::InternalForms form) {
-    Player::PlayerFigureSpawner* spawner = _playerFigureSpawner.Get();
+    Player::PlayerFigureSpawner* spawner = _settings.playerFigureSpawner.Get();
     if (!spawner) return;
     const Figures::Figure* figure = spawner->SpawnedFigure();
-    if (auto* changer = _internalFormsChanger.Get())
+    if (auto* changer = _settings.internalFormsChanger.Get())
         changer->ChangeOne(figure ? figure->InternalForm() : Forms::InternalForms::None, form);
     spawner->SpawnFigure(form, false);
     ReturnToGameplay();
 }
 
 void SwitchFormHandler::SpawnRandomFormOfSet() {
-    Player::PlayerFigureSpawner* spawner = _playerFigureSpawner.Get();
-    const Configurations::SessionFormsSettings* settings = _sessionFormsSettings.Get();
+    Player::PlayerFigureSpawner* spawner = _settings.playerFigureSpawner.Get();
+    const Configurations::SessionFormsSettings* settings = _settings.sessionFormsSettings.Get();
     if (!spawner || !settings || settings->FormTypes().empty()) return;
     const auto& forms = settings->FormTypes();
     const int index = GetScene().GetRandom().Range(0, static_cast<int>(forms.size()));
@@ -116,8 +121,8 @@ void SwitchFormHandler::SpawnRandomFormOfSet() {
 }
 
 void SwitchFormHandler::ReturnToGameplay() {
-    if (auto* switcher = _screenSwitcher.Get()) switcher->ChangeOnGameplay();
-    if (auto* screen = _switchFormScreen.Get()) screen->OnPickForms.Unsubscribe(&_pickFormsToken);
+    if (auto* switcher = _settings.screenSwitcher.Get()) switcher->ChangeOnGameplay();
+    if (auto* screen = _settings.switchFormScreen.Get()) screen->OnPickForms.Unsubscribe(&_pickFormsToken);
     _pickFormsToken = {};
 }
 

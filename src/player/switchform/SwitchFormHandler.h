@@ -45,17 +45,17 @@ public:
     static constexpr int FormsCount = 9;
 
     struct Settings {
-        Move::PlayerMover* playerMover = nullptr;
-        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
-        Forms::InternalFormsChanger* internalFormsChanger = nullptr;
-        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
-        Forms::InternalFormData* internalFormData = nullptr;
-        Colors::ColorPalletePicker* colorPalletePicker = nullptr;
-        UI::UIScreenSwitcher* screenSwitcher = nullptr;
-        UI::SwitchForm::SwitchFormScreen* switchFormScreen = nullptr;
+        Engine::Ref<Move::PlayerMover> playerMover;
+        Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;
+        Engine::Ref<Forms::InternalFormsChanger> internalFormsChanger;
+        Engine::Ref<Configurations::SessionFormsSettings> sessionFormsSettings;
+        Engine::Ref<Forms::InternalFormData> internalFormData;
+        Engine::Ref<Colors::ColorPalletePicker> colorPalletePicker;
+        Engine::Ref<UI::UIScreenSwitcher> screenSwitcher;
+        Engine::Ref<UI::SwitchForm::SwitchFormScreen> switchFormScreen;
     };
     SwitchFormHandler() = default;
-    explicit SwitchFormHandler(const Settings& settings);
+    explicit SwitchFormHandler(Settings settings);
 
     // Skip the choice screen and draw the new set at random.
     bool RandomAllFigures() const { return _randomAllFigures; }
@@ -75,6 +75,7 @@ public:
     void SwitchForm(Forms::InternalForms form);
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -91,14 +92,7 @@ private:
     // One trace line with the run's new set.
     void TraceSet(const char* how) const;
 
-    Engine::Ref<Move::PlayerMover> _playerMover;
-    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
-    Engine::Ref<Forms::InternalFormsChanger> _internalFormsChanger;
-    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
-    Engine::Ref<Forms::InternalFormData> _internalFormData;
-    Engine::Ref<Colors::ColorPalletePicker> _colorPalletePicker;
-    Engine::Ref<UI::UIScreenSwitcher> _screenSwitcher;
-    Engine::Ref<UI::SwitchForm::SwitchFormScreen> _switchFormScreen;
+    Settings _settings;
     bool _randomAllFigures = false;
     Engine::EventToken _reachWallToken;
     Engine::EventToken _pickFormsToken;

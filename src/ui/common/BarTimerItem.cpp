@@ -1,11 +1,14 @@
 #include "ui/common/BarTimerItem.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "ui/BarItem.h"
 
 namespace Quillo::UI::Common {
 
 BarTimerItem::BarTimerItem(BarItem* barItem) : _barItem(barItem) {}
+
+void BarTimerItem::Awake() { Engine::RequireRef(*this, _barItem, "barItem"); }
 
 void BarTimerItem::StartTimer(float seconds) {
     _seconds = _remainingSeconds = seconds;

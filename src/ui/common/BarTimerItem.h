@@ -27,6 +27,7 @@ public:
     Engine::Event<> OnTimerEnd;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

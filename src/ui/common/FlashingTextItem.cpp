@@ -1,5 +1,6 @@
 #include "ui/common/FlashingTextItem.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 
@@ -7,12 +8,13 @@ namespace Quillo::UI::Gameplay {
 
 void FlashingTextItem::Awake() {
     _text = GetComponent<Engine::Ui::Text>();
+    Engine::RequireRef(*this, _text, "text");
     Reset();
 }
 
 void FlashingTextItem::Flash() {
     ++_flashCount;
-    _alpha = _color.w;
+    _alpha = _settings.color.w;
     _isFlashing = true;
     ApplyColor();
 }
@@ -28,7 +30,7 @@ void FlashingTextItem::Update() {
         _isFlashing = false;
         return;
     }
-    _alpha -= _fadingStep * GetScene().GetTime().DeltaTime();
+    _alpha -= _settings.fadingStep * GetScene().GetTime().DeltaTime();
     if (_alpha < 0.0f) _alpha = 0.0f;
     ApplyColor();
 }

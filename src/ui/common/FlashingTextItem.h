@@ -21,13 +21,13 @@ public:
         glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     };
     FlashingTextItem() = default;
-    explicit FlashingTextItem(const Settings& settings) : _fadingStep(settings.fadingStep), _color(settings.color) {}
+    explicit FlashingTextItem(const Settings& settings) : _settings(settings) {}
 
     // Stops a flash in progress and starts a new one.
     void Flash();
 
     // The colour the caption is shown in now: the authored colour with the current alpha.
-    glm::vec4 CurrentColor() const { return {_color.x, _color.y, _color.z, _alpha}; }
+    glm::vec4 CurrentColor() const { return {_settings.color.x, _settings.color.y, _settings.color.z, _alpha}; }
     bool IsFlashing() const { return _isFlashing; }
     int FlashCount() const { return _flashCount; }
 
@@ -42,8 +42,7 @@ private:
     void ApplyColor() const;
 
     Engine::Ref<Engine::Ui::Text> _text;
-    float _fadingStep = 0.1f;
-    glm::vec4 _color{1.0f, 1.0f, 1.0f, 1.0f};
+    Settings _settings;
     float _alpha = 0.0f;
     bool _isFlashing = false;
     int _flashCount = 0;

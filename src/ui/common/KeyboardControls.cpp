@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 
@@ -34,6 +35,8 @@ bool KeyboardControls::Press(const Engine::KeyEvent& key) {
 }
 
 void KeyboardControls::Awake() {
+    Engine::RequireRef(*this, _screenSwitcher, "screenSwitcher");
+    Engine::RequireRef(*this, _eventSystem, "eventSystem");
     if (auto* events = _eventSystem.Get())
         _keyToken = events->OnKey.Subscribe([this](const Engine::KeyEvent& key) {
             if (IsActiveAndEnabled() && key.down && !key.repeat) Press(key);

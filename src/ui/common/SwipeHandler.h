@@ -29,7 +29,7 @@ public:
         // Longest drag that counts as a swipe.
         float maxSwipeTimeInMilliseconds = 500.0f;
         // Controls switched off while a drag is under way.
-        std::vector<Engine::Component*> buttonsInHandlerZone;
+        std::vector<Engine::Ref<Engine::Component>> buttonsInHandlerZone;
         // The wall clock; the steady clock when none.
         Clock clock;
     };
@@ -53,11 +53,7 @@ public:
 private:
     void SetButtonsEnabled(bool enabled) const;
 
-    float _swipeThreshold;
-    float _minDelta;
-    float _maxSwipeTimeInMilliseconds;
-    std::vector<Engine::Ref<Engine::Component>> _buttonsInHandlerZone;
-    Clock _clock;
+    Settings _settings;
     std::chrono::steady_clock::time_point _dragStartTime;
 };
 

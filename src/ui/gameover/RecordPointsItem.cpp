@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/RequiredRef.h"
 #include "engine/ui/Text.h"
 #include "repository/SaveDataRepository.h"
 
 namespace Quillo::UI::GameOver {
+
+void RecordPointsItem::Awake() { Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text"); }
 
 void RecordPointsItem::OnEnable() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();

@@ -12,6 +12,7 @@ namespace Quillo::UI::GameOver {
 
 class RecordPointsItem : public Engine::Component {
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:

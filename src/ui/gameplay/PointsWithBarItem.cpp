@@ -1,11 +1,14 @@
 #include "ui/gameplay/PointsWithBarItem.h"
 
+#include "engine/RequiredRef.h"
 #include "progression/LevelData.h"
 #include "session/IStateAnimator.h"
 
 namespace Quillo::UI::Gameplay {
 
 PointsWithBarItem::PointsWithBarItem(Levels::LevelData* levelData) : _levelData(levelData) {}
+
+void PointsWithBarItem::Awake() { Engine::RequireRef(*this, _levelData, "levelData"); }
 
 void PointsWithBarItem::Start() {
     _myAnimator = GetComponent<Session::IStateAnimator>();

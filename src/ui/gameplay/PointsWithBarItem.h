@@ -23,6 +23,7 @@ public:
     int LevelUpCues() const { return _cues; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

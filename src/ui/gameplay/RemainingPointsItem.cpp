@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "engine/RequiredRef.h"
 #include "engine/ui/Text.h"
 #include "progression/LevelData.h"
 
 namespace Quillo::UI::Gameplay {
 
 RemainingPointsItem::RemainingPointsItem(Levels::LevelData* levelData) : _levelData(levelData) {}
+
+void RemainingPointsItem::Awake() {
+    Engine::RequireRef(*this, _levelData, "levelData");
+    Engine::RequireRef(*this, GetComponent<Engine::Ui::Text>(), "text");
+}
 
 void RemainingPointsItem::OnEnable() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();

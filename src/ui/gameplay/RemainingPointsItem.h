@@ -18,6 +18,7 @@ public:
     explicit RemainingPointsItem(Levels::LevelData* levelData);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:

@@ -1,5 +1,8 @@
 #include "ui/gameplay/SessionFormButtonContainer.h"
 
+#include <utility>
+
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,42 +30,42 @@ void PlaceCaptionUnderPicture(Engine::Ui::Text& caption) {
 
 }  // namespace
 
-SessionFormButtonContainer::SessionFormButtonContainer(const Settings& settings)
-    : _playerFigureSpawner(settings.playerFigureSpawner),
-      _buttonTemplate(settings.buttonTemplate),
-      _formData(settings.formData),
-      _sessionFormsSettings(settings.sessionFormsSettings),
-      _colorPalletePicker(settings.colorPalletePicker),
-      _screenSwitcher(settings.screenSwitcher),
-      _updateOnChangeForms(settings.updateOnChangeForms) {}
+SessionFormButtonContainer::SessionFormButtonContainer(Settings settings) : _settings(std::move(settings)) {}
 
 void SessionFormButtonContainer::Awake() {
-    if (!_updateOnChangeForms) return;
-    auto* settings = _sessionFormsSettings.Get();
+    Engine::RequireRef(*this, _settings.buttonTemplate, "buttonTemplate");
+    Engine::RequireRef(*this, _settings.formData, "formData");
+    Engine::RequireRef(*this, _settings.colorPalletePicker, "colorPalletePicker");
+    // A row that only shows forms (the form choice's picks) follows no set and spawns nothing.
+    if (!_settings.updateOnChangeForms) return;
+    Engine::RequireRef(*this, _settings.playerFigureSpawner, "playerFigureSpawner");
+    Engine::RequireRef(*this, _settings.sessionFormsSettings, "sessionFormsSettings");
+    Engine::RequireRef(*this, _settings.screenSwitcher, "screenSwitcher");
+    auto* settings = _settings.sessionFormsSettings.Get();
     if (!settings) return;
     InitializePanel(settings->FormTypes());
     _changeFormsToken = settings->OnChangeForms.Subscribe([this] {
-        if (const auto* current = _sessionFormsSettings.Get()) InitializePanel(current->FormTypes());
+        if (const auto* current = _settings.sessionFormsSettings.Get()) InitializePanel(current->FormTypes());
     });
 }
 
 void SessionFormButtonContainer::OnDestroy() {
-    if (auto* settings = _sessionFormsSettings.Get()) settings->OnChangeForms.Unsubscribe(&_changeFormsToken);
+    if (auto* settings = _settings.sessionFormsSettings.Get()) settings->OnChangeForms.Unsubscribe(&_changeFormsToken);
 }
 
 void SessionFormButtonContainer::InitializePanel(std::span<const Forms::InternalForms> internalForms) {
     DestroyElements();
-    const auto* formData = _formData.Get();
-    if (!formData || !_buttonTemplate || !_buttonTemplate->IsSet()) return;
+    const auto* formData = _settings.formData.Get();
+    if (!formData || !_settings.buttonTemplate || !_settings.buttonTemplate->IsSet()) return;
     // Forms outside the catalogue get no button.
     std::vector<const Forms::InternalFormModel*> models;
     for (const Forms::InternalForms form : internalForms)
         if (const auto* model = formData->TryGet(form)) models.push_back(model);
-    const auto* palette = _colorPalletePicker.Get();
+    const auto* palette = _settings.colorPalletePicker.Get();
     const glm::vec4 panelColor = palette ? palette->GetPicked().FigurePanelColor() : glm::vec4(1.0f);
     const glm::vec4 figureColor = palette ? palette->GetPicked().FigureColor() : glm::vec4(1.0f);
     for (const auto* model : models) {
-        auto& object = GetScene().Instantiate(*_buttonTemplate, GetGameObject());
+        auto& object = GetScene().Instantiate(*_settings.buttonTemplate, GetGameObject());
         auto* button = object.GetComponent<Common::PointerDownButton>();
         if (!button) continue;
         if (auto* image = object.GetComponent<Engine::Ui::Image>()) image->SetColor(panelColor);
@@ -84,7 +87,8 @@ void SessionFormButtonContainer::InitializePanel(std::span<const Forms::Internal
         }
         const Forms::InternalForms form = model->InternalForm();
         button->OnPressDown.Subscribe([this, form] {
-            if (auto* spawner = _playerFigureSpawner.Get()) spawner->SpawnFigure(form, true);
+            // None on a row that only shows forms.
+            if (auto* spawner = _settings.playerFigureSpawner.Get()) spawner->SpawnFigure(form, true);
         });
         _elements.emplace_back(button);
         _elementForms.push_back(form);
@@ -100,7 +104,7 @@ void SessionFormButtonContainer::DestroyElements() {
 }
 
 void SessionFormButtonContainer::OnEnable() {
-    const auto* switcher = _screenSwitcher.Get();
+    const auto* switcher = _settings.screenSwitcher.Get();  // none on a row that only shows forms
     const bool fromPause = switcher && switcher->PreviousScreen() == UIScreenSwitcher::UIScreens::Pause;
     for (const auto& element : _elements)
         if (auto* button = element.Get())

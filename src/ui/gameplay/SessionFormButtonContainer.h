@@ -34,18 +34,19 @@ namespace Quillo::UI::Gameplay {
 class SessionFormButtonContainer : public Engine::Component {
 public:
     struct Settings {
-        Player::PlayerFigureSpawner* playerFigureSpawner = nullptr;
+        Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;
         // Builds one button; outlives the scene.
         const Engine::TemplateOf<Common::PointerDownButton>* buttonTemplate = nullptr;
-        Forms::InternalFormData* formData = nullptr;
-        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
-        Colors::ColorPalletePicker* colorPalletePicker = nullptr;
-        UIScreenSwitcher* screenSwitcher = nullptr;
-        // Follow the run's form set automatically.
+        Engine::Ref<Forms::InternalFormData> formData;
+        Engine::Ref<Configurations::SessionFormsSettings> sessionFormsSettings;
+        Engine::Ref<Colors::ColorPalletePicker> colorPalletePicker;
+        Engine::Ref<UIScreenSwitcher> screenSwitcher;
+        // Follow the run's form set automatically. A row that does not (it only shows forms) needs no player
+        // figure spawner, session forms settings or screen switcher.
         bool updateOnChangeForms = true;
     };
     SessionFormButtonContainer() = default;
-    explicit SessionFormButtonContainer(const Settings& settings);
+    explicit SessionFormButtonContainer(Settings settings);
 
     // Rebuilds the panel: one button per form, in the order the form data returns them.
     void InitializePanel(std::span<const Forms::InternalForms> internalForms);
@@ -66,13 +67,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Player::PlayerFigureSpawner> _playerFigureSpawner;
-    const Engine::TemplateOf<Common::PointerDownButton>* _buttonTemplate = nullptr;
-    Engine::Ref<Forms::InternalFormData> _formData;
-    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
-    Engine::Ref<Colors::ColorPalletePicker> _colorPalletePicker;
-    Engine::Ref<UIScreenSwitcher> _screenSwitcher;
-    bool _updateOnChangeForms = true;
+    Settings _settings;
     std::vector<Engine::Ref<Common::PointerDownButton>> _elements;
     std::vector<Forms::InternalForms> _elementForms;
     Engine::EventToken _changeFormsToken;

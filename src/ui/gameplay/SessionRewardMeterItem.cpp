@@ -1,6 +1,7 @@
 #include "ui/gameplay/SessionRewardMeterItem.h"
 
 #include "engine/GameObject.h"
+#include "engine/RequiredRef.h"
 #include "progression/SessionRewardMeter.h"
 #include "ui/BarItem.h"
 
@@ -10,6 +11,8 @@ SessionRewardMeterItem::SessionRewardMeterItem(Rewards::SessionRewardMeter* mete
     : _sessionRewardMeter(meter), _bar(bar) {}
 
 void SessionRewardMeterItem::Awake() {
+    Engine::RequireRef(*this, _sessionRewardMeter, "sessionRewardMeter");
+    Engine::RequireRef(*this, _bar, "bar");
     Refresh();
     if (auto* meter = _sessionRewardMeter.Get()) _meterToken = meter->OnMeterCalculate.Subscribe([this] { Refresh(); });
 }

@@ -1,6 +1,9 @@
 #include "ui/switchform/SwitchFormItem.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
+#include "engine/RequiredRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,14 +12,15 @@
 
 namespace Quillo::UI::SwitchForm {
 
-SwitchFormItem::SwitchFormItem(const Settings& settings)
-    : _choosenSprite(settings.choosenSprite),
-      _sprite3D(settings.sprite3D),
-      _sprite2D(settings.sprite2D),
-      _caption(settings.caption) {}
+SwitchFormItem::SwitchFormItem(Settings settings) : _settings(std::move(settings)) {}
 
 void SwitchFormItem::Awake() {
+    Engine::RequireRef(*this, _settings.choosenSprite, "choosenSprite");
+    Engine::RequireRef(*this, _settings.sprite3D, "sprite3D");
+    Engine::RequireRef(*this, _settings.sprite2D, "sprite2D");
+    Engine::RequireRef(*this, _settings.caption, "caption");
     _button = GetComponent<Engine::Ui::Button>();
+    Engine::RequireRef(*this, _button, "button");
     if (auto* button = _button.Get()) _clickToken = button->OnClick.Subscribe([this] { Click(); });
 }
 
@@ -29,19 +33,19 @@ void SwitchFormItem::Initialize(const Forms::InternalFormModel& model, glm::vec4
     _figureColor = figureColor;
     _internalForm = model.InternalForm();
     // A picture that is missing shows nothing rather than a plain square.
-    if (auto* picture = _sprite3D.Get()) {
+    if (auto* picture = _settings.sprite3D.Get()) {
         picture->SetSprite(model.Icon3D());
         picture->SetColor(figureColor);
         picture->GetGameObject().SetActive(model.Icon3D() != nullptr);
     }
-    if (auto* icon = _sprite2D.Get()) {
+    if (auto* icon = _settings.sprite2D.Get()) {
         icon->SetSprite(model.Icon());
         icon->GetGameObject().SetActive(model.Icon() != nullptr);
     }
-    if (auto* caption = _caption.Get()) {
+    if (auto* caption = _settings.caption.Get()) {
         caption->SetText(model.Name());
         // Under a picture the name is a caption along the bottom; alone it fills the item.
-        if (model.Icon3D() && _sprite3D.Get()) {
+        if (model.Icon3D() && _settings.sprite3D.Get()) {
             caption->SetFontSize(38.0f);
             if (auto* rect = caption->GetComponent<Engine::Ui::RectTransform>()) {
                 rect->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f, 0.0f));
@@ -58,7 +62,7 @@ void SwitchFormItem::Click() {
     // The click handler removes itself after the first pick, so each item counts once.
     if (!_initialized || _picked) return;
     _picked = true;
-    if (auto* mark = _choosenSprite.Get()) mark->SetActive(true);
+    if (auto* mark = _settings.choosenSprite.Get()) mark->SetActive(true);
     if (auto* button = _button.Get()) button->OnClick.Unsubscribe(&_clickToken);
     OnPickForm.Raise(_internalForm);
 }

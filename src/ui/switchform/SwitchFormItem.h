@@ -23,15 +23,15 @@ class SwitchFormItem : public Engine::Component {
 public:
     struct Settings {
         // The picked mark, shown once the item is tapped; inactive in the template.
-        Engine::GameObject* choosenSprite = nullptr;
+        Engine::Ref<Engine::GameObject> choosenSprite;
         // The form's 3D picture (tinted with the figure colour) and its flat icon.
-        Engine::Ui::Image* sprite3D = nullptr;
-        Engine::Ui::Image* sprite2D = nullptr;
+        Engine::Ref<Engine::Ui::Image> sprite3D;
+        Engine::Ref<Engine::Ui::Image> sprite2D;
         // The form's name, for forms without pictures.
-        Engine::Ui::Text* caption = nullptr;
+        Engine::Ref<Engine::Ui::Text> caption;
     };
     SwitchFormItem() = default;
-    explicit SwitchFormItem(const Settings& settings);
+    explicit SwitchFormItem(Settings settings);
 
     void Initialize(const Forms::InternalFormModel& model, glm::vec4 figureColor);
     // The item's control was clicked: the mark shows and the form is reported, the first time only.
@@ -49,10 +49,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Engine::GameObject> _choosenSprite;
-    Engine::Ref<Engine::Ui::Image> _sprite3D;
-    Engine::Ref<Engine::Ui::Image> _sprite2D;
-    Engine::Ref<Engine::Ui::Text> _caption;
+    Settings _settings;
     Engine::Ref<Engine::Ui::Button> _button;
     Engine::EventToken _clickToken;
     const Forms::InternalFormModel* _model = nullptr;

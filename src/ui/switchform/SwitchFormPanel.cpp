@@ -6,6 +6,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "forms/InternalFormData.h"
+#include "progression/ColorPalletePicker.h"
 #include "session/AnimatorStates.h"
 #include "ui/BarItem.h"
 #include "ui/common/BarTimerItem.h"

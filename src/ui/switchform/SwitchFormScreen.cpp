@@ -1,7 +1,10 @@
 #include "ui/switchform/SwitchFormScreen.h"
 
+#include <utility>
+
 #include <algorithm>
 
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "forms/InternalFormModel.h"
 #include "session/IStateAnimator.h"
@@ -11,21 +14,22 @@
 
 namespace Quillo::UI::SwitchForm {
 
-SwitchFormScreen::SwitchFormScreen(const Settings& settings)
-    : _chooseArea(settings.chooseArea),
-      _switchFormItemTemplate(settings.switchFormItemTemplate),
-      _barTimerItem(settings.barTimerItem),
-      _sessionFormButtonContainer(settings.sessionFormButtonContainer),
-      _screenAnimator(settings.screenAnimator),
-      _timerSeconds(settings.timerSeconds) {}
+SwitchFormScreen::SwitchFormScreen(Settings settings) : _settings(std::move(settings)) {}
+
+void SwitchFormScreen::Awake() {
+    Engine::RequireRef(*this, _settings.chooseArea, "chooseArea");
+    Engine::RequireRef(*this, _settings.switchFormItemTemplate, "switchFormItemTemplate");
+    Engine::RequireRef(*this, _settings.barTimerItem, "barTimerItem");
+    Engine::RequireRef(*this, _settings.sessionFormButtonContainer, "sessionFormButtonContainer");
+}
 
 void SwitchFormScreen::Render(const std::vector<const Forms::InternalFormModel*>& internalForms,
                               glm::vec4 figureColor) {
-    auto* area = _chooseArea.Get();
-    if (area && _switchFormItemTemplate && _switchFormItemTemplate->IsSet()) {
+    auto* area = _settings.chooseArea.Get();
+    if (area && _settings.switchFormItemTemplate && _settings.switchFormItemTemplate->IsSet()) {
         for (const auto* model : internalForms) {
             if (!model) continue;
-            auto& object = GetScene().Instantiate(*_switchFormItemTemplate, *area);
+            auto& object = GetScene().Instantiate(*_settings.switchFormItemTemplate, *area);
             auto* item = object.GetComponent<SwitchFormItem>();
             if (!item) continue;
             item->Initialize(*model, figureColor);
@@ -34,16 +38,17 @@ void SwitchFormScreen::Render(const std::vector<const Forms::InternalFormModel*>
             _formsInstances.emplace_back(item);
         }
     }
-    if (auto* animator = _screenAnimator.Get())
+    // Optional: without a show animation the countdown starts at once.
+    if (auto* animator = _settings.screenAnimator.Get())
         animator->SetBool(ShowBoolName, true);
     else
         StartTimer();
 }
 
 void SwitchFormScreen::StartTimer() {
-    auto* timer = _barTimerItem.Get();
+    auto* timer = _settings.barTimerItem.Get();
     if (!timer) return;
-    timer->StartTimer(_timerSeconds);
+    timer->StartTimer(_settings.timerSeconds);
     timer->OnTimerEnd.Unsubscribe(&_timerEndToken);
     _timerEndToken = timer->OnTimerEnd.Subscribe([this] { Switch(); });
 }
@@ -55,7 +60,7 @@ void SwitchFormScreen::AddPickedFigure(Forms::InternalForms form) {
 
 void SwitchFormScreen::AddToPicked(Forms::InternalForms form) {
     _pickedForms.push_back(form);
-    if (auto* row = _sessionFormButtonContainer.Get()) row->InitializePanel(_pickedForms);
+    if (auto* row = _settings.sessionFormButtonContainer.Get()) row->InitializePanel(_pickedForms);
 }
 
 bool SwitchFormScreen::IsPicked(Forms::InternalForms form) const {
@@ -65,7 +70,7 @@ bool SwitchFormScreen::IsPicked(Forms::InternalForms form) const {
 void SwitchFormScreen::Switch() {
     if (_completing) return;
     _completing = true;
-    if (auto* timer = _barTimerItem.Get()) {
+    if (auto* timer = _settings.barTimerItem.Get()) {
         timer->OnTimerEnd.Unsubscribe(&_timerEndToken);
         timer->StopTimer();
     }
@@ -93,7 +98,7 @@ void SwitchFormScreen::Complete() {
     }
     _formsInstances.clear();
     _pickTokens.clear();
-    if (auto* row = _sessionFormButtonContainer.Get()) row->DestroyElements();
+    if (auto* row = _settings.sessionFormButtonContainer.Get()) row->DestroyElements();
     std::vector<Forms::InternalForms> picked = _pickedForms;
     _pickedForms.clear();
     OnPickForms.Raise(std::move(picked));

@@ -36,18 +36,18 @@ public:
     static constexpr const char* ShowBoolName = "IsShow";
 
     struct Settings {
-        Engine::GameObject* chooseArea = nullptr;
+        Engine::Ref<Engine::GameObject> chooseArea;
         // Outlives the scene.
         const Engine::TemplateOf<SwitchFormItem>* switchFormItemTemplate = nullptr;
-        Common::BarTimerItem* barTimerItem = nullptr;
-        Gameplay::SessionFormButtonContainer* sessionFormButtonContainer = nullptr;
+        Engine::Ref<Common::BarTimerItem> barTimerItem;
+        Engine::Ref<Gameplay::SessionFormButtonContainer> sessionFormButtonContainer;
         // The panel's show animation; it calls StartTimer once the panel has appeared. Without one the
         // countdown starts at once.
-        Session::IStateAnimator* screenAnimator = nullptr;
+        Engine::Ref<Session::IStateAnimator> screenAnimator;
         float timerSeconds = 6.0f;
     };
     SwitchFormScreen() = default;
-    explicit SwitchFormScreen(const Settings& settings);
+    explicit SwitchFormScreen(Settings settings);
 
     // Builds the grid for the models and starts the show animation.
     void Render(const std::vector<const Forms::InternalFormModel*>& internalForms, glm::vec4 figureColor);
@@ -57,10 +57,13 @@ public:
 
     const std::vector<Engine::Ref<SwitchFormItem>>& FormsInstances() const { return _formsInstances; }
     const std::vector<Forms::InternalForms>& PickedForms() const { return _pickedForms; }
-    float TimerSeconds() const { return _timerSeconds; }
+    float TimerSeconds() const { return _settings.timerSeconds; }
 
     // The choice is complete: the picked forms in pick order (fewer than four when the grid ran out).
     Engine::Event<std::vector<Forms::InternalForms>> OnPickForms;
+
+protected:
+    void Awake() override;
 
 private:
     void AddPickedFigure(Forms::InternalForms form);
@@ -68,12 +71,7 @@ private:
     bool IsPicked(Forms::InternalForms form) const;
     void Complete();
 
-    Engine::Ref<Engine::GameObject> _chooseArea;
-    const Engine::TemplateOf<SwitchFormItem>* _switchFormItemTemplate = nullptr;
-    Engine::Ref<Common::BarTimerItem> _barTimerItem;
-    Engine::Ref<Gameplay::SessionFormButtonContainer> _sessionFormButtonContainer;
-    Engine::Ref<Session::IStateAnimator> _screenAnimator;
-    float _timerSeconds = 6.0f;
+    Settings _settings;
     std::vector<Engine::Ref<SwitchFormItem>> _formsInstances;
     std::vector<Engine::EventToken> _pickTokens;
     std::vector<Forms::InternalForms> _pickedForms;

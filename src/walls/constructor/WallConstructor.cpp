@@ -1,5 +1,8 @@
 #include "walls/constructor/WallConstructor.h"
 
+#include <utility>
+
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "progression/ColorPalletePicker.h"
 #include "walls/constructor/details/WallExternalDetail.h"
@@ -14,12 +17,15 @@
 
 namespace Quillo::Walls::Constructor {
 
-WallConstructor::WallConstructor(const Settings& settings)
-    : _internalDetailsContainer(settings.internalDetailsContainer),
-      _externalDetailsContainer(settings.externalDetailsContainer),
-      _borderTextures(settings.borderTextures),
-      _skinTexturePicker(settings.skinTexturePicker),
-      _colorPalletePicker(settings.colorPalletePicker) {}
+WallConstructor::WallConstructor(Settings settings) : _settings(std::move(settings)) {}
+
+void WallConstructor::Awake() {
+    Engine::RequireRef(*this, _settings.internalDetailsContainer, "internalDetailsContainer");
+    Engine::RequireRef(*this, _settings.externalDetailsContainer, "externalDetailsContainer");
+    Engine::RequireRef(*this, _settings.borderTextures, "borderTextures");
+    Engine::RequireRef(*this, _settings.skinTexturePicker, "skinTexturePicker");
+    Engine::RequireRef(*this, _settings.colorPalletePicker, "colorPalletePicker");
+}
 
 WallConstructor& WallConstructor::BeginConstruct(Wall& wall) {
     if (_wall) Dispose();
@@ -44,12 +50,14 @@ WallConstructor& WallConstructor::AddByPreset(const Presets::WallPreset& preset)
 }
 
 WallConstructor& WallConstructor::AddExternalDetail(Forms::ExternalForms externalForm) {
-    _externalDetail = _externalDetailsContainer ? _externalDetailsContainer->Get(externalForm) : nullptr;
+    _externalDetail =
+        _settings.externalDetailsContainer ? _settings.externalDetailsContainer->Get(externalForm) : nullptr;
     return *this;
 }
 
 WallConstructor& WallConstructor::AddInternalDetail(Forms::InternalForms internalForm) {
-    _internalDetail = _internalDetailsContainer ? _internalDetailsContainer->Get(internalForm) : nullptr;
+    _internalDetail =
+        _settings.internalDetailsContainer ? _settings.internalDetailsContainer->Get(internalForm) : nullptr;
     return *this;
 }
 
@@ -73,7 +81,7 @@ Wall* WallConstructor::Construct() {
     Engine::GameObject& wallObject = wall->GetGameObject();
 
     // 1-3: the details, dressed in the picked skin.
-    const Textures::WallSkin* skin = _skinTexturePicker ? _skinTexturePicker->GetPicked() : nullptr;
+    const Textures::WallSkin* skin = _settings.skinTexturePicker ? _settings.skinTexturePicker->GetPicked() : nullptr;
 
     Details::WallExternalDetail* frame = nullptr;
     if (_externalDetail) {
@@ -87,8 +95,8 @@ Wall* WallConstructor::Construct() {
     if (_internalDetail) {
         panel = scene.Instantiate(*_internalDetail, wallObject).GetComponent<Details::WallInternalDetail>();
         // Without an outline for the hole form the panel keeps its template textures, skin included.
-        if (panel && skin && _borderTextures) {
-            if (auto border = _borderTextures->Get(_internalDetail->InternalForm())) {
+        if (panel && skin && _settings.borderTextures) {
+            if (auto border = _settings.borderTextures->Get(_internalDetail->InternalForm())) {
                 panel->SetBorderTexture(border);
                 if (const auto& internal = skin->Textures().GetInternalTexture()) panel->SetSkinTexture(internal);
             }
@@ -102,7 +110,7 @@ Wall* WallConstructor::Construct() {
     // 6-7: the palette and the start effects, an empty list included.
     if (_wallVFXs) {
         if (VFX::WallVFXVisualizer* visualizer = wall->WallVFXVisualizer()) {
-            if (const Colors::ColorPalletePicker* palettes = _colorPalletePicker.Get())
+            if (const Colors::ColorPalletePicker* palettes = _settings.colorPalletePicker.Get())
                 visualizer->SetColors(palettes->GetPicked());
             visualizer->Display(*_wallVFXs);
         }

@@ -42,11 +42,11 @@ public:
         const Details::WallInternalDetailsContainer* internalDetailsContainer = nullptr;
         const Details::WallExternalDetailsContainer* externalDetailsContainer = nullptr;
         const Textures::BorderTexturesContainer* borderTextures = nullptr;
-        Textures::WallSkinTexturePicker* skinTexturePicker = nullptr;
-        Colors::ColorPalletePicker* colorPalletePicker = nullptr;
+        Engine::Ref<Textures::WallSkinTexturePicker> skinTexturePicker;
+        Engine::Ref<Colors::ColorPalletePicker> colorPalletePicker;
     };
     WallConstructor() = default;
-    explicit WallConstructor(const Settings& settings);
+    explicit WallConstructor(Settings settings);
 
     // Starts a build; choices still held from an unfinished build are dropped first.
     WallConstructor& BeginConstruct(Wall& wall);
@@ -62,14 +62,13 @@ public:
     // handler's activation. Resets the builder and returns the wall; none when no build was begun.
     Wall* Construct();
 
+protected:
+    void Awake() override;
+
 private:
     void Dispose();
 
-    const Details::WallInternalDetailsContainer* _internalDetailsContainer = nullptr;
-    const Details::WallExternalDetailsContainer* _externalDetailsContainer = nullptr;
-    const Textures::BorderTexturesContainer* _borderTextures = nullptr;
-    Engine::Ref<Textures::WallSkinTexturePicker> _skinTexturePicker;
-    Engine::Ref<Colors::ColorPalletePicker> _colorPalletePicker;
+    Settings _settings;
 
     Engine::Ref<Wall> _wall;
     const Details::WallExternalDetailTemplate* _externalDetail = nullptr;

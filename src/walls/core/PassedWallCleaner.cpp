@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/RequiredRef.h"
+
 namespace Quillo::Walls::Core {
+
+void PassedWallCleaner::Awake() { Engine::RequireRef(*this, _spawnedWallContainer, "spawnedWallContainer"); }
 
 void PassedWallCleaner::Clean(const Wall& passedWall) {
     SpawnedWallContainer* container = _spawnedWallContainer.Get();

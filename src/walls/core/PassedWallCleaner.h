@@ -12,6 +12,9 @@ public:
     void SetSpawnedWallContainer(SpawnedWallContainer* container) { _spawnedWallContainer = container; }
     void Clean(const Wall& passedWall);
 
+protected:
+    void Awake() override;
+
 private:
     Engine::Ref<SpawnedWallContainer> _spawnedWallContainer;
 };

@@ -1,5 +1,8 @@
 #include "walls/core/SessionWallSpawner.h"
 
+#include <utility>
+
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "forms/SessionFormsSettings.h"
 #include "walls/constructor/WallConstructor.h"
@@ -8,29 +11,28 @@
 
 namespace Quillo::Walls::Core {
 
-SessionWallSpawner::SessionWallSpawner(const Settings& settings)
-    : _sessionFormsSettings(settings.sessionFormsSettings),
-      _wallPresetFactory(settings.wallPresetFactory),
-      _spawnedWallContainer(settings.spawnedWallContainer),
-      _wallTemplate(settings.wallTemplate),
-      _constantWallsCount(settings.constantWallsCount),
-      _defaultIntervalZ(settings.defaultIntervalZ) {}
+SessionWallSpawner::SessionWallSpawner(Settings settings) : _settings(std::move(settings)) {}
 
 void SessionWallSpawner::Awake() {
-    _distanceBetweenWalls = _defaultIntervalZ;
+    Engine::RequireRef(*this, _settings.sessionFormsSettings, "sessionFormsSettings");
+    Engine::RequireRef(*this, _settings.wallPresetFactory, "wallPresetFactory");
+    Engine::RequireRef(*this, _settings.spawnedWallContainer, "spawnedWallContainer");
+    Engine::RequireRef(*this, _settings.wallTemplate, "wallTemplate");
+    _distanceBetweenWalls = _settings.defaultIntervalZ;
     _wallConstructor = GetComponent<Constructor::WallConstructor>();
-    if (auto* settings = _sessionFormsSettings.Get())
+    Engine::RequireRef(*this, _wallConstructor, "wallConstructor");
+    if (auto* settings = _settings.sessionFormsSettings.Get())
         _changeFormsToken = settings->OnChangeForms.Subscribe([this] { Spawn(); });
 }
 
 void SessionWallSpawner::OnDestroy() {
-    if (auto* settings = _sessionFormsSettings.Get()) settings->OnChangeForms.Unsubscribe(&_changeFormsToken);
+    if (auto* settings = _settings.sessionFormsSettings.Get()) settings->OnChangeForms.Unsubscribe(&_changeFormsToken);
 }
 
 void SessionWallSpawner::HandleInitialize() { _isSpawn = true; }
 
 void SessionWallSpawner::HandleDestroy() {
-    _distanceBetweenWalls = _defaultIntervalZ;
+    _distanceBetweenWalls = _settings.defaultIntervalZ;
     _lastOffset.reset();
     _distanceShares.clear();
 }
@@ -68,16 +70,16 @@ float SessionWallSpawner::DistanceShareAmount(DistanceShare share) const {
 }
 
 void SessionWallSpawner::Spawn() {
-    SpawnedWallContainer* container = _spawnedWallContainer.Get();
+    SpawnedWallContainer* container = _settings.spawnedWallContainer.Get();
     Constructor::WallConstructor* constructor = _wallConstructor.Get();
-    Constructor::Presets::WallPresetFactory* factory = _wallPresetFactory.Get();
-    if (!container || !constructor || !factory || !_wallTemplate) return;
+    Constructor::Presets::WallPresetFactory* factory = _settings.wallPresetFactory.Get();
+    if (!container || !constructor || !factory || !_settings.wallTemplate) return;
 
-    while (static_cast<int>(container->Count()) < _constantWallsCount && _isSpawn) {
+    while (static_cast<int>(container->Count()) < _settings.constantWallsCount && _isSpawn) {
         const Wall* last = container->Last();
         const float distance = DistanceBetweenWalls();
         const float z = last ? last->GetTransform().Position().z + distance : distance;
-        Wall& wall = GetScene().Instantiate(*_wallTemplate, nullptr, {0.0f, 0.0f, z});
+        Wall& wall = GetScene().Instantiate(*_settings.wallTemplate, nullptr, {0.0f, 0.0f, z});
         wall.SetPoint(last ? last->Point() + 1 : 1);
 
         constructor->BeginConstruct(wall).AddByPreset(factory->Get(wall.Point())).Construct();

@@ -32,15 +32,15 @@ class SessionWallSpawner : public Engine::Component,
                            public Session::Interfaces::IDestroySessionHandler {
 public:
     struct Settings {
-        Configurations::SessionFormsSettings* sessionFormsSettings = nullptr;
-        Constructor::Presets::WallPresetFactory* wallPresetFactory = nullptr;
-        SpawnedWallContainer* spawnedWallContainer = nullptr;
+        Engine::Ref<Configurations::SessionFormsSettings> sessionFormsSettings;
+        Engine::Ref<Constructor::Presets::WallPresetFactory> wallPresetFactory;
+        Engine::Ref<SpawnedWallContainer> spawnedWallContainer;
         const Engine::TemplateOf<Wall>* wallTemplate = nullptr;
         int constantWallsCount = 5;
         float defaultIntervalZ = 20.0f;
     };
     SessionWallSpawner() = default;
-    explicit SessionWallSpawner(const Settings& settings);
+    explicit SessionWallSpawner(Settings settings);
 
     // Fills the container up to ConstantWallsCount while spawning is allowed.
     void Spawn();
@@ -69,8 +69,8 @@ public:
     // Gives the share back and empties the kept handle.
     void RemoveDistanceShare(DistanceShare* share);
     float DistanceShareAmount(DistanceShare share) const;
-    int ConstantWallsCount() const { return _constantWallsCount; }
-    float DefaultIntervalZ() const { return _defaultIntervalZ; }
+    int ConstantWallsCount() const { return _settings.constantWallsCount; }
+    float DefaultIntervalZ() const { return _settings.defaultIntervalZ; }
     std::optional<float> PendingOffset() const { return _lastOffset; }
 
     Engine::Event<Wall&> OnWallSpawn;
@@ -80,15 +80,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Configurations::SessionFormsSettings> _sessionFormsSettings;
-    Engine::Ref<Constructor::Presets::WallPresetFactory> _wallPresetFactory;
-    Engine::Ref<SpawnedWallContainer> _spawnedWallContainer;
-    const Engine::TemplateOf<Wall>* _wallTemplate = nullptr;
-    int _constantWallsCount = 5;
-    float _defaultIntervalZ = 20.0f;
+    Settings _settings;
     Engine::Ref<Constructor::WallConstructor> _wallConstructor;
     std::optional<float> _lastOffset;
-    float _distanceBetweenWalls = 20.0f;  // the base, without the offset and the shares
+    float _distanceBetweenWalls = _settings.defaultIntervalZ;  // the base, without the offset and the shares
     std::map<std::uint64_t, float> _distanceShares;
     std::uint64_t _lastShareId = 0;
     bool _isSpawn = true;

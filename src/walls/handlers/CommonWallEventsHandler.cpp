@@ -5,6 +5,7 @@
 #include "biomes/core/BiomeCreator.h"
 #include "biomes/core/BiomeLifetimeUpdater.h"
 #include "engine/AudioSource.h"
+#include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "progression/SessionExperienceAdder.h"
 #include "progression/SessionSummaryCollector.h"
@@ -28,6 +29,17 @@ void CommonWallEventsHandler::VirtualInitialize(SessionContainers::ObjectsInScen
     _sessionStatisticCollector = objectsInScene.SessionStatisticCollector();
     _soCloseAudioPlayer = objectsInScene.SoCloseAudioPlayer();
     _soCloseText = objectsInScene.SoCloseText();
+
+    const Engine::RefOwner owner("CommonWallEventsHandler");
+    Engine::RequireRef(owner, _sessionPointsCounter, "sessionPointsCounter");
+    Engine::RequireRef(owner, _sessionWallSpawner, "sessionWallSpawner");
+    Engine::RequireRef(owner, _biomeCreator, "biomeCreator");
+    Engine::RequireRef(owner, _biomeLifetimeService, "biomeLifetimeService");
+    Engine::RequireRef(owner, _passedWallCleaner, "passedWallCleaner");
+    Engine::RequireRef(owner, _sessionExperienceAdder, "sessionExperienceAdder");
+    Engine::RequireRef(owner, _sessionStatisticCollector, "sessionStatisticCollector");
+    Engine::RequireRef(owner, _soCloseAudioPlayer, "soCloseAudioPlayer");
+    Engine::RequireRef(owner, _soCloseText, "soCloseText");
 }
 
 void CommonWallEventsHandler::SoCloseWallHandle(Wall& wall) {

@@ -4,6 +4,7 @@
 
 #include "biomes/core/ActiveBiomesContainer.h"
 #include "biomes/core/BiomeLifetimeUpdater.h"
+#include "engine/RequiredRef.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/move/PlayerMover.h"
 #include "progression/SessionExperienceAdder.h"
@@ -26,6 +27,17 @@ void SwitchFormWallEventsHandler::VirtualInitialize(SessionContainers::ObjectsIn
     _activeBiomesContainer = objectsInScene.ActiveBiomesContainer();
     _sessionExperienceAdder = objectsInScene.SessionExperienceAdder();
     _sessionStatisticCollector = objectsInScene.SessionStatisticCollector();
+
+    const Engine::RefOwner owner("SwitchFormWallEventsHandler");
+    Engine::RequireRef(owner, _sessionPointsCounter, "sessionPointsCounter");
+    Engine::RequireRef(owner, _sessionWallSpawner, "sessionWallSpawner");
+    Engine::RequireRef(owner, _playerFigureSpawner, "playerFigureSpawner");
+    Engine::RequireRef(owner, _playerMover, "playerMover");
+    Engine::RequireRef(owner, _biomeLifetimeService, "biomeLifetimeService");
+    Engine::RequireRef(owner, _passedWallCleaner, "passedWallCleaner");
+    Engine::RequireRef(owner, _activeBiomesContainer, "activeBiomesContainer");
+    Engine::RequireRef(owner, _sessionExperienceAdder, "sessionExperienceAdder");
+    Engine::RequireRef(owner, _sessionStatisticCollector, "sessionStatisticCollector");
 }
 
 void SwitchFormWallEventsHandler::SpawnWallHandle(Wall&) {

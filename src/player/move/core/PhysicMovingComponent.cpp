@@ -1,10 +1,14 @@
 #include "player/move/core/PhysicMovingComponent.h"
 
+#include "engine/RequiredRef.h"
 #include "engine/Rigidbody.h"
 
 namespace Quillo::Move::Core {
 
-void PhysicMovingComponent::Awake() { _body = GetComponent<Engine::Rigidbody>(); }
+void PhysicMovingComponent::Awake() {
+    _body = GetComponent<Engine::Rigidbody>();
+    Engine::RequireRef(*this, _body, "body");
+}
 
 void PhysicMovingComponent::Stop() {
     Engine::Rigidbody* body = _body.Get();

@@ -25,6 +25,9 @@ public:
 
     void SetSkinTexture(std::shared_ptr<const Engine::Texture> texture);
 
+protected:
+    void Awake() override;
+
 private:
     Forms::ExternalForms _externalForm = Forms::ExternalForms::Rectangle;
     Engine::Ref<Engine::MeshRenderer> _detailRenderer;

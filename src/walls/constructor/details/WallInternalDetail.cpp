@@ -1,6 +1,10 @@
 #include "walls/constructor/details/WallInternalDetail.h"
 
+#include "engine/RequiredRef.h"
+
 namespace Quillo::Walls::Constructor::Details {
+
+void WallInternalDetail::Awake() { Engine::RequireRef(*this, _detailRenderer, "detailRenderer"); }
 
 void WallInternalDetail::SetSkinTexture(std::shared_ptr<const Engine::Texture> texture) {
     if (auto* renderer = DetailRenderer()) renderer->GetMaterial().SetTexture(SkinTextureName, std::move(texture));

@@ -27,6 +27,9 @@ public:
     void SetSkinTexture(std::shared_ptr<const Engine::Texture> texture);
     void SetBorderTexture(std::shared_ptr<const Engine::Texture> texture);
 
+protected:
+    void Awake() override;
+
 private:
     Forms::InternalForms _form = Forms::InternalForms::Cube;
     Engine::Ref<Engine::MeshRenderer> _detailRenderer;

@@ -1,5 +1,6 @@
 #include "walls/constructor/presets/WallPresetFactory.h"
 
+#include "engine/RequiredRef.h"
 #include "forms/InternalFormsPicker.h"
 #include "session/ObjectsInScene.h"
 
@@ -12,6 +13,10 @@ void WallPresetFactory::SetObjectsInScene(SessionContainers::ObjectsInScene* obj
 void WallPresetFactory::SetInternalFormsPicker(Forms::InternalFormsPicker* picker) { _internalFormsPicker = picker; }
 
 void WallPresetFactory::Awake() {
+    Engine::RequireRef(*this, _objectsInScene, "objectsInScene");
+    Engine::RequireRef(*this, _internalFormsPicker, "internalFormsPicker");
+    Engine::RequireRef(*this, _commonWallPreset, "commonWallPreset");
+    Engine::RequireRef(*this, _switchFormWallPreset, "switchFormWallPreset");
     SessionContainers::ObjectsInScene* objectsInScene = _objectsInScene.Get();
     if (!objectsInScene) return;
     if (_commonWallPreset) _commonWallPreset->Initialize(*objectsInScene);
