@@ -10,6 +10,7 @@
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
 #include "engine/DataPaths.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "engine/SystemClock.h"
 #include "forms/SessionFormsSettings.h"
@@ -46,8 +47,8 @@ void PrintStandingWalls(const Engine::Scene& scene, std::ostream& out) {
 }
 
 // Progress the final save could not write is not a success: say so, and exit 1.
-int FinalSaveStatus(int exitCode, std::ostream& err) {
-    const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved();
+int FinalSaveStatus(int exitCode, const Repository::SaveDataRepository& saveData, std::ostream& err) {
+    const auto problem = saveData.ProgressNotSaved();
     if (!problem) return exitCode;
     err << "quillo: " << *problem << "\n";
     return exitCode == 0 ? 1 : exitCode;
@@ -64,10 +65,12 @@ void PrintSummary(std::ostream& out, int run, const SceneSetup::GameRunner::RunS
 
 }  // namespace
 
-int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const {
+int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, const SceneSetup::SceneStores& stores,
+                              const Engine::DataPaths& paths, std::ostream& out, std::ostream& err) const {
     const auto started = std::chrono::steady_clock::now();
-    Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
+    Analytics::LocalSdks sdks(paths.DataDirectory(), Analytics::SdkSettings::FromBuild());
     SceneSetup::SceneOptions sceneOptions;
+    sceneOptions.stores = stores;
     sceneOptions.autoPlay = _options.autoPlay;
     if (_options.autoPlay) sceneOptions.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
     sceneOptions.randomSwitch = _options.randomSwitch;
@@ -133,19 +136,20 @@ int HeadlessApp::RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out
 }
 
 int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
-    // The stores read these paths on first use, so they are settled before any scene exists.
-    Engine::DataPaths::Configure(_options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir)
-                                                  : Engine::DataPaths::FromEnvironment());
-    if (const auto problem = Engine::DataPaths::Current().Prepare()) {
+    // The app owns the lasting stores and hands them to the scene; they load from these paths once locked.
+    const Engine::DataPaths paths =
+        _options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir) : Engine::DataPaths::FromEnvironment();
+    if (const auto problem = paths.Prepare()) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
     // One game per data directory: the lock is held until the process ends.
-    if (const auto problem = Engine::DataPaths::Current().Lock()) {
+    if (const auto problem = paths.Lock()) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
-    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
+    Repository::SaveDataRepository saveData(paths.DataDirectory());
+    if (const auto& problem = saveData.LoadFailure()) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
@@ -159,18 +163,21 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         return 2;
     }
 
+    Engine::PreferenceStore preferences(paths.PreferencesFile());
+    const SceneSetup::SceneStores stores{&saveData, &preferences};
     SceneSetup::SceneAssets assets(std::move(content));
     if (!_options.autoPlay && _options.presses.empty()) {
         SceneSetup::SceneOptions sceneOptions;
+        sceneOptions.stores = stores;
         sceneOptions.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
         SceneSetup::GameRunner runner(assets, sceneOptions, _options.seed);
         runner.Load();
         for (int frame = 1; frame < 60; ++frame) runner.Tick();
         PrintStandingWalls(runner.GetScene(), out);
         runner.Quit();
-        return FinalSaveStatus(0, err);
+        return FinalSaveStatus(0, saveData, err);
     }
-    return FinalSaveStatus(RunAutomatic(assets, out, err), err);
+    return FinalSaveStatus(RunAutomatic(assets, stores, paths, out, err), saveData, err);
 }
 
 }  // namespace Quillo::App

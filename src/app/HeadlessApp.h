@@ -5,9 +5,13 @@
 
 #include "app/CommandLine.h"
 
+namespace Quillo::Engine {
+class DataPaths;
+}
 namespace Quillo::SceneSetup {
 class SceneAssets;
-}
+struct SceneStores;
+}  // namespace Quillo::SceneSetup
 
 namespace Quillo::App {
 
@@ -19,7 +23,8 @@ public:
     int Run(std::ostream& out, std::ostream& err);
 
 private:
-    int RunAutomatic(SceneSetup::SceneAssets& assets, std::ostream& out, std::ostream& err) const;
+    int RunAutomatic(SceneSetup::SceneAssets& assets, const SceneSetup::SceneStores& stores,
+                     const Engine::DataPaths& paths, std::ostream& out, std::ostream& err) const;
 
     Options _options;
 };

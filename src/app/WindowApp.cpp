@@ -19,6 +19,7 @@
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "forms/SessionFormsSettings.h"
@@ -263,16 +264,18 @@ int WindowApp::StopBeforeTheWindow(const std::string& problem, std::ostream& err
 }
 
 int WindowApp::Run(std::ostream& out, std::ostream& err) {
-    Engine::DataPaths::Configure(_options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir)
-                                                  : Engine::DataPaths::FromEnvironment());
-    if (const auto problem = Engine::DataPaths::Current().Prepare()) {
+    // The app owns the lasting stores and hands them to the scene; they load from these paths once locked.
+    const Engine::DataPaths paths =
+        _options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir) : Engine::DataPaths::FromEnvironment();
+    if (const auto problem = paths.Prepare()) {
         return StopBeforeTheWindow(*problem, err);
     }
     // One game per data directory, and never play on over a save file that could not be read.
-    if (const auto problem = Engine::DataPaths::Current().Lock()) {
+    if (const auto problem = paths.Lock()) {
         return StopBeforeTheWindow(*problem, err);
     }
-    if (const auto& problem = Repository::SaveDataRepository::Instance().LoadFailure()) {
+    Repository::SaveDataRepository saveData(paths.DataDirectory());
+    if (const auto& problem = saveData.LoadFailure()) {
         return StopBeforeTheWindow(*problem, err);
     }
     Content::GameContent content;
@@ -289,7 +292,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     settings.gles = _options.gles;
     settings.hidden = offscreen;
     settings.vsync = !_options.benchFrames;
-    settings.preferencesDirectory = Engine::DataPaths::Current().ConfigDirectory();
+    settings.preferencesDirectory = paths.ConfigDirectory();
     Render::SdlPlatform platform;
     if (const auto problem = platform.Init(settings)) {
         err << "quillo: " << *problem << "\n";
@@ -335,8 +338,10 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     }
 
     SceneSetup::SceneAssets assets(std::move(content));
-    Analytics::LocalSdks sdks(Engine::DataPaths::Current().DataDirectory(), Analytics::SdkSettings::FromBuild());
+    Analytics::LocalSdks sdks(paths.DataDirectory(), Analytics::SdkSettings::FromBuild());
+    Engine::PreferenceStore preferences(paths.PreferencesFile());
     SceneSetup::SceneOptions sceneOptions;
+    sceneOptions.stores = {&saveData, &preferences};
     sceneOptions.autoPlay = _options.autoPlay;
     sceneOptions.autoWallLimit = _options.walls;
     sceneOptions.publisherAnalytics = &sdks.Publisher();
@@ -368,7 +373,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     view.reset();
     platform.Shutdown();
     // Progress the final save could not write is not a success.
-    if (const auto problem = Repository::SaveDataRepository::Instance().ProgressNotSaved()) {
+    if (const auto problem = saveData.ProgressNotSaved()) {
         err << "quillo: " << *problem << "\n";
         if (code == 0) code = 1;
     }

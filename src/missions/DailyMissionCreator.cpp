@@ -15,7 +15,7 @@ DailyMissionCreator::DailyMissionCreator(const Settings& settings)
       _activeDailyMissionsContainer(settings.activeDailyMissionsContainer) {}
 
 void DailyMissionCreator::Awake() {
-    if (Repository::SaveDataRepository::Instance().DailyMissionModels()) LoadSavedMissions();
+    if (_saveData && _saveData->DailyMissionModels()) LoadSavedMissions();
     FillUp();
     if (auto* container = _activeDailyMissionsContainer.Get())
         _missionCompleteToken =
@@ -43,7 +43,7 @@ void DailyMissionCreator::LoadSavedMissions() {
     const auto* factory = _dailyMissionFactory.Get();
     if (!container || !factory) return;
     // A copy of the list handle: every addition stores a new list in its place.
-    const auto saved = Repository::SaveDataRepository::Instance().DailyMissionModels();
+    const auto saved = _saveData->DailyMissionModels();
     const DateTime now = GetScene().GetClock().Now();
     // A date farther ahead than any cooling-off time (a clock that was set back, an edited file) would keep
     // the mission waiting beyond reason: it waits the longest cooling-off time from now instead.

@@ -57,7 +57,7 @@ void WallCollideDetector::Collide() {
     if (_publisherAnalytics) {
         Analytics::LevelEvent failure;
         failure.levelNumber = 0;
-        failure.attemptNumber = Repository::SaveDataRepository::Instance().AttemptNumber();
+        failure.attemptNumber = _saveData ? _saveData->AttemptNumber() : 0;
         const Session::SessionPointsCounter* counter = _sessionPointsCounter.Get();
         failure.score = counter ? counter->Points() : 0;
         _publisherAnalytics->LevelFail(failure);

@@ -11,7 +11,7 @@ void ColorPalletePicker::SetColorPalleteData(ColorPalleteData* data) { _colorPal
 void ColorPalletePicker::SetColorPalleteChanger(ColorPalleteChanger* changer) { _colorPalleteChanger = changer; }
 
 void ColorPalletePicker::Awake() {
-    if (_colorPalleteData) Pick(Repository::PickedRepository::GetPickedColorPallete());
+    if (_colorPalleteData) Pick(Repository::PickedRepository(_preferences).GetPickedColorPallete());
 }
 
 ColorPalletes ColorPalletePicker::Pick(ColorPalletes palleteType) {
@@ -22,7 +22,7 @@ ColorPalletes ColorPalletePicker::Pick(ColorPalletes palleteType) {
     // The content always holds Original; without it the palette in use stays.
     if (!pallete) return _pickedPallete.Type();
     _pickedPallete = *pallete;
-    Repository::PickedRepository::SavePickedColorPallete(_pickedPallete.Type());
+    Repository::PickedRepository(_preferences).SavePickedColorPallete(_pickedPallete.Type());
     if (ColorPalleteChanger* changer = _colorPalleteChanger.Get()) changer->ChangePallete(_pickedPallete);
     return _pickedPallete.Type();
 }

@@ -11,7 +11,7 @@
 namespace Quillo::SceneSetup {
 
 GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed)
-    : _builder(assets, options), _scene(seed) {
+    : _builder(assets, options), _stores(options.stores), _scene(seed) {
     if (options.simulatedNow)
         _scene.SetClock(std::make_unique<Engine::SimulatedClock>(*options.simulatedNow, _scene.GetTime()));
 }
@@ -95,12 +95,13 @@ GameRunner::RunSummary GameRunner::CurrentSummary(bool ended) {
     RunSummary summary;
     summary.ended = ended;
     summary.points = PointsCounter().Points();
-    auto& store = Repository::SaveDataRepository::Instance();
     // The end of a run waits for the background save, so the file holds what the summary reports.
-    store.WaitForWriter();
-    summary.record = store.RecordPoints();
-    summary.level = store.Level();
-    summary.experience = store.Experience();
+    if (auto* store = _stores.saveData) {
+        store->WaitForWriter();
+        summary.record = store->RecordPoints();
+        summary.level = store->Level();
+        summary.experience = store->Experience();
+    }
     if (const auto* statistics = FindSummaryCollector()) {
         summary.walls = statistics->PassedWallsStatistics().Count;
         summary.soClose = statistics->SoCloseStatistics().Count;
@@ -120,10 +121,11 @@ void GameRunner::Reload() {
 
 void GameRunner::Quit() {
     _scene.Quit();
-    auto& store = Repository::SaveDataRepository::Instance();
+    auto* store = _stores.saveData;
+    if (!store) return;
     // A timed save still on its way may already hold every change; only what it lacks is written once more.
-    store.WaitForWriter();
-    if (store.OldSavesInFile()) store.SaveInFile();
+    store->WaitForWriter();
+    if (store->OldSavesInFile()) store->SaveInFile();
 }
 
 }  // namespace Quillo::SceneSetup

@@ -83,6 +83,7 @@ public:
 
 private:
     SceneBuilder _builder;
+    SceneStores _stores;
     Engine::Scene _scene;
     // Looked up once per scene load, not every frame.
     Engine::Ref<Session::SessionStateProvider> _provider;

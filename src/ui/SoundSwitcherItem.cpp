@@ -12,13 +12,14 @@ namespace Quillo::UI {
 SoundSwitcherItem::SoundSwitcherItem(Settings settings)
     : _soundOnSprite(std::move(settings.soundOnSprite)),
       _soundOffSprite(std::move(settings.soundOffSprite)),
-      _image(settings.image) {
+      _image(settings.image),
+      _preferences(settings.preferences) {
     for (auto* source : settings.audioSources) _audioSources.emplace_back(source);
 }
 
 void SoundSwitcherItem::Awake() {
     _button = GetComponent<Engine::Ui::Button>();
-    _soundOn = Repository::SettingsRepository::GetSoundOn();
+    _soundOn = Repository::SettingsRepository(_preferences).GetSoundOn();
     for (const auto& source : _audioSources)
         if (auto* audio = source.Get()) audio->SetMute(!_soundOn);
     if (auto* button = _button.Get()) _clickToken = button->OnClick.Subscribe([this] { Switch(); });
@@ -32,7 +33,7 @@ void SoundSwitcherItem::OnEnable() { ShowSprite(); }
 
 void SoundSwitcherItem::Switch() {
     _soundOn = !_soundOn;
-    Repository::SettingsRepository::SaveSoundOn(_soundOn);
+    Repository::SettingsRepository(_preferences).SaveSoundOn(_soundOn);
     for (const auto& source : _audioSources) {
         if (auto* audio = source.Get()) {
             audio->Stop();

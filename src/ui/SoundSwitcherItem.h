@@ -10,6 +10,7 @@
 
 namespace Quillo::Engine {
 class AudioSource;
+class PreferenceStore;
 struct Texture;
 namespace Ui {
 class Button;
@@ -28,6 +29,8 @@ public:
         Sprite soundOnSprite;
         Sprite soundOffSprite;
         Engine::Ui::Image* image = nullptr;
+        // Where the switch is kept; none: sound starts on and the switch is not kept.
+        Engine::PreferenceStore* preferences = nullptr;
     };
     explicit SoundSwitcherItem(Settings settings);
 
@@ -47,6 +50,7 @@ private:
     Sprite _soundOnSprite;
     Sprite _soundOffSprite;
     Engine::Ref<Engine::Ui::Image> _image;
+    Engine::PreferenceStore* _preferences;
     Engine::Ref<Engine::Ui::Button> _button;
     bool _soundOn = true;
     Engine::EventToken _clickToken;
