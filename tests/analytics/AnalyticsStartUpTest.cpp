@@ -106,6 +106,21 @@ TEST_F(AnalyticsStartUpTest, AReloadActivatesAgainAndRestartsOnlyTheSceneSdks) {
     EXPECT_EQ(scene.FindAll<Analytics::SocialSdkManager>().size(), 1u);
 }
 
+TEST_F(AnalyticsStartUpTest, ASecondGameInTheSameProcessHasKeepersOfItsOwn) {
+    {
+        SceneSetup::GameRunner first(assets, Options(), 1);
+        first.Load();
+        first.Reload();
+    }
+    SceneSetup::GameRunner second(assets, Options(), 2);
+    second.Load();
+    auto& scene = second.GetScene();
+    EXPECT_EQ(scene.FindAll<Analytics::PublisherAnalyticsDontDestroyManager>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<Analytics::AdMediationDontDestroyManager>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<Analytics::SocialSdkManager>().size(), 1u);
+    EXPECT_EQ(publisher.Count(PublisherAnalyticsCall::GameStart), 2u) << "one per game";
+}
+
 TEST_F(AnalyticsStartUpTest, AFailedSocialStartIsOneLogLineAndTheSdkCanPauseTheGame) {
     social.SetInitializationFails(true);
     std::vector<std::string> lines;

@@ -97,6 +97,22 @@ TEST_F(WholeRunFixture, AutomaticPlayerPassesThreeHundredWallsThroughSwitchFormW
     EXPECT_EQ(reread.Experience(), ExperienceAfter300Walls);
 }
 
+TEST_F(WholeRunFixture, EachGameKeepsItsProgressInTheStoresItWasHanded) {
+    // One game after the other: the assets' presets serve one scene at a time.
+    TestSaveStore other;
+    for (auto [stores, walls] : {std::pair<TestSaveStore*, int>{&save, 12}, {&other, 5}}) {
+        SceneSetup::GameRunner runner(assets, AutoOptions(walls, *stores), 3);
+        runner.Load();
+        runner.StartRun();
+        EXPECT_EQ(runner.PlayUntilEnd(600.0).record, walls);
+        runner.Quit();
+    }
+    EXPECT_EQ(Repository::SaveDataRepository(save.Directory()).RecordPoints(), 12);
+    EXPECT_EQ(Repository::SaveDataRepository(other.Directory()).RecordPoints(), 5);
+    EXPECT_EQ(save.Store().AttemptNumber(), 1);
+    EXPECT_EQ(other.Store().AttemptNumber(), 1);
+}
+
 TEST_F(WholeRunFixture, RunsAfterAReloadStartFreshAndKeepTheRecord) {
     SceneSetup::GameRunner runner(assets, AutoOptions(12), 3);
     runner.Load();

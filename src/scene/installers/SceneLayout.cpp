@@ -2,11 +2,12 @@
 
 namespace Quillo::SceneSetup {
 
-// The order is decided here and only here:
-// - the run's state and the registry wake first, then the catalogues before the pickers that read them;
-// - the daily missions wake after the forms picker, whose picks their generator reads;
-// - below the dispatcher the wall spawner and the player mover hear the run's initialisation before the forms
-//   changer, whose new set spawns the walls and the figure; the pace, the reward meter and the pause after it;
+// The order is decided here and only here (an object's components wake in the order its installer adds them):
+// - the run's state and the registry first, then the catalogues, which wake before the pickers that read them;
+// - the palette picker applies the stored palette when it wakes, after the catalogue has built its map;
+// - below the dispatcher everything hears the run's transitions in this order: the wall spawner and the player
+//   mover before the forms changer, whose new set spawns the walls and the figure; the pace, the reward meter and
+//   the pause after it;
 // - the tracers hear the run's transitions before the screens react to them.
 SceneLayout MakeSceneLayout(Engine::Scene& scene) {
     auto& sessionStateProvider = scene.CreateObject("SessionStateProvider");
