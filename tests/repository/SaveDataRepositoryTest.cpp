@@ -1,4 +1,4 @@
-// The store's state: its defaults, the changed mark, shared lists, failed saves and the process-wide store.
+// The store's state: its defaults, the changed mark, shared lists, failed saves, and a store that loads once.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
