@@ -10,6 +10,7 @@
 #include "engine/DataPaths.h"
 #include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/PreferenceStore.h"
 #include "repository/SaveDataRepository.h"
 #include "scene/GameRunner.h"
 
@@ -24,14 +25,10 @@ std::filesystem::path BenchTempRoot() {
     return std::filesystem::temp_directory_path();
 }
 
-// Keeps the benchmark's saves out of the player's data directory.
+// Keeps the benchmark's saves and preferences out of the player's data directory.
 struct BenchDataDirectory {
     std::filesystem::path path = BenchTempRoot() / ("quillo-bench-" + std::to_string(::getpid()));
-    BenchDataDirectory() {
-        std::filesystem::create_directories(path);
-        Engine::DataPaths::Configure(Engine::DataPaths::InDirectory(path));
-        Repository::SaveDataRepository::ResetInstance(path);
-    }
+    BenchDataDirectory() { std::filesystem::create_directories(path); }
     ~BenchDataDirectory() { std::filesystem::remove_all(path); }
 };
 
@@ -43,7 +40,10 @@ SceneSetup::SceneAssets& Assets() {
 // One frame (1/60 s) of a run the automatic player keeps going.
 void BM_StartedRunFrame(benchmark::State& state) {
     BenchDataDirectory data;
+    Repository::SaveDataRepository saveData(data.path);
+    Engine::PreferenceStore preferences(Engine::DataPaths::InDirectory(data.path).PreferencesFile());
     SceneSetup::SceneOptions options;
+    options.stores = {&saveData, &preferences};
     options.autoPlay = true;
     SceneSetup::GameRunner runner(Assets(), options, 7);
     runner.Load();
@@ -62,12 +62,15 @@ BENCHMARK(BM_StartedRunFrame)->Unit(benchmark::kMicrosecond);
 // A whole run: build the scene, play 300 walls, crash at the next one.
 void BM_WholeRun300Walls(benchmark::State& state) {
     BenchDataDirectory data;
+    Engine::PreferenceStore preferences(Engine::DataPaths::InDirectory(data.path).PreferencesFile());
     SceneSetup::SceneOptions options;
     options.autoPlay = true;
     options.autoWallLimit = 300;
     double gameSeconds = 0.0;
     for (auto _ : state) {
-        Repository::SaveDataRepository::ResetInstance(data.path);
+        // Each run loads the progress the previous one saved, as a restarted game would.
+        Repository::SaveDataRepository saveData(data.path);
+        options.stores = {&saveData, &preferences};
         SceneSetup::GameRunner runner(Assets(), options, 7);
         runner.Load();
         runner.StartRun();

@@ -7,8 +7,9 @@
 
 namespace Quillo::Analytics {
 
-AdMediationDontDestroyManager::AdMediationDontDestroyManager(IAdMediationSdk* sdk, std::optional<std::string> sdkKey)
-    : _sdk(sdk), _sdkKey(std::move(sdkKey)) {}
+AdMediationDontDestroyManager::AdMediationDontDestroyManager(IAdMediationSdk* sdk, std::optional<std::string> sdkKey,
+                                                             bool& loaded)
+    : _loaded(loaded), _sdk(sdk), _sdkKey(std::move(sdkKey)) {}
 
 void AdMediationDontDestroyManager::Awake() {
     if (_loaded) {

@@ -1,5 +1,5 @@
 // Keeps one object alive across scene reloads and configures and starts the advertising-mediation SDK once
-// per process.
+// per game (one per process in the app).
 #pragma once
 
 #include <optional>
@@ -13,18 +13,15 @@ class IAdMediationSdk;
 
 class AdMediationDontDestroyManager : public Engine::Component {
 public:
-    // The key is checked already; none: the SDK is not started.
-    AdMediationDontDestroyManager(IAdMediationSdk* sdk, std::optional<std::string> sdkKey);
-
-    static bool Loaded() { return _loaded; }
-    // As at process start, for tests that play several "processes" in one.
-    static void ResetLoaded() { _loaded = false; }
+    // The key is checked already; none: the SDK is not started. loaded: whether a copy already lives, shared with
+    // the copies that later scene loads bring.
+    AdMediationDontDestroyManager(IAdMediationSdk* sdk, std::optional<std::string> sdkKey, bool& loaded);
 
 protected:
     void Awake() override;
 
 private:
-    static inline bool _loaded = false;
+    bool& _loaded;
     IAdMediationSdk* _sdk;
     std::optional<std::string> _sdkKey;
 };

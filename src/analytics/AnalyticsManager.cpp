@@ -45,10 +45,10 @@ void AnalyticsManager::OnDestroy() {
 }
 
 int AnalyticsManager::CountAttempt() {
-    auto& store = Repository::SaveDataRepository::Instance();
-    const std::int32_t attempts = store.AttemptNumber();
-    store.SetAttemptNumber(attempts < std::numeric_limits<std::int32_t>::max() ? attempts + 1 : attempts);
-    return store.AttemptNumber();
+    if (!_saveData) return 0;
+    const std::int32_t attempts = _saveData->AttemptNumber();
+    _saveData->SetAttemptNumber(attempts < std::numeric_limits<std::int32_t>::max() ? attempts + 1 : attempts);
+    return _saveData->AttemptNumber();
 }
 
 void AnalyticsManager::LevelStart() {

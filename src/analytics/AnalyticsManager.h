@@ -9,6 +9,9 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
 namespace Quillo::Levels {
 class LevelData;
 }
@@ -42,12 +45,16 @@ public:
     // The game-over restart control: one more attempt, sent as a level restart.
     void LevelRetry();
 
+    // Where the attempts are counted; none: every attempt reports 0.
+    void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+
 protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    Repository::SaveDataRepository* _saveData = nullptr;
     void InitAttribution(const std::string& appToken);
     // The stored attempt count plus one, held at the 32-bit limit.
     int CountAttempt();

@@ -1,4 +1,5 @@
-// Keeps one object alive across scene reloads and sends the publisher's game-start event once per process.
+// Keeps one object alive across scene reloads and sends the publisher's game-start event once per game (one per
+// process in the app).
 #pragma once
 
 #include "engine/Component.h"
@@ -9,17 +10,15 @@ class IPublisherAnalytics;
 
 class PublisherAnalyticsDontDestroyManager : public Engine::Component {
 public:
-    explicit PublisherAnalyticsDontDestroyManager(IPublisherAnalytics* publisher) : _publisher(publisher) {}
-
-    static bool Loaded() { return _loaded; }
-    // As at process start, for tests that play several "processes" in one.
-    static void ResetLoaded() { _loaded = false; }
+    // loaded: whether a copy already lives, shared with the copies that later scene loads bring.
+    PublisherAnalyticsDontDestroyManager(IPublisherAnalytics* publisher, bool& loaded)
+        : _loaded(loaded), _publisher(publisher) {}
 
 protected:
     void Awake() override;
 
 private:
-    static inline bool _loaded = false;
+    bool& _loaded;
     IPublisherAnalytics* _publisher;
 };
 

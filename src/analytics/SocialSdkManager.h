@@ -10,17 +10,14 @@ class ISocialSdk;
 
 class SocialSdkManager : public Engine::Component {
 public:
-    explicit SocialSdkManager(ISocialSdk* sdk) : _sdk(sdk) {}
-
-    static bool Loaded() { return _loaded; }
-    // As at process start, for tests that play several "processes" in one.
-    static void ResetLoaded() { _loaded = false; }
+    // loaded: whether a copy already lives, shared with the copies that later scene loads bring.
+    SocialSdkManager(ISocialSdk* sdk, bool& loaded) : _loaded(loaded), _sdk(sdk) {}
 
 protected:
     void Awake() override;
 
 private:
-    static inline bool _loaded = false;
+    bool& _loaded;
     ISocialSdk* _sdk;
 };
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/DataPaths.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SystemClock.h"
 
@@ -13,14 +12,13 @@ constexpr int DefaultAutoWalls = 100;
 }  // namespace
 
 std::optional<std::string> GameStartup::Start() {
-    // The stores read these paths on first use, so they are settled before any scene exists.
-    Engine::DataPaths::Configure(_options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir)
-                                                  : Engine::DataPaths::FromEnvironment());
-    if (auto problem = Engine::DataPaths::Current().Prepare()) return problem;
-    // One game per data directory (the lock is held until the process ends), and never play on over a save
-    // file that could not be read.
-    if (auto problem = Engine::DataPaths::Current().Lock()) return problem;
-    if (auto problem = SceneSetup::GameRunner::SaveLoadFailure()) return problem;
+    _paths = _options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir) : Engine::DataPaths::FromEnvironment();
+    if (auto problem = _paths->Prepare()) return problem;
+    // One game per data directory (the lock is held until the process ends); the stores load only once it is
+    // held, and the game never plays on over a save file that could not be read.
+    if (auto problem = _paths->Lock()) return problem;
+    _stores = std::make_unique<SceneSetup::GameStores>(*_paths);
+    if (auto problem = _stores->LoadFailure()) return problem;
     _loaded = SceneSetup::GameRunner::LoadContent(
         _options.contentDir ? std::optional<std::filesystem::path>(*_options.contentDir) : std::nullopt);
     if (!_loaded.content) return _loaded.problem;
@@ -39,6 +37,7 @@ std::unique_ptr<SceneSetup::SceneAssets> GameStartup::TakeAssets() {
 
 SceneSetup::SceneOptions GameStartup::SceneOptionsFor(Mode mode) const {
     SceneSetup::SceneOptions options;
+    options.stores = _stores->Stores();
     if (mode == Mode::Window) {
         options.autoPlay = _options.autoPlay;
         options.autoWallLimit = _options.walls;
@@ -53,12 +52,14 @@ SceneSetup::SceneOptions GameStartup::SceneOptionsFor(Mode mode) const {
     return options;
 }
 
-std::filesystem::path GameStartup::DataDirectory() const { return Engine::DataPaths::Current().DataDirectory(); }
+std::filesystem::path GameStartup::DataDirectory() const { return _paths->DataDirectory(); }
 
-std::filesystem::path GameStartup::ConfigDirectory() const { return Engine::DataPaths::Current().ConfigDirectory(); }
+std::filesystem::path GameStartup::ConfigDirectory() const { return _paths->ConfigDirectory(); }
 
-Engine::InputBindings GameStartup::KeyBindings() {
-    return Engine::InputBindings::Load(Engine::PreferenceStore::Instance());
+Engine::InputBindings GameStartup::KeyBindings() const { return Engine::InputBindings::Load(_stores->Preferences()); }
+
+std::optional<std::string> GameStartup::ProgressNotSaved() const {
+    return _stores ? _stores->ProgressNotSaved() : std::nullopt;
 }
 
 }  // namespace Quillo::App

@@ -1,5 +1,4 @@
-// Owns what both modes settle before their first frame: the data directory and its lock, the save file's
-// state, the content, the player's key table and the scene options.
+// Owns what both modes settle before their first frame: the data directory and its lock, the lasting stores, the content, the player's key table and the scene options.
 #pragma once
 
 #include <filesystem>
@@ -9,8 +8,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/DataPaths.h"
 #include "engine/InputBindings.h"
 #include "scene/GameRunner.h"
+#include "scene/GameStores.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneOptions.h"
 
@@ -26,7 +27,8 @@ public:
 
     explicit GameStartup(const Options& options) : _options(options) {}
 
-    // Points the stores at the data directory, takes its lock, checks the save file and loads the content.
+    // Settles the data directory, takes its lock, loads the stores from it, checks the save file and loads the
+    // content.
     // Returns the one line that stops the game (exit 2), or none.
     std::optional<std::string> Start();
 
@@ -39,10 +41,15 @@ public:
     std::filesystem::path DataDirectory() const;
     std::filesystem::path ConfigDirectory() const;
     // The player's key table: the defaults with the preference store's rebound actions.
-    static Engine::InputBindings KeyBindings();
+    Engine::InputBindings KeyBindings() const;
+    // What the last save could not write, or none; read after the runner's Quit.
+    std::optional<std::string> ProgressNotSaved() const;
 
 private:
     Options _options;
+    std::optional<Engine::DataPaths> _paths;
+    // The stores the app owns for the whole game and hands to every scene.
+    std::unique_ptr<SceneSetup::GameStores> _stores;
     SceneSetup::GameRunner::LoadedContent _loaded;
 };
 

@@ -20,8 +20,8 @@ constexpr double MaxRunGameSeconds = 36000.0;
 using SceneSetup::GameRunner;
 
 // Progress the final save could not write is not a success: say so, and exit 1.
-int FinalSaveStatus(int exitCode, std::ostream& err) {
-    const auto problem = GameRunner::ProgressNotSaved();
+int FinalSaveStatus(int exitCode, const GameStartup& startup, std::ostream& err) {
+    const auto problem = startup.ProgressNotSaved();
     if (!problem) return exitCode;
     err << "quillo: " << *problem << "\n";
     return exitCode == 0 ? 1 : exitCode;
@@ -41,7 +41,7 @@ void PrintSummary(std::ostream& out, int run, const GameRunner::RunSummary& summ
 int HeadlessApp::PrintStandingWalls(GameStartup& startup, std::ostream& out) const {
     const auto assets = startup.TakeAssets();
     GameRunner runner(*assets, startup.SceneOptionsFor(GameStartup::Mode::StandingWalls), _options.seed);
-    runner.KeyBindings() = GameStartup::KeyBindings();
+    runner.KeyBindings() = startup.KeyBindings();
     runner.Load();
     for (int frame = 1; frame < 60; ++frame) runner.Tick();
     out << "forms:";
@@ -58,7 +58,7 @@ int HeadlessApp::Play(GameStartup& startup, std::ostream& out, std::ostream& err
     const auto started = std::chrono::steady_clock::now();
     GameRunner runner(*assets, startup.SceneOptionsFor(GameStartup::Mode::Headless), _options.seed,
                       startup.DataDirectory());
-    runner.KeyBindings() = GameStartup::KeyBindings();
+    runner.KeyBindings() = startup.KeyBindings();
     if (_options.trace) runner.GetScene().Trace().SetSink([&out](const std::string& line) { out << line << "\n"; });
     runner.Load();
 
@@ -121,8 +121,8 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
-    if (!_options.autoPlay && _options.presses.empty()) return FinalSaveStatus(PrintStandingWalls(startup, out), err);
-    return FinalSaveStatus(Play(startup, out, err), err);
+    if (!_options.autoPlay && _options.presses.empty()) return FinalSaveStatus(PrintStandingWalls(startup, out), startup, err);
+    return FinalSaveStatus(Play(startup, out, err), startup, err);
 }
 
 }  // namespace Quillo::App

@@ -210,7 +210,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     const auto assets = startup.TakeAssets();
     SceneSetup::GameRunner runner(*assets, startup.SceneOptionsFor(GameStartup::Mode::Window), _options.seed,
                                   startup.DataDirectory());
-    runner.KeyBindings() = GameStartup::KeyBindings();
+    runner.KeyBindings() = startup.KeyBindings();
     // Fullscreen comes from the same live table as the screens' keys.
     platform.SetKeyBindings(&runner.KeyBindings());
     // Sound only for a person at the window; screenshots and benchmarks stay silent.
@@ -239,7 +239,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     platform.SetKeyBindings(nullptr);
     platform.Shutdown();
     // Progress the final save could not write is not a success.
-    if (const auto problem = SceneSetup::GameRunner::ProgressNotSaved()) {
+    if (const auto problem = startup.ProgressNotSaved()) {
         err << "quillo: " << *problem << "\n";
         if (code == 0) code = 1;
     }

@@ -55,12 +55,6 @@ std::optional<std::string> PrepareDirectory(const std::filesystem::path& directo
     return std::nullopt;
 }
 
-// Process-wide by design: every store asks the same paths.
-std::optional<DataPaths>& CurrentSlot() {
-    static std::optional<DataPaths> current;
-    return current;
-}
-
 }  // namespace
 
 DataPaths::DataPaths(std::filesystem::path dataDirectory, std::filesystem::path configDirectory)
@@ -86,13 +80,5 @@ std::optional<std::string> DataPaths::Lock() const {
     if (auto problem = DataDirectoryLock::Acquire(_dataDirectory)) return problem;
     return DataDirectoryLock::Acquire(_configDirectory);
 }
-
-const DataPaths& DataPaths::Current() {
-    auto& current = CurrentSlot();
-    if (!current) current.emplace(FromEnvironment());
-    return *current;
-}
-
-void DataPaths::Configure(DataPaths paths) { CurrentSlot() = std::move(paths); }
 
 }  // namespace Quillo::Engine

@@ -33,11 +33,6 @@ public:
     // returns one line for the player when another game holds one of them, or none.
     std::optional<std::string> Lock() const;
 
-    // The process-wide paths, read by the save and preference stores on their first use; the app
-    // configures them from the command line before that. Until then they come from the environment.
-    static const DataPaths& Current();
-    static void Configure(DataPaths paths);
-
 private:
     std::filesystem::path _dataDirectory;
     std::filesystem::path _configDirectory;

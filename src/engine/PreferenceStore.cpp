@@ -1,7 +1,6 @@
 #include "engine/PreferenceStore.h"
 
 #include <limits>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -10,7 +9,6 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataDirectoryLock.h"
-#include "engine/DataPaths.h"
 #include "engine/Log.h"
 
 namespace Quillo::Engine {
@@ -20,29 +18,11 @@ namespace {
 constexpr std::size_t MaxFileBytes = 1 << 20;
 constexpr std::size_t KeptBrokenFiles = 3;
 
-// Process-wide by design: the platform has one preference store.
-std::unique_ptr<PreferenceStore>& InstanceSlot() {
-    static std::unique_ptr<PreferenceStore> instance;
-    return instance;
-}
-
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) { Load(); }
-
-PreferenceStore& PreferenceStore::Instance() {
-    auto& instance = InstanceSlot();
-    if (!instance) instance = std::make_unique<PreferenceStore>(DataPaths::Current().PreferencesFile());
-    return *instance;
-}
-
-PreferenceStore& PreferenceStore::ResetInstance(std::filesystem::path file) {
-    auto& instance = InstanceSlot();
-    instance = std::make_unique<PreferenceStore>(std::move(file));
-    return *instance;
-}
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     const auto found = _values.find(key);

@@ -14,13 +14,10 @@ namespace Quillo::Engine {
 class PreferenceStore {
 public:
     // Loads the file; a missing file is an empty store, a damaged one is set aside and the store starts empty.
+    // The app makes one, at DataPaths::PreferencesFile(), once it holds the directory's lock.
     explicit PreferenceStore(std::filesystem::path file);
-
-    // The process-wide store at DataPaths::Current().PreferencesFile(), loaded on first use.
-    static PreferenceStore& Instance();
-    // Replaces the process-wide store by one loaded from file (tests, or an app that moves its data);
-    // references to the previous store become invalid.
-    static PreferenceStore& ResetInstance(std::filesystem::path file);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // A key holds an integer or a string; asked for the other kind, it answers the default.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;

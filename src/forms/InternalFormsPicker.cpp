@@ -40,7 +40,7 @@ void InternalFormsPicker::Awake() {
     const std::vector<InternalForms> open = OpenForms();
     _settings.minPickedCount = std::min(_settings.minPickedCount, static_cast<int>(open.size()));
 
-    const auto& saved = Repository::SaveDataRepository::Instance().PickedInternalForms();
+    const std::shared_ptr<Repository::InternalFormsList> saved = _saveData ? _saveData->PickedInternalForms() : nullptr;
     if (saved && static_cast<int>(WithoutRepeats(*saved).size()) >= _settings.minPickedCount) {
         _pickedForms = WithoutRepeats(*saved);
     } else {
@@ -109,8 +109,7 @@ bool InternalFormsPicker::AllOpen(const std::vector<InternalForms>& open) const 
 }
 
 void InternalFormsPicker::Store() const {
-    Repository::SaveDataRepository::Instance().SetPickedInternalForms(
-        std::make_shared<Repository::InternalFormsList>(_pickedForms));
+    if (_saveData) _saveData->SetPickedInternalForms(std::make_shared<Repository::InternalFormsList>(_pickedForms));
 }
 
 void InternalFormsPicker::TryPickNewFigure() {

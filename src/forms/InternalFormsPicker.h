@@ -10,6 +10,9 @@
 #include "engine/Ref.h"
 #include "forms/InternalForms.h"
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
 namespace Quillo::Levels {
 class LevelData;
 }
@@ -49,11 +52,15 @@ public:
     // Called when an unpick is refused because the minimum would be undercut.
     std::function<void()> OnUnpickBetterMin;
 
+    // Where the picks are kept; none: every scene starts from the open forms and keeps nothing.
+    void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    Repository::SaveDataRepository* _saveData = nullptr;
     std::vector<InternalForms> OpenForms() const;
     bool AllOpen(const std::vector<InternalForms>& open) const;
     void Store() const;

@@ -72,16 +72,17 @@ void ActiveDailyMissionsContainer::HandleComplete(DailyMission& mission) {
 }
 
 void ActiveDailyMissionsContainer::StoreModels() const {
+    if (!_saveData) return;
     auto models = std::make_shared<Repository::DailyMissionModelList>();
     models->reserve(_dailyMissions.size());
     for (const auto& mission : _dailyMissions) models->push_back(mission->Model());
-    Repository::SaveDataRepository::Instance().SetDailyMissionModels(std::move(models));
+    _saveData->SetDailyMissionModels(std::move(models));
 }
 
 void ActiveDailyMissionsContainer::OnApplicationQuit() {
     StoreModels();
     // The store reports a failed write itself; the quit-time save is not retried.
-    Repository::SaveDataRepository::Instance().SaveInFile();
+    if (_saveData) _saveData->SaveInFile();
 }
 
 // The records stay in the save store's list; only the live missions and their subscriptions go.

@@ -12,6 +12,9 @@
 #include "engine/Event.h"
 #include "missions/DailyMission.h"
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
 namespace Quillo::DailyMissions::Core {
 
 class ActiveDailyMissionsContainer : public Engine::Component {
@@ -44,11 +47,15 @@ public:
     // Raised after a completed mission has its replacement date and the list is stored.
     Engine::Event<DailyMission&> OnMissionComplete;
 
+    // Where the missions are kept; none: they are not kept.
+    void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+
 protected:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
+    Repository::SaveDataRepository* _saveData = nullptr;
     void HandleComplete(DailyMission& mission);
     // Stores a new list of every mission's record, in list order, as the save store's mission list.
     void StoreModels() const;

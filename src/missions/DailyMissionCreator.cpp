@@ -18,7 +18,7 @@ DailyMissionCreator::DailyMissionCreator(Settings settings) : _settings(std::mov
 void DailyMissionCreator::Awake() {
     Engine::RequireRef(*this, _settings.dailyMissionFactory, "dailyMissionFactory");
     Engine::RequireRef(*this, _settings.activeDailyMissionsContainer, "activeDailyMissionsContainer");
-    if (Repository::SaveDataRepository::Instance().DailyMissionModels()) LoadSavedMissions();
+    if (_saveData && _saveData->DailyMissionModels()) LoadSavedMissions();
     FillUp();
     if (auto* container = _settings.activeDailyMissionsContainer.Get())
         _missionCompleteToken =
@@ -46,7 +46,7 @@ void DailyMissionCreator::LoadSavedMissions() {
     const auto* factory = _settings.dailyMissionFactory.Get();
     if (!container || !factory) return;
     // A copy of the list handle: every addition stores a new list in its place.
-    const auto saved = Repository::SaveDataRepository::Instance().DailyMissionModels();
+    const auto saved = _saveData->DailyMissionModels();
     const DateTime now = GetScene().GetClock().Now();
     // A date farther ahead than any cooling-off time (a clock that was set back, an edited file) would keep
     // the mission waiting beyond reason: it waits the longest cooling-off time from now instead.

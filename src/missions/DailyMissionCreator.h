@@ -9,6 +9,9 @@
 #include "engine/Ref.h"
 #include "missions/DailyMission.h"
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
 namespace Quillo::DailyMissions::Core {
 
 class ActiveDailyMissionsContainer;
@@ -36,12 +39,16 @@ public:
     const std::vector<Replacement>& PendingReplacements() const { return _reloadDailyMissionsTime; }
     const std::vector<Replacement>& QueuedReplacements() const { return _queueReloadDailyMissionsTime; }
 
+    // Where the saved missions come from; none: the creator makes new ones.
+    void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+
 protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    Repository::SaveDataRepository* _saveData = nullptr;
     void LoadSavedMissions();
     void FillUp();
     void MissionComplete(DailyMission& mission);

@@ -59,7 +59,7 @@ void WallCollideDetector::Collide() {
     if (_settings.publisherAnalytics) {  // optional: a game without the SDK reports nothing
         Analytics::LevelEvent failure;
         failure.levelNumber = 0;
-        failure.attemptNumber = Repository::SaveDataRepository::Instance().AttemptNumber();
+        failure.attemptNumber = _saveData ? _saveData->AttemptNumber() : 0;
         const Session::SessionPointsCounter* counter = _settings.sessionPointsCounter.Get();
         failure.score = counter ? counter->Points() : 0;
         _settings.publisherAnalytics->LevelFail(failure);

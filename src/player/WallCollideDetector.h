@@ -5,6 +5,9 @@
 #include "engine/Event.h"
 #include "engine/Ref.h"
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
 namespace Quillo::Engine {
 class AudioSource;
 }
@@ -40,11 +43,15 @@ public:
     bool IsDetectCollisions() const { return _isDetectCollisions; }
     void SetIsDetectCollisions(bool detect) { _isDetectCollisions = detect; }
 
+    // Where the attempt number reported with a failure comes from; none: attempt 0.
+    void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    Repository::SaveDataRepository* _saveData = nullptr;
     struct WatchedFigure {
         Engine::Ref<Figures::Figure> figure;
         Engine::EventToken token;

@@ -14,7 +14,7 @@ void ColorPalletePicker::SetColorPalleteChanger(ColorPalleteChanger* changer) { 
 void ColorPalletePicker::Awake() {
     Engine::RequireRef(*this, _colorPalleteData, "colorPalleteData");
     Engine::RequireRef(*this, _colorPalleteChanger, "colorPalleteChanger");
-    if (_colorPalleteData) Pick(Repository::PickedRepository::GetPickedColorPallete());
+    if (_colorPalleteData) Pick(Repository::PickedRepository(_preferences).GetPickedColorPallete());
 }
 
 ColorPalletes ColorPalletePicker::Pick(ColorPalletes palleteType) {
@@ -25,7 +25,7 @@ ColorPalletes ColorPalletePicker::Pick(ColorPalletes palleteType) {
     // The content always holds Original; without it the palette in use stays.
     if (!pallete) return _pickedPallete.Type();
     _pickedPallete = *pallete;
-    Repository::PickedRepository::SavePickedColorPallete(_pickedPallete.Type());
+    Repository::PickedRepository(_preferences).SavePickedColorPallete(_pickedPallete.Type());
     if (ColorPalleteChanger* changer = _colorPalleteChanger.Get()) changer->ChangePallete(_pickedPallete);
     return _pickedPallete.Type();
 }

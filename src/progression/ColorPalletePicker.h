@@ -8,6 +8,9 @@
 #include "progression/ColorPallete.h"
 #include "progression/ColorPalletes.h"
 
+namespace Quillo::Engine {
+class PreferenceStore;
+}
 namespace Quillo::Colors {
 
 class ColorPalleteData;
@@ -26,10 +29,14 @@ public:
     // For scenes without a catalogue (tests and tools): uses this palette as it is.
     void SetPickedPallete(ColorPallete pallete) { _pickedPallete = std::move(pallete); }
 
+    // Where the pick is kept; none: the first open palette, and picks are not kept.
+    void SetPreferenceStore(Engine::PreferenceStore* store) { _preferences = store; }
+
 protected:
     void Awake() override;
 
 private:
+    Engine::PreferenceStore* _preferences = nullptr;
     Engine::Ref<ColorPalleteData> _colorPalleteData;
     Engine::Ref<ColorPalleteChanger> _colorPalleteChanger;
     ColorPallete _pickedPallete;

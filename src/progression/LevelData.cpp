@@ -10,8 +10,6 @@
 namespace Quillo::Levels {
 namespace {
 
-Repository::SaveDataRepository& Store() { return Repository::SaveDataRepository::Instance(); }
-
 // Experience sums are kept in 64 bits and clamped, so a huge authored or developer-set value cannot overflow.
 std::int32_t Clamp(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
@@ -32,7 +30,7 @@ void LevelData::Awake() {
 // hold; the last level has no need to reach, so only negative experience is raised to 0. A level below the
 // first row stays where it is, before the first row.
 void LevelData::ClampSavedLevel() {
-    if (_orderedLevels.empty()) return;
+    if (_orderedLevels.empty() || !_saveData) return;
     const std::int32_t saved = CurrentLevel();
     const std::int32_t last = _orderedLevels.back().Level();
     if (saved <= last) return;
@@ -40,13 +38,13 @@ void LevelData::ClampSavedLevel() {
     Engine::Log::Warning("levels: the saved level " + std::to_string(saved) +
                          " is beyond the level table; playing on at level " + std::to_string(last) + " with " +
                          std::to_string(experience) + " experience");
-    Store().SetLevel(last);
-    Store().SetExperience(experience);
+    _saveData->SetLevel(last);
+    _saveData->SetExperience(experience);
 }
 
-std::int32_t LevelData::CurrentLevel() const { return Store().Level(); }
+std::int32_t LevelData::CurrentLevel() const { return _saveData ? _saveData->Level() : 0; }
 
-std::int32_t LevelData::CurrentExperience() const { return Store().Experience(); }
+std::int32_t LevelData::CurrentExperience() const { return _saveData ? _saveData->Experience() : 0; }
 
 int LevelData::PositionOf(std::int32_t level) const {
     for (std::size_t i = 0; i < _orderedLevels.size(); ++i)
@@ -80,20 +78,20 @@ bool LevelData::IsAchivedLevel(std::int32_t level) const { return PositionOf(Cur
 // At most one level per call: experience carried over beyond the next need stays stored and is spent by the next
 // non-zero gain. After the last row every gain only resets the stored experience, silently.
 void LevelData::AddExperience(std::int32_t value) {
-    if (value == 0) return;
+    if (value == 0 || !_saveData) return;
     const std::int64_t experience = CurrentExperience();
     const auto next = GetNextLevel();
     if (!next) {
-        Store().SetExperience(0);
+        _saveData->SetExperience(0);
         return;
     }
     const std::int64_t total = experience + value;
     const bool isLevelUp = total >= next->ExperienceNeeded();
     if (isLevelUp) {
-        Store().SetLevel(next->Level());
-        Store().SetExperience(Clamp(total - next->ExperienceNeeded()));
+        _saveData->SetLevel(next->Level());
+        _saveData->SetExperience(Clamp(total - next->ExperienceNeeded()));
     } else {
-        Store().SetExperience(Clamp(total));
+        _saveData->SetExperience(Clamp(total));
     }
     OnExperienceChange.Raise(isLevelUp);
     if (isLevelUp) OnLevelUp.Raise();

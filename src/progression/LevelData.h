@@ -10,6 +10,9 @@
 #include "engine/Event.h"
 #include "progression/LevelInfo.h"
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
 namespace Quillo::Levels {
 
 class LevelData : public Engine::Component {
@@ -43,10 +46,14 @@ public:
     // Raised after OnExperienceChange when a level was gained.
     Engine::Event<> OnLevelUp;
 
+    // Where the level and experience live; none: level 0 with no experience, and gains are not kept.
+    void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+
 protected:
     void Awake() override;
 
 private:
+    Repository::SaveDataRepository* _saveData = nullptr;
     // Index in OrderedLevels of the first row of this level number, or -1.
     int PositionOf(std::int32_t level) const;
     // Moves a saved level beyond the table onto the table's last level.

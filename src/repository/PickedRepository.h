@@ -4,6 +4,10 @@
 #include "progression/ColorPalletes.h"
 #include "walls/textures/WallSkins.h"
 
+namespace Quillo::Engine {
+class PreferenceStore;
+}
+
 namespace Quillo::Repository {
 
 class PickedRepository {
@@ -11,11 +15,17 @@ public:
     static constexpr const char* PickedWallSkinKey = "PICKED_WALL_SKIN";
     static constexpr const char* PickedColorPalleteKey = "PICKED_COLOR_PALLETE";
 
+    // Over the store handed in; none: every key reads as absent and nothing is kept.
+    explicit PickedRepository(Engine::PreferenceStore* store) : _store(store) {}
+
     // The stored numbers as they are (0 when absent); the pickers fall back when one names nothing open.
-    static Walls::Textures::WallSkins GetPickedWallSkin();
-    static void SavePickedWallSkin(Walls::Textures::WallSkins skin);
-    static Colors::ColorPalletes GetPickedColorPallete();
-    static void SavePickedColorPallete(Colors::ColorPalletes pallete);
+    Walls::Textures::WallSkins GetPickedWallSkin() const;
+    void SavePickedWallSkin(Walls::Textures::WallSkins skin) const;
+    Colors::ColorPalletes GetPickedColorPallete() const;
+    void SavePickedColorPallete(Colors::ColorPalletes pallete) const;
+
+private:
+    Engine::PreferenceStore* _store;
 };
 
 }  // namespace Quillo::Repository

@@ -9,8 +9,7 @@ void SaveDataRepeater::Awake() {
 }
 
 void SaveDataRepeater::TrySave() {
-    auto& store = Repository::SaveDataRepository::Instance();
-    if (store.OldSavesInFile()) store.SaveInBackground();
+    if (_saveData && _saveData->OldSavesInFile()) _saveData->SaveInBackground();
 }
 
 }  // namespace Quillo::Helpers

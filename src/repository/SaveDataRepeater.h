@@ -3,6 +3,10 @@
 
 #include "engine/Component.h"
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
+
 namespace Quillo::Helpers {
 
 class SaveDataRepeater : public Engine::Component {
@@ -13,9 +17,15 @@ public:
     // write keeps the mark, so the next tick retries it.
     void TrySave();
 
+    // The store it writes; none: nothing is written.
+    void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+
 protected:
     // The timer runs in scaled time, so nothing is saved on a timer while the game is paused.
     void Awake() override;
+
+private:
+    Repository::SaveDataRepository* _saveData = nullptr;
 };
 
 }  // namespace Quillo::Helpers

@@ -6,7 +6,6 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataDirectoryLock.h"
-#include "engine/DataPaths.h"
 #include "engine/Log.h"
 #include "repository/SaveDataJson.h"
 
@@ -17,12 +16,6 @@ namespace {
 constexpr std::size_t MaxFileBytes = 4 << 20;
 // Set-aside copies of damaged files kept for the player or support to recover from.
 constexpr std::size_t KeptBrokenFiles = 5;
-
-// Process-wide by design: the progress is one per player and outlives scene reloads.
-std::unique_ptr<SaveDataRepository>& InstanceSlot() {
-    static std::unique_ptr<SaveDataRepository> instance;
-    return instance;
-}
 
 }  // namespace
 
@@ -40,19 +33,6 @@ SaveDataRepository::SaveDataRepository(const std::filesystem::path& directory,
         _pickedInternalForms = data->PickedInternalForms();
         _attemptNumber = data->AttemptNumber();
     }
-}
-
-SaveDataRepository& SaveDataRepository::Instance() {
-    auto& instance = InstanceSlot();
-    if (!instance) instance = std::make_unique<SaveDataRepository>(Engine::DataPaths::Current().DataDirectory());
-    return *instance;
-}
-
-SaveDataRepository& SaveDataRepository::ResetInstance(const std::filesystem::path& directory) {
-    auto& instance = InstanceSlot();
-    instance.reset();
-    instance = std::make_unique<SaveDataRepository>(directory);
-    return *instance;
 }
 
 void SaveDataRepository::SetLevel(std::int32_t level) {

@@ -18,7 +18,8 @@ public:
 
     static constexpr const char* FileName = "data.dat";
 
-    // Loads directory/data.dat at once. A missing file leaves the defaults; a file that was read but does not
+    // The app makes one, in DataPaths::DataDirectory() once it holds the directory's lock, and hands it to every
+    // scene: scene reloads do not reload it. Loads directory/data.dat at once. A missing file leaves the defaults; a file that was read but does not
     // parse (or is no regular file, or far too large) is set aside (never deleted), logged in one line, and the
     // defaults apply. A file that exists but cannot be read (permissions, I/O error) is left as it is: the store
     // keeps the defaults, never saves over it, and says why in LoadFailure.
@@ -27,13 +28,6 @@ public:
     SaveDataRepository(const std::filesystem::path& directory, Engine::BackgroundFileWriter::WriteFunction write);
     SaveDataRepository(const SaveDataRepository&) = delete;
     SaveDataRepository& operator=(const SaveDataRepository&) = delete;
-
-    // The process-wide store in DataPaths::Current().DataDirectory(), loaded on first use. Scene
-    // reloads do not reload it.
-    static SaveDataRepository& Instance();
-    // Replaces the process-wide store by one loaded from directory (tests use their own directory);
-    // references to the previous store become invalid.
-    static SaveDataRepository& ResetInstance(const std::filesystem::path& directory);
 
     // Every setter marks the store changed, also when the value is the same.
     std::int32_t Level() const { return _level; }

@@ -4,10 +4,10 @@
 
 namespace Quillo::Repository {
 
-bool SettingsRepository::GetSoundOn() { return Engine::PreferenceStore::Instance().GetInt(SoundOnKey, -1) != 0; }
+bool SettingsRepository::GetSoundOn() const { return !_store || _store->GetInt(SoundOnKey, -1) != 0; }
 
-void SettingsRepository::SaveSoundOn(bool soundOn) {
-    Engine::PreferenceStore::Instance().SetInt(SoundOnKey, soundOn ? 1 : 0);
+void SettingsRepository::SaveSoundOn(bool soundOn) const {
+    if (_store) _store->SetInt(SoundOnKey, soundOn ? 1 : 0);
 }
 
 }  // namespace Quillo::Repository

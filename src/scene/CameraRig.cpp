@@ -7,9 +7,8 @@
 
 namespace Quillo::SceneSetup {
 
-Cameras::TrackingCameraMover& BuildCameraRig(Engine::Scene& scene,
+Cameras::TrackingCameraMover& BuildCameraRig(Engine::GameObject& rig,
                                              std::shared_ptr<const Engine::Anim::AnimatorController> controller) {
-    auto& rig = scene.CreateObject("TrackingCamera");
     rig.GetTransform().SetLocalPosition(RigRestPosition);
     rig.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(RigRestPitchDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
     auto& cameraObject = rig.CreateChild("Camera");

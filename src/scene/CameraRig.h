@@ -17,8 +17,9 @@ namespace Quillo::SceneSetup {
 inline constexpr glm::vec3 RigRestPosition{0.0f, 2.5f, -7.0f};
 inline constexpr float RigRestPitchDegrees = 12.0f;
 
-// controller: the authored tracking camera controller, or none (the rig then stays in its rest pose).
-Cameras::TrackingCameraMover& BuildCameraRig(Engine::Scene& scene,
+// Builds the rig on rig, the scene's "TrackingCamera" object. controller: the authored tracking camera controller,
+// or none (the rig then stays in its rest pose).
+Cameras::TrackingCameraMover& BuildCameraRig(Engine::GameObject& rig,
                                              std::shared_ptr<const Engine::Anim::AnimatorController> controller);
 
 }  // namespace Quillo::SceneSetup

@@ -53,18 +53,11 @@ std::vector<Forms::InternalFormModel*> GameRunner::FormRecords(Content::GameCont
     return records;
 }
 
-std::optional<std::string> GameRunner::SaveLoadFailure() {
-    return Repository::SaveDataRepository::Instance().LoadFailure();
-}
-
-std::optional<std::string> GameRunner::ProgressNotSaved() {
-    return Repository::SaveDataRepository::Instance().ProgressNotSaved();
-}
-
 GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed,
                        const std::optional<std::filesystem::path>& localSdksDirectory)
     : _localSdks(StartLocalSdks(localSdksDirectory)),
       _builder(assets, WithRunnerParts(options, _keyBindings, _localSdks.get())),
+      _stores(options.stores),
       _scene(seed) {
     if (options.simulatedNow)
         _scene.SetClock(std::make_unique<Engine::SimulatedClock>(*options.simulatedNow, _scene.GetTime()));
@@ -188,12 +181,13 @@ GameRunner::RunSummary GameRunner::CurrentSummary(bool ended) {
     RunSummary summary;
     summary.ended = ended;
     summary.points = PointsCounter().Points();
-    auto& store = Repository::SaveDataRepository::Instance();
     // The end of a run waits for the background save, so the file holds what the summary reports.
-    store.WaitForWriter();
-    summary.record = store.RecordPoints();
-    summary.level = store.Level();
-    summary.experience = store.Experience();
+    if (auto* store = _stores.saveData) {
+        store->WaitForWriter();
+        summary.record = store->RecordPoints();
+        summary.level = store->Level();
+        summary.experience = store->Experience();
+    }
     if (const auto* statistics = FindSummaryCollector()) {
         summary.walls = statistics->PassedWallsStatistics().Count;
         summary.soClose = statistics->SoCloseStatistics().Count;
@@ -213,10 +207,11 @@ void GameRunner::Reload() {
 
 void GameRunner::Quit() {
     _scene.Quit();
-    auto& store = Repository::SaveDataRepository::Instance();
+    auto* store = _stores.saveData;
+    if (!store) return;
     // A timed save still on its way may already hold every change; only what it lacks is written once more.
-    store.WaitForWriter();
-    if (store.OldSavesInFile()) store.SaveInFile();
+    store->WaitForWriter();
+    if (store->OldSavesInFile()) store->SaveInFile();
 }
 
 }  // namespace Quillo::SceneSetup

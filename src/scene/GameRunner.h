@@ -71,10 +71,6 @@ public:
     static std::string_view FormName(Forms::InternalForms form) { return Forms::ToString(form); }
     // Every form record of the catalogue, start forms first: the pictures the screens show.
     static std::vector<Forms::InternalFormModel*> FormRecords(Content::GameContent& content);
-    // Why the save file cannot be played on, or none; read before the first scene.
-    static std::optional<std::string> SaveLoadFailure();
-    // What the last save could not write, or none; read after Quit.
-    static std::optional<std::string> ProgressNotSaved();
 
     // With options.simulatedNow the scene reads a simulated wall clock that starts there and advances with
     // the frames, so one seed and one start give one run, mission replacements included. With
@@ -118,7 +114,7 @@ public:
     void Reload();
     void Tick() { _scene.Tick(FrameSeconds); }
     // Tells every component the application quits, writes what the save store still holds and waits for the
-    // writer; ProgressNotSaved then tells whether the progress reached the file.
+    // writer; the stores' ProgressNotSaved then tells whether the progress reached the file.
     void Quit();
 
     Engine::Scene& GetScene() { return _scene; }
@@ -135,6 +131,7 @@ private:
     Engine::InputBindings _keyBindings = Engine::InputBindings::Defaults();
     std::unique_ptr<Analytics::LocalSdks> _localSdks;
     SceneBuilder _builder;
+    SceneStores _stores;
     Engine::Scene _scene;
     // Looked up once per scene load, not every frame.
     Engine::Ref<Session::SessionStateProvider> _provider;

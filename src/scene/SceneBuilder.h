@@ -1,4 +1,4 @@
-// Builds the game's one scene in authored order and wires the references between its components.
+// Builds the game's one scene: lays out its objects in authored order and has each subsystem's installer fill them.
 #pragma once
 
 #include <utility>
@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneOptions.h"
+#include "scene/installers/AnalyticsInstaller.h"
 
 namespace Quillo::SceneSetup {
 
@@ -14,11 +15,14 @@ public:
     explicit SceneBuilder(SceneAssets& assets, SceneOptions options = {})
         : _assets(assets), _options(std::move(options)) {}
 
-    void Build(Engine::Scene& scene) const;
+    // Builds one scene; every scene a builder builds after the first is a reload of the same game.
+    void Build(Engine::Scene& scene);
 
 private:
     SceneAssets& _assets;
     SceneOptions _options;
+    // The keepers of the outside SDKs outlive reloads: only the first scene's copies stay.
+    KeepersLoaded _keepers;
 };
 
 }  // namespace Quillo::SceneSetup

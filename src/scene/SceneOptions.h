@@ -1,4 +1,4 @@
-// What the app decides about a scene before it is built: the automatic player, the outside SDKs, the keys.
+// What the app decides about a scene before it is built: the stores, the automatic player, the outside SDKs, the keys.
 #pragma once
 
 #include <optional>
@@ -11,11 +11,24 @@ class IPublisherAnalytics;
 }
 namespace Quillo::Engine {
 class InputBindings;
+class PreferenceStore;
+}
+namespace Quillo::Repository {
+class SaveDataRepository;
 }
 
 namespace Quillo::SceneSetup {
 
+// The lasting stores the app owns and hands to every scene it builds; they outlive the scenes, reloads included.
+struct SceneStores {
+    // The player's progress (data.dat). None: progress is neither read nor kept.
+    Repository::SaveDataRepository* saveData = nullptr;
+    // The integer preferences (picked skin and palette, sound). None: every key reads as absent.
+    Engine::PreferenceStore* preferences = nullptr;
+};
+
 struct SceneOptions {
+    SceneStores stores;
     // Shows the automatic player, which takes each wall's form.
     bool autoPlay = false;
     // With the automatic player: let go after this many passed walls, so the run ends at the next wall.

@@ -10,8 +10,7 @@ void SessionPointsCounter::AddPoints() {
 }
 
 void SessionPointsCounter::HandleEnd() {
-    auto& store = Repository::SaveDataRepository::Instance();
-    if (store.RecordPoints() < _points) store.SetRecordPoints(_points);
+    if (_saveData && _saveData->RecordPoints() < _points) _saveData->SetRecordPoints(_points);
 }
 
 void SessionPointsCounter::HandleDestroy() {

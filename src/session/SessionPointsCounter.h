@@ -8,6 +8,9 @@
 #include "session/interfaces/IDestroySessionHandler.h"
 #include "session/interfaces/IEndSessionHandler.h"
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
 namespace Quillo::Session {
 
 class SessionPointsCounter : public Engine::Component,
@@ -32,7 +35,11 @@ public:
     // Raised after every change of Points.
     Engine::Event<> OnPointsChange;
 
+    // Where the best score is kept; none: it is not kept.
+    void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+
 private:
+    Repository::SaveDataRepository* _saveData = nullptr;
     std::int32_t _pointsAward = 1;
     std::int32_t _points = 0;
 };

@@ -1,10 +1,14 @@
 #include "ui/MenuPanel.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "repository/SaveDataRepository.h"
 #include "ui/LevelExpItem.h"
 #include "ui/LevelItem.h"
 #include "ui/SaveWarningItem.h"
@@ -44,12 +48,15 @@ MenuPanel BuildMenuPanel(Engine::GameObject& panel, const MenuPanelInputs& input
     sound.soundOnSprite = inputs.soundOnSprite;
     sound.soundOffSprite = inputs.soundOffSprite;
     sound.image = &iconImage;
+    sound.preferences = inputs.preferences;
     soundObject.AddComponent<SoundSwitcherItem>(sound);
 
     // A failed save is the one thing the player must hear about before playing on.
     auto& warningObject = Place(panel, "SaveWarning", {0.5f, 0.0f}, {0.0f, 190.0f}, {1000.0f, 110.0f}).GetGameObject();
     Label(warningObject, "", 38.0f, glm::vec4(1.0f, 0.45f, 0.4f, 1.0f), Engine::Ui::TextAnchor::MiddleCenter, true);
-    warningObject.AddComponent<SaveWarningItem>();
+    Repository::SaveDataRepository* saveData = inputs.saveData;
+    warningObject.AddComponent<SaveWarningItem>(
+        [saveData]() -> std::optional<std::string> { return saveData ? saveData->LastSaveError() : std::nullopt; });
 
     auto& versionObject = Place(panel, "Version", {0.5f, 0.0f}, {0.0f, 90.0f}, {600.0f, 70.0f}).GetGameObject();
     Label(versionObject, "", 40.0f, theme.text, Engine::Ui::TextAnchor::MiddleCenter, false);

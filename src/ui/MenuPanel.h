@@ -8,6 +8,7 @@
 
 namespace Quillo::Engine {
 class AudioSource;
+class PreferenceStore;
 struct Texture;
 namespace Ui {
 class Button;
@@ -15,6 +16,9 @@ class Button;
 }  // namespace Quillo::Engine
 namespace Quillo::Levels {
 class LevelData;
+}
+namespace Quillo::Repository {
+class SaveDataRepository;
 }
 
 namespace Quillo::UI {
@@ -24,6 +28,9 @@ struct MenuPanelInputs {
     std::vector<Engine::AudioSource*> audioSources;
     std::shared_ptr<const Engine::Texture> soundOnSprite;
     std::shared_ptr<const Engine::Texture> soundOffSprite;
+    // The save warning tells of this store's failed saves; the sound toggle keeps its switch in the preferences.
+    Repository::SaveDataRepository* saveData = nullptr;
+    Engine::PreferenceStore* preferences = nullptr;
 };
 
 struct MenuPanel {

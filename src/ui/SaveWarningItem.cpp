@@ -2,7 +2,6 @@
 
 #include "engine/RequiredRef.h"
 #include "engine/ui/Text.h"
-#include "repository/SaveDataRepository.h"
 
 namespace Quillo::UI {
 
@@ -12,7 +11,7 @@ void SaveWarningItem::Refresh() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();
     Engine::Ui::Text* text = _text.Get();
     if (text == nullptr) return;
-    const auto reason = _source ? _source() : Repository::SaveDataRepository::Instance().LastSaveError();
+    const auto reason = _source ? _source() : std::nullopt;
     std::string line = reason ? "progress not saved: " + *reason : std::string();
     if (line == _shown) return;
     _shown = std::move(line);

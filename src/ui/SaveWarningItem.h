@@ -16,7 +16,7 @@ namespace Quillo::UI {
 
 class SaveWarningItem : public Engine::Component {
 public:
-    // Where the reason comes from: the save store's last failed save by default.
+    // Where the reason comes from, as a rule the save store's last failed save; none: nothing is shown.
     using Source = std::function<std::optional<std::string>()>;
     SaveWarningItem() = default;
     explicit SaveWarningItem(Source source) : _source(std::move(source)) {}

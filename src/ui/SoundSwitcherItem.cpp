@@ -18,7 +18,7 @@ void SoundSwitcherItem::Awake() {
     Engine::RequireRef(*this, _settings.image, "image");
     Engine::RequireRef(*this, _settings.soundOnSprite, "soundOnSprite");
     Engine::RequireRef(*this, _settings.soundOffSprite, "soundOffSprite");
-    _soundOn = Repository::SettingsRepository::GetSoundOn();
+    _soundOn = Repository::SettingsRepository(_settings.preferences).GetSoundOn();
     for (const auto& source : _settings.audioSources)
         if (auto* audio = source.Get()) audio->SetMute(!_soundOn);
     if (auto* button = _button.Get()) _clickToken = button->OnClick.Subscribe([this] { Switch(); });
@@ -32,7 +32,7 @@ void SoundSwitcherItem::OnEnable() { ShowSprite(); }
 
 void SoundSwitcherItem::Switch() {
     _soundOn = !_soundOn;
-    Repository::SettingsRepository::SaveSoundOn(_soundOn);
+    Repository::SettingsRepository(_settings.preferences).SaveSoundOn(_soundOn);
     for (const auto& source : _settings.audioSources) {
         if (auto* audio = source.Get()) {
             audio->Stop();

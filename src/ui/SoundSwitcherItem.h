@@ -10,6 +10,7 @@
 
 namespace Quillo::Engine {
 class AudioSource;
+class PreferenceStore;
 struct Texture;
 namespace Ui {
 class Button;
@@ -28,6 +29,8 @@ public:
         Sprite soundOnSprite;
         Sprite soundOffSprite;
         Engine::Ref<Engine::Ui::Image> image;
+        // Where the switch is kept; none: sound starts on and the switch is not kept.
+        Engine::PreferenceStore* preferences = nullptr;
     };
     explicit SoundSwitcherItem(Settings settings);
 

@@ -38,13 +38,6 @@ namespace Kinds = Analytics::SdkKinds;
 const std::string Token = "abc123def456";
 const std::string Key = std::string(40, 'K') + "-" + std::string(45, 'z');
 
-// Each test plays one process: the keepers' once-per-process flags start cleared.
-void FreshProcess() {
-    Analytics::PublisherAnalyticsDontDestroyManager::ResetLoaded();
-    Analytics::AdMediationDontDestroyManager::ResetLoaded();
-    Analytics::SocialSdkManager::ResetLoaded();
-}
-
 struct AnalyticsStartUpTest : ::testing::Test {
     TestSaveStore save;
     Analytics::RecordingSdkCallSink calls;
@@ -55,10 +48,9 @@ struct AnalyticsStartUpTest : ::testing::Test {
     Analytics::LocalSocialSdk social{calls};
     SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
 
-    AnalyticsStartUpTest() { FreshProcess(); }
-
+    // Each runner plays one game: its scenes' keepers start unloaded.
     SceneSetup::SceneOptions Options() {
-        SceneSetup::SceneOptions options;
+        SceneSetup::SceneOptions options = save.Options();
         options.autoPlay = true;
         options.autoWallLimit = 2;
         options.publisherAnalytics = &publisher;
@@ -114,6 +106,21 @@ TEST_F(AnalyticsStartUpTest, AReloadActivatesAgainAndRestartsOnlyTheSceneSdks) {
     EXPECT_EQ(scene.FindAll<Analytics::SocialSdkManager>().size(), 1u);
 }
 
+TEST_F(AnalyticsStartUpTest, ASecondGameInTheSameProcessHasKeepersOfItsOwn) {
+    {
+        SceneSetup::GameRunner first(assets, Options(), 1);
+        first.Load();
+        first.Reload();
+    }
+    SceneSetup::GameRunner second(assets, Options(), 2);
+    second.Load();
+    auto& scene = second.GetScene();
+    EXPECT_EQ(scene.FindAll<Analytics::PublisherAnalyticsDontDestroyManager>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<Analytics::AdMediationDontDestroyManager>().size(), 1u);
+    EXPECT_EQ(scene.FindAll<Analytics::SocialSdkManager>().size(), 1u);
+    EXPECT_EQ(publisher.Count(PublisherAnalyticsCall::GameStart), 2u) << "one per game";
+}
+
 TEST_F(AnalyticsStartUpTest, AFailedSocialStartIsOneLogLineAndTheSdkCanPauseTheGame) {
     social.SetInitializationFails(true);
     std::vector<std::string> lines;
@@ -149,7 +156,7 @@ TEST_F(AnalyticsStartUpTest, AttemptsCountStartsAndRetriesAndAFailureReportsTheC
                                                                    {PublisherAnalyticsCall::LevelFail, 2},
                                                                    {PublisherAnalyticsCall::LevelRestart, 3}}));
     EXPECT_EQ(publisher.Last(PublisherAnalyticsCall::LevelFail)->level->score, 2);
-    EXPECT_EQ(TestSaveStore::Store().AttemptNumber(), 3);
+    EXPECT_EQ(save.Store().AttemptNumber(), 3);
 }
 
 // Level-up events on a small scene: three levels, a skin opening at level 1.
@@ -178,6 +185,7 @@ struct LevelEventsTest : ::testing::Test {
             auto& object = s.CreateObject("Progression");
             levels = &object.AddComponent<Levels::LevelData>();
             levels->SetLevelInfos({{0, 0}, {1, 10}, {2, 10}});
+            levels->SetSaveDataRepository(&save.Store());
             auto& rewards = object.AddComponent<Rewards::RewardData>();
             rewards.SetLevelData(levels);
             rewards.SetWallSkinRewards({&skin});
@@ -185,7 +193,9 @@ struct LevelEventsTest : ::testing::Test {
             settings.rewardData = &rewards;
             settings.levelData = levels;
             settings.publisher = &publisher;
-            s.CreateObject("AnalyticsManager").AddComponent<Analytics::AnalyticsManager>(settings);
+            s.CreateObject("AnalyticsManager")
+                .AddComponent<Analytics::AnalyticsManager>(settings)
+                .SetSaveDataRepository(&save.Store());
         });
         scene.Tick(0.0f);  // the manager follows experience from its first frame
         publisher.Clear();

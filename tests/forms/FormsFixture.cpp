@@ -3,43 +3,24 @@
 #include <memory>
 #include <optional>
 
-#include "engine/DataPaths.h"
-#include "repository/SaveDataRepository.h"
-#include "repository/TemporaryDirectory.h"
-
 namespace QuilloTest {
-namespace {
 
-// Nothing here writes the store to a file, so the folder stays empty.
-std::optional<Quillo::Tests::TemporaryDirectory>& StoreDirectory() {
-    static std::optional<Quillo::Tests::TemporaryDirectory> directory;
-    return directory;
+void FormsSaves::Reset() {
+    _store.reset();
+    _directory.emplace();
+    _store = std::make_unique<Quillo::Repository::SaveDataRepository>(_directory->Path());
 }
 
-Quillo::Repository::SaveDataRepository& Store() { return Quillo::Repository::SaveDataRepository::Instance(); }
-
-}  // namespace
-
-void ResetSaveStore() {
-    StoreDirectory().emplace();
-    Quillo::Repository::SaveDataRepository::ResetInstance(StoreDirectory()->Path());
-}
-
-void ReleaseSaveStore() {
-    Quillo::Repository::SaveDataRepository::ResetInstance(Quillo::Engine::DataPaths::Current().DataDirectory());
-    StoreDirectory().reset();
-}
-
-std::optional<Forms> SavedPicks() {
-    const auto& picks = Store().PickedInternalForms();
+std::optional<Forms> FormsSaves::SavedPicks() const {
+    const auto& picks = _store->PickedInternalForms();
     if (!picks) return std::nullopt;
     return *picks;
 }
 
-void SetSavedPicks(std::optional<Forms> picks) {
-    Store().SetPickedInternalForms(picks ? std::make_shared<Forms>(*picks) : nullptr);
+void FormsSaves::SetSavedPicks(std::optional<Forms> picks) {
+    _store->SetPickedInternalForms(picks ? std::make_shared<Forms>(*picks) : nullptr);
 }
 
-void SetSavedLevel(int level) { Store().SetLevel(level); }
+void FormsSaves::SetSavedLevel(int level) { _store->SetLevel(level); }
 
 }  // namespace QuilloTest

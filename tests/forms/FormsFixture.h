@@ -1,7 +1,8 @@
 // The least scene behind the run's form set: level table, form catalogue, reward list, picker, set and changer,
-// over a fresh save store.
+// over the test's own save store.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,18 +13,29 @@
 #include "forms/SessionFormsSettings.h"
 #include "progression/LevelData.h"
 #include "progression/RewardData.h"
+#include "repository/SaveDataRepository.h"
+#include "repository/TemporaryDirectory.h"
 #include "session/ObjectsInScene.h"
 
 namespace QuilloTest {
 
 using Forms = std::vector<Quillo::Forms::InternalForms>;
 
-// The process-wide save store: a fresh empty one for a test, and back to the program's own afterwards.
-void ResetSaveStore();
-void ReleaseSaveStore();
-std::optional<Forms> SavedPicks();
-void SetSavedPicks(std::optional<Forms> picks);
-void SetSavedLevel(int level);
+// The test's own save store; nothing here writes it to a file, so its folder stays empty.
+class FormsSaves {
+public:
+    FormsSaves() { Reset(); }
+    // A fresh empty store, as on a first launch.
+    void Reset();
+    Quillo::Repository::SaveDataRepository& Store() { return *_store; }
+    std::optional<Forms> SavedPicks() const;
+    void SetSavedPicks(std::optional<Forms> picks);
+    void SetSavedLevel(int level);
+
+private:
+    std::unique_ptr<Quillo::Repository::SaveDataRepository> _store;
+    std::optional<Quillo::Tests::TemporaryDirectory> _directory;
+};
 
 struct FormsSetup {
     Forms startForms;
@@ -44,7 +56,7 @@ struct FormsScene {
     Quillo::Forms::InternalFormsChanger* changer = nullptr;
     Quillo::SessionContainers::ObjectsInScene* objectsInScene = nullptr;
 
-    explicit FormsScene(const FormsSetup& setup, std::uint64_t seed = 1) : scene(seed) {
+    FormsScene(const FormsSetup& setup, FormsSaves& saves, std::uint64_t seed = 1) : scene(seed) {
         using namespace Quillo;
         scene.Load([&](Engine::Scene& s) {
             auto& progression = s.CreateObject("Progression");
@@ -52,6 +64,7 @@ struct FormsScene {
             std::vector<Levels::LevelInfo> levels;
             for (int level = 0; level < setup.levelCount; ++level) levels.emplace_back(level, 10);
             levelData->SetLevelInfos(levels);
+            levelData->SetSaveDataRepository(&saves.Store());
             formData = &progression.AddComponent<Quillo::Forms::InternalFormData>();
             std::vector<Quillo::Forms::InternalFormModel> start;
             for (const auto form : setup.startForms)
@@ -72,6 +85,7 @@ struct FormsScene {
             pickerSettings.rewardData = rewardData;
             pickerSettings.minPickedCount = setup.minPickedCount;
             picker = &s.CreateObject("Picker").AddComponent<Quillo::Forms::InternalFormsPicker>(pickerSettings);
+            picker->SetSaveDataRepository(&saves.Store());
 
             forms = &s.CreateObject("Forms").AddComponent<Configurations::SessionFormsSettings>();
             Quillo::Forms::InternalFormsChanger::Settings changerSettings;

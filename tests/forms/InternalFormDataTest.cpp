@@ -15,8 +15,6 @@ using namespace Quillo::Forms;
 
 namespace {
 
-Quillo::Repository::SaveDataRepository& Store() { return TestSaveStore::Store(); }
-
 using Forms = std::vector<InternalForms>;
 
 Forms FormsOf(const std::vector<const InternalFormModel*>& models) {
@@ -27,6 +25,7 @@ Forms FormsOf(const std::vector<const InternalFormModel*>& models) {
 
 struct InternalFormDataTest : ::testing::Test {
     TestSaveStore save;
+    Quillo::Repository::SaveDataRepository& Store() { return save.Store(); }
     Quillo::Engine::Scene scene{7};
     InternalFormData* data = nullptr;
 
@@ -39,6 +38,7 @@ struct InternalFormDataTest : ::testing::Test {
         scene.Load([&](Quillo::Engine::Scene& s) {
             auto& object = s.CreateObject("Forms");
             auto& levels = object.AddComponent<Quillo::Levels::LevelData>();
+            levels.SetSaveDataRepository(&save.Store());
             levels.SetLevelInfos({{0, 0}, {1, 10}, {3, 10}, {5, 10}});
             data = &object.AddComponent<InternalFormData>();
             data->SetStartForms(start);

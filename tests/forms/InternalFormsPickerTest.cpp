@@ -18,8 +18,7 @@ constexpr InternalForms Cube = InternalForms::Cube, Cone = InternalForms::Cone, 
                         W = InternalForms::W, X = InternalForms::X;
 
 struct InternalFormsPickerTest : ::testing::Test {
-    InternalFormsPickerTest() { QuilloTest::ResetSaveStore(); }
-    ~InternalFormsPickerTest() override { QuilloTest::ReleaseSaveStore(); }
+    QuilloTest::FormsSaves saves;
 
     // Six start forms, H opening at level 2 and W at level 3.
     static FormsSetup SixPlusTwo() { return {{Cube, Cone, Sphere, Torus, Star, X}, {{H, 2}, {W, 3}}}; }
@@ -47,23 +46,23 @@ TEST_F(InternalFormsPickerTest, LoadingRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QuilloTest::ResetSaveStore();
-        QuilloTest::SetSavedPicks(c.saved);
-        FormsScene world(SixPlusTwo());
+        saves.Reset();
+        saves.SetSavedPicks(c.saved);
+        FormsScene world(SixPlusTwo(), saves);
         EXPECT_EQ(world.picker->GetPicked(), c.picked);
-        EXPECT_EQ(QuilloTest::SavedPicks(), c.storedAfter);
+        EXPECT_EQ(saves.SavedPicks(), c.storedAfter);
     }
 }
 
 TEST_F(InternalFormsPickerTest, MinimumFallsToTheOpenForms) {
-    FormsScene world({{Cube, Cone}, {}});
+    FormsScene world({{Cube, Cone}, {}}, saves);
     EXPECT_EQ(world.picker->MinPickedCount(), 2);
     EXPECT_EQ(world.picker->GetPicked(), (Forms{Cube, Cone}));
 }
 
 TEST_F(InternalFormsPickerTest, PickAndUnpickAroundTheMinimum) {
-    QuilloTest::SetSavedLevel(3);  // H and W open too
-    FormsScene world(SixPlusTwo());
+    saves.SetSavedLevel(3);  // H and W open too
+    FormsScene world(SixPlusTwo(), saves);
     int refused = 0;
     world.picker->OnUnpickBetterMin = [&] { ++refused; };
     ASSERT_EQ(world.picker->PickedCount(), 8);
@@ -71,7 +70,7 @@ TEST_F(InternalFormsPickerTest, PickAndUnpickAroundTheMinimum) {
     EXPECT_FALSE(world.picker->Pick(Cube)) << "already picked";
     EXPECT_TRUE(world.picker->Unpick(H));
     EXPECT_TRUE(world.picker->Unpick(W));
-    EXPECT_EQ(QuilloTest::SavedPicks(), (Forms{Cube, Cone, Sphere, Torus, Star, X}));
+    EXPECT_EQ(saves.SavedPicks(), (Forms{Cube, Cone, Sphere, Torus, Star, X}));
     EXPECT_FALSE(world.picker->Unpick(Cube)) << "six picked is the minimum";
     EXPECT_EQ(refused, 1);
     EXPECT_FALSE(world.picker->Unpick(W)) << "not picked";
@@ -79,52 +78,52 @@ TEST_F(InternalFormsPickerTest, PickAndUnpickAroundTheMinimum) {
     EXPECT_EQ(world.picker->PickedCount(), 6);
 
     EXPECT_TRUE(world.picker->Pick(W));
-    EXPECT_EQ(QuilloTest::SavedPicks(), (Forms{Cube, Cone, Sphere, Torus, Star, X, W})) << "appended and stored";
+    EXPECT_EQ(saves.SavedPicks(), (Forms{Cube, Cone, Sphere, Torus, Star, X, W})) << "appended and stored";
     EXPECT_TRUE(world.picker->Unpick(Cube)) << "one above the minimum";
 }
 
 TEST_F(InternalFormsPickerTest, PickOfAPickedFormStoresNothing) {
-    QuilloTest::SetSavedPicks(Forms{X, Star, Torus, Sphere, Cone, Cube});
-    FormsScene world(SixPlusTwo());
-    QuilloTest::SetSavedPicks(std::nullopt);
+    saves.SetSavedPicks(Forms{X, Star, Torus, Sphere, Cone, Cube});
+    FormsScene world(SixPlusTwo(), saves);
+    saves.SetSavedPicks(std::nullopt);
     EXPECT_FALSE(world.picker->Pick(Star));
-    EXPECT_EQ(QuilloTest::SavedPicks(), std::nullopt);
+    EXPECT_EQ(saves.SavedPicks(), std::nullopt);
 }
 
 TEST_F(InternalFormsPickerTest, ClosedPickGivesWayToTheOpenForms) {
-    QuilloTest::SetSavedLevel(2);
-    QuilloTest::SetSavedPicks(Forms{Cube, Cone, Sphere, Torus, Star, X, H});
-    FormsScene world(SixPlusTwo());
+    saves.SetSavedLevel(2);
+    saves.SetSavedPicks(Forms{Cube, Cone, Sphere, Torus, Star, X, H});
+    FormsScene world(SixPlusTwo(), saves);
     ASSERT_EQ(world.picker->GetPicked(), (Forms{Cube, Cone, Sphere, Torus, Star, X, H}));
-    QuilloTest::SetSavedLevel(0);  // the developer panel lowered the level
+    saves.SetSavedLevel(0);  // the developer panel lowered the level
     EXPECT_EQ(world.picker->GetPicked(), (Forms{Cube, Cone, Sphere, Torus, Star, X}));
-    EXPECT_EQ(QuilloTest::SavedPicks(), (Forms{Cube, Cone, Sphere, Torus, Star, X, H})) << "not stored by GetPicked";
+    EXPECT_EQ(saves.SavedPicks(), (Forms{Cube, Cone, Sphere, Torus, Star, X, H})) << "not stored by GetPicked";
 }
 
 TEST_F(InternalFormsPickerTest, LevelUpPicksTheEarnedFormOnlyWhenItIsTheOneLeft) {
     // At level 1 nothing is unpicked; reaching level 2 opens H, the level's form reward: it joins the picks.
-    QuilloTest::SetSavedLevel(1);
+    saves.SetSavedLevel(1);
     {
-        FormsScene world(SixPlusTwo());
+        FormsScene world(SixPlusTwo(), saves);
         world.levelData->AddExperience(10);
         ASSERT_EQ(world.levelData->CurrentLevel(), 2);
         EXPECT_EQ(world.picker->GetPicked(), (Forms{Cube, Cone, Sphere, Torus, Star, X, H}));
-        EXPECT_EQ(QuilloTest::SavedPicks(), (Forms{Cube, Cone, Sphere, Torus, Star, X, H}));
+        EXPECT_EQ(saves.SavedPicks(), (Forms{Cube, Cone, Sphere, Torus, Star, X, H}));
     }
     // With X unpicked before, reaching level 2 leaves two open forms unpicked: nothing is picked.
-    QuilloTest::ResetSaveStore();
-    QuilloTest::SetSavedLevel(1);
-    QuilloTest::SetSavedPicks(Forms{Cube, Cone, Sphere, Torus, Star, X});
+    saves.Reset();
+    saves.SetSavedLevel(1);
+    saves.SetSavedPicks(Forms{Cube, Cone, Sphere, Torus, Star, X});
     {
-        FormsScene world({{Cube, Cone, Sphere, Torus, Star, X, InternalForms::Eight}, {{H, 2}}});
+        FormsScene world({{Cube, Cone, Sphere, Torus, Star, X, InternalForms::Eight}, {{H, 2}}}, saves);
         world.levelData->AddExperience(10);
         EXPECT_EQ(world.picker->GetPicked(), (Forms{Cube, Cone, Sphere, Torus, Star, X}));
     }
 }
 
 TEST_F(InternalFormsPickerTest, RandomDrawFromThePicks) {
-    QuilloTest::SetSavedPicks(Forms{X, Star, Torus, Sphere, Cone, Cube});
-    FormsScene world(SixPlusTwo());
+    saves.SetSavedPicks(Forms{X, Star, Torus, Sphere, Cone, Cube});
+    FormsScene world(SixPlusTwo(), saves);
     EXPECT_EQ(world.picker->GetRandomOpened(6), (Forms{X, Star, Torus, Sphere, Cone, Cube})) << "all, in picking order";
     EXPECT_EQ(world.picker->GetRandomOpened(9), (Forms{X, Star, Torus, Sphere, Cone, Cube}));
     EXPECT_TRUE(world.picker->GetRandomOpened(0).empty());
@@ -136,15 +135,15 @@ TEST_F(InternalFormsPickerTest, RandomDrawFromThePicks) {
 
 TEST_F(InternalFormsPickerTest, RunSetIsFourOfThePicksOrAllOfFewer) {
     {
-        FormsScene world({{Cube, Cone, Sphere, Torus, Star}, {}});
+        FormsScene world({{Cube, Cone, Sphere, Torus, Star}, {}}, saves);
         world.changer->HandleInitialize();
         const Forms set = world.forms->FormTypes();
         EXPECT_EQ(std::set<InternalForms>(set.begin(), set.end()).size(), 4u);
         for (const InternalForms form : set) EXPECT_TRUE(form >= Cube && form <= Star) << "one of the picks";
     }
-    QuilloTest::ResetSaveStore();
+    saves.Reset();
     {
-        FormsScene world({{Torus, Cube, Star}, {}});
+        FormsScene world({{Torus, Cube, Star}, {}}, saves);
         world.changer->HandleInitialize();
         EXPECT_EQ(world.forms->FormTypes(), (Forms{Torus, Cube, Star}));
         EXPECT_EQ(world.forms->FormsCount(), 3);

@@ -11,8 +11,7 @@ using namespace Quillo;
 using Forms::InternalForms;
 
 struct RewardInternalFormDefinerTest : ::testing::Test {
-    RewardInternalFormDefinerTest() { QuilloTest::ResetSaveStore(); }
-    ~RewardInternalFormDefinerTest() override { QuilloTest::ReleaseSaveStore(); }
+    QuilloTest::FormsSaves saves;
 };
 
 TEST_F(RewardInternalFormDefinerTest, NextFormRewardFromTheNextLevelOn) {
@@ -30,9 +29,9 @@ TEST_F(RewardInternalFormDefinerTest, NextFormRewardFromTheNextLevelOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        QuilloTest::SetSavedLevel(c.level);
+        saves.SetSavedLevel(c.level);
         QuilloTest::FormsScene world(
-            {{InternalForms::Cube, InternalForms::Cone}, {{InternalForms::H, 2}, {InternalForms::W, 4}}, 6});
+            {{InternalForms::Cube, InternalForms::Cone}, {{InternalForms::H, 2}, {InternalForms::W, 4}}, 6}, saves);
         world.forms->Initialize({InternalForms::Cone, InternalForms::Cube});
         Forms::Definers::RewardInternalFormDefiner definer;
         definer.Initialize(*world.objectsInScene);

@@ -14,9 +14,7 @@ using namespace QuilloTest;
 using std::chrono::seconds;
 
 struct DailyMissionSchedulingTest : MissionsFixture {
-    std::filesystem::path SaveDirectory() const {
-        return Repository::SaveDataRepository::Instance().SaveFilePath().parent_path();
-    }
+    std::filesystem::path SaveDirectory() const { return save.Directory(); }
     std::vector<DailyMissions::Core::MissionId> Ids() const {
         std::vector<DailyMissions::Core::MissionId> ids;
         for (const auto& mission : container->DailyMissions()) ids.push_back(mission->Id());
@@ -26,7 +24,7 @@ struct DailyMissionSchedulingTest : MissionsFixture {
 
 TEST_F(DailyMissionSchedulingTest, CompletionPaysThenDatesThenStoresThenAnnouncesAndTheMissionStays) {
     Load();
-    auto& store = Repository::SaveDataRepository::Instance();
+    auto& store = save.Store();
     const auto listBefore = store.DailyMissionModels();
     const DateTime completedAt = Now();
     std::vector<std::string> order;
@@ -109,7 +107,7 @@ TEST_F(DailyMissionSchedulingTest, ARestartReplacesWhatExpiredWhileClosedAndKeep
 TEST_F(DailyMissionSchedulingTest, QuittingWritesTheProgressAtOnce) {
     Load();
     scene->Tick(0.25f);
-    auto& store = Repository::SaveDataRepository::Instance();
+    auto& store = save.Store();
     ASSERT_TRUE(store.SaveInFile());
     Pass(*Model(2).InternalForm(), 2);
     EXPECT_FALSE(store.OldSavesInFile()) << "a progress step marks nothing";

@@ -22,7 +22,7 @@ class DailyMissionCountTest : public MissionsFixture, public ::testing::WithPara
 
 TEST_P(DailyMissionCountTest, CountsLieInTheLevelsRangeAndReachBothEnds) {
     const auto [level, min, max] = GetParam();
-    Repository::SaveDataRepository::Instance().SetLevel(level);
+    save.Store().SetLevel(level);
     Load();
     std::set<int> seen;
     for (int draw = 0; draw < 400; ++draw) {
@@ -54,7 +54,7 @@ TEST_F(DailyMissionTest, AFreshSaveGetsThreeMissionsWithThreeFormsAndMarkedUpTex
         EXPECT_EQ(*model.Description(),
                   "Pass " + std::to_string(model.TotalCount()) + " <form>" + upper + "</form> walls");
     }
-    EXPECT_EQ(Repository::SaveDataRepository::Instance().DailyMissionModels()->size(), 3u) << "stored as added";
+    EXPECT_EQ(save.Store().DailyMissionModels()->size(), 3u) << "stored as added";
 }
 
 TEST_F(DailyMissionTest, TheUpperCasedNameOfAnOpenRewardFormIsUsed) {

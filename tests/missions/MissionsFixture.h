@@ -65,6 +65,7 @@ struct MissionsFixture : ::testing::Test {
         scene->Load([this](Engine::Scene& s) {
             auto& progression = s.CreateObject("Progression");
             levels = &progression.AddComponent<Levels::LevelData>();
+            levels->SetSaveDataRepository(&save.Store());
             std::vector<Levels::LevelInfo> rows;
             for (int level = 0; level <= 50; ++level) rows.emplace_back(level, level == 0 ? 0 : 1000);
             levels->SetLevelInfos(rows);
@@ -79,6 +80,7 @@ struct MissionsFixture : ::testing::Test {
 
             auto& missions = s.CreateObject("DailyMissions");
             container = &missions.AddComponent<DailyMissions::Core::ActiveDailyMissionsContainer>(missionSettings);
+            container->SetSaveDataRepository(&save.Store());
             DailyMissions::Core::DailyMissionFactory::Settings factorySettings;
             factorySettings.wallPassingDetector = detector;
             factorySettings.internalFormData = forms;
@@ -87,6 +89,7 @@ struct MissionsFixture : ::testing::Test {
             factory = &missions.AddComponent<DailyMissions::Core::DailyMissionFactory>(factorySettings);
             creator = &missions.AddComponent<DailyMissions::Core::DailyMissionCreator>(
                 DailyMissions::Core::DailyMissionCreator::Settings{factory, container});
+            creator->SetSaveDataRepository(&save.Store());
         });
     }
 
@@ -94,8 +97,7 @@ struct MissionsFixture : ::testing::Test {
     void Restart(DateTime now) {
         scene->Quit();
         scene.reset();
-        const auto directory = Repository::SaveDataRepository::Instance().SaveFilePath().parent_path();
-        Repository::SaveDataRepository::ResetInstance(directory);
+        save.Restart();
         Load(now);
     }
 

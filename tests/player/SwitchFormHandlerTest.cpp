@@ -56,6 +56,7 @@ struct SwitchFormHandlerTest : ::testing::Test {
         scene.Load([this](Engine::Scene& s) {
             auto& progression = s.CreateObject("Progression");
             auto& levels = progression.AddComponent<Levels::LevelData>();
+            levels.SetSaveDataRepository(&saveStore.Store());
             levels.SetLevelInfos({{0, 10}, {1, 10}});
             auto& formData = progression.AddComponent<Forms::InternalFormData>();
             std::vector<Forms::InternalFormModel> start;
@@ -70,6 +71,7 @@ struct SwitchFormHandlerTest : ::testing::Test {
             pickerSettings.levelData = &levels;
             pickerSettings.rewardData = &rewards;
             auto& picker = s.CreateObject("Picker").AddComponent<Forms::InternalFormsPicker>(pickerSettings);
+            picker.SetSaveDataRepository(&saveStore.Store());
 
             forms = &s.CreateObject("Forms").AddComponent<Configurations::SessionFormsSettings>();
             Forms::InternalFormsChanger::Settings changerSettings;

@@ -30,7 +30,7 @@ struct WallCollideDetectorTest : WallDetectorsFixture {
 };
 
 TEST_F(WallCollideDetectorTest, AWrongFormHittingAHolePanelReportsTheFailureSoundsAndEndsTheRunOnce) {
-    TestSaveStore::Store().SetAttemptNumber(4);
+    saveStore.Store().SetAttemptNumber(4);
     for (int pass = 0; pass < 3; ++pass) points->AddPoints();
     scene.Tick(0.0f);  // the run is initialized before the first frame
     Spawn(InternalForms::Cube);

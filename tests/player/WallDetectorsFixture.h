@@ -44,6 +44,7 @@ struct WallDetectorsFixture : PlayerFixture {
         provider = &scene.CreateObject("Session").AddComponent<Session::SessionStateProvider>();
         provider->OnEndSession.Subscribe([this] { ++endSessions; });
         points = &scene.CreateObject("Points").AddComponent<Session::SessionPointsCounter>();
+        points->SetSaveDataRepository(&saveStore.Store());
         crashSound = &scene.CreateObject("CrashSound").AddComponent<Engine::AudioSource>("crash");
 
         Player::WallCollideDetector::Settings settings;
@@ -54,6 +55,7 @@ struct WallDetectorsFixture : PlayerFixture {
         settings.publisherAnalytics = &analytics;
         collideDetector =
             &scene.CreateObject("WallCollideDetector").AddComponent<Player::WallCollideDetector>(settings);
+        collideDetector->SetSaveDataRepository(&saveStore.Store());
 
         auto& soClose = scene.CreateObject("SoCloseDetector");
         AddDetectorBody(soClose);

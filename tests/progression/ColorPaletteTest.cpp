@@ -8,7 +8,6 @@
 #include "content/ContentFile.h"
 #include "content/ContentLoader.h"
 #include "content/PaletteContentReader.h"
-#include "engine/DataPaths.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PreferenceStore.h"
 #include "engine/RenderSettings.h"
@@ -43,16 +42,14 @@ ColorPallete MakePallete(ColorPalletes type, float shade) {
 
 class PaletteScene : public ::testing::Test {
 protected:
-    PaletteScene() : preferences(PreferenceStore::ResetInstance(dir / "preferences.json")) {}
-    ~PaletteScene() override { PreferenceStore::ResetInstance(Engine::DataPaths::Current().PreferencesFile()); }
-
     // Original and Venom open from the start; Destiny at level 2, Thorn and Midnight at level 1 (in that order).
     void Load(int level) {
-        TestSaveStore::Store().SetLevel(level);
+        save.Store().SetLevel(level);
         scene.Load([this](Engine::Scene& s) {
             auto& object = s.CreateObject("Palettes");
             levels = &object.AddComponent<Levels::LevelData>();
             levels->SetLevelInfos({{0, 0}, {1, 10}, {2, 20}, {3, 30}});
+            levels->SetSaveDataRepository(&save.Store());
             data = &object.AddComponent<Colors::ColorPalleteData>();
             data->SetStartColorPalletes(
                 {MakePallete(ColorPalletes::Original, 0.1f), MakePallete(ColorPalletes::Venom, 0.2f)});
@@ -74,6 +71,7 @@ protected:
             picker = &pickerObject.AddComponent<Colors::ColorPalletePicker>();
             picker->SetColorPalleteData(data);
             picker->SetColorPalleteChanger(changer);
+            picker->SetPreferenceStore(&preferences);
         });
     }
 
@@ -83,9 +81,8 @@ protected:
         return types;
     }
 
-    TemporaryDirectory dir;
-    PreferenceStore& preferences;
     TestSaveStore save;
+    PreferenceStore& preferences = save.Preferences();
     Engine::Scene scene;
     Levels::LevelData* levels = nullptr;
     Colors::ColorPalleteData* data = nullptr;

@@ -12,10 +12,9 @@ using Quillo::Levels::LevelInfo;
 
 namespace {
 
-Quillo::Repository::SaveDataRepository& Store() { return TestSaveStore::Store(); }
-
 struct LevelDataTest : ::testing::Test {
     TestSaveStore save;
+    Quillo::Repository::SaveDataRepository& Store() { return save.Store(); }
     Quillo::Engine::Scene scene;
     LevelData* levelData = nullptr;
     std::vector<std::string> events;
@@ -25,6 +24,7 @@ struct LevelDataTest : ::testing::Test {
         Store().SetExperience(experience);
         scene.Load([&](Quillo::Engine::Scene& s) {
             levelData = &s.CreateObject("Levels").AddComponent<LevelData>();
+            levelData->SetSaveDataRepository(&save.Store());
             levelData->SetLevelInfos(rows);
         });
         levelData->OnExperienceChange.Subscribe([this](bool isLevelUp) {

@@ -15,8 +15,6 @@ using Quillo::Forms::InternalForms;
 
 namespace {
 
-Quillo::Repository::SaveDataRepository& Store() { return TestSaveStore::Store(); }
-
 // Stands in for the skin and palette records.
 class FakeReward : public IReward {
 public:
@@ -37,6 +35,7 @@ private:
 
 struct RewardDataTest : ::testing::Test {
     TestSaveStore save;
+    Quillo::Repository::SaveDataRepository& Store() { return save.Store(); }
     Quillo::Engine::Scene scene;
     RewardData* rewards = nullptr;
     FakeReward skin3{RewardType::Skin, 3, "skin3"};
@@ -50,6 +49,7 @@ struct RewardDataTest : ::testing::Test {
         scene.Load([&](Quillo::Engine::Scene& s) {
             auto& object = s.CreateObject("Rewards");
             auto& levels = object.AddComponent<Quillo::Levels::LevelData>();
+            levels.SetSaveDataRepository(&save.Store());
             levels.SetLevelInfos({{0, 0}, {1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}});
             auto& formData = object.AddComponent<Quillo::Forms::InternalFormData>();
             formData.SetFormsRewards(std::move(forms));

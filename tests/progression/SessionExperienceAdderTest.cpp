@@ -13,10 +13,9 @@ using namespace Quillo::Levels;
 
 namespace {
 
-Quillo::Repository::SaveDataRepository& Store() { return TestSaveStore::Store(); }
-
 struct SessionExperienceAdderTest : ::testing::Test {
     TestSaveStore save;
+    Quillo::Repository::SaveDataRepository& Store() { return save.Store(); }
     Quillo::Engine::Scene scene;
     LevelData* levelData = nullptr;
     SessionExperienceAdder* adder = nullptr;
@@ -28,6 +27,7 @@ struct SessionExperienceAdderTest : ::testing::Test {
         scene.Load([&](Quillo::Engine::Scene& s) {
             auto& object = s.CreateObject("Progression");
             levelData = &object.AddComponent<LevelData>();
+            levelData->SetSaveDataRepository(&save.Store());
             levelData->SetLevelInfos(rows);
             auto& settings = object.AddComponent<ExperienceRewardSettings>();
             settings.SetPointsExperienceWall({{10, 2}, {1, 1}, {50, 4}});

@@ -18,10 +18,11 @@ struct SessionRewardMeterTest : ::testing::Test {
     int calculations = 0;
 
     void Build(int level, int experience) {
-        TestSaveStore::Store().SetLevel(level);
-        TestSaveStore::Store().SetExperience(experience);
+        save.Store().SetLevel(level);
+        save.Store().SetExperience(experience);
         scene.Load([&](Engine::Scene& s) {
             levels = &s.CreateObject("Levels").AddComponent<Levels::LevelData>();
+            levels->SetSaveDataRepository(&save.Store());
             levels->SetLevelInfos({{0, 0}, {1, 10}, {2, 30}});
             meter = &s.CreateObject("Meter").AddComponent<Rewards::SessionRewardMeter>(nullptr, levels);
         });

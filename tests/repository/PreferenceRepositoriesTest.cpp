@@ -1,7 +1,6 @@
-// The picked skin and palette and the sound switch, over the process-wide preference store.
+// The picked skin and palette and the sound switch, over the preference store they are given.
 #include <gtest/gtest.h>
 
-#include "engine/DataPaths.h"
 #include "engine/PreferenceStore.h"
 #include "repository/PickedRepository.h"
 #include "repository/SettingsRepository.h"
@@ -18,19 +17,28 @@ using Walls::Textures::WallSkins;
 
 class PreferenceRepositories : public ::testing::Test {
 protected:
-    PreferenceRepositories() : store(PreferenceStore::ResetInstance(dir / "preferences.json")) {}
-    ~PreferenceRepositories() override {
-        PreferenceStore::ResetInstance(Engine::DataPaths::Current().PreferencesFile());
-    }
-
     TemporaryDirectory dir;
-    PreferenceStore& store;
+    PreferenceStore store{dir / "preferences.json"};
+    const PickedRepository picked{&store};
+    const SettingsRepository settings{&store};
 };
 
 TEST_F(PreferenceRepositories, AFreshInstallHasSoundOnAndTheFirstSkinAndPalette) {
-    EXPECT_TRUE(SettingsRepository::GetSoundOn());
-    EXPECT_EQ(PickedRepository::GetPickedWallSkin(), WallSkins::Default);
-    EXPECT_EQ(PickedRepository::GetPickedColorPallete(), ColorPalletes::Destiny);
+    EXPECT_TRUE(settings.GetSoundOn());
+    EXPECT_EQ(picked.GetPickedWallSkin(), WallSkins::Default);
+    EXPECT_EQ(picked.GetPickedColorPallete(), ColorPalletes::Destiny);
+    EXPECT_FALSE(dir.Exists("preferences.json"));
+}
+
+TEST_F(PreferenceRepositories, WithoutAStoreTheyReadAsAFreshInstallAndKeepNothing) {
+    const PickedRepository unwiredPicks(nullptr);
+    const SettingsRepository unwiredSettings(nullptr);
+    unwiredSettings.SaveSoundOn(false);
+    unwiredPicks.SavePickedWallSkin(WallSkins::Camo);
+    unwiredPicks.SavePickedColorPallete(ColorPalletes::Original);
+    EXPECT_TRUE(unwiredSettings.GetSoundOn());
+    EXPECT_EQ(unwiredPicks.GetPickedWallSkin(), WallSkins::Default);
+    EXPECT_EQ(unwiredPicks.GetPickedColorPallete(), ColorPalletes::Destiny);
     EXPECT_FALSE(dir.Exists("preferences.json"));
 }
 
@@ -41,24 +49,24 @@ TEST_F(PreferenceRepositories, SoundIsOffOnlyForAStoredZero) {
     } cases[] = {{0, false}, {1, true}, {5, true}, {-1, true}, {-7, true}};
     for (const auto& c : cases) {
         store.SetInt("SOUND_ON", c.stored);
-        EXPECT_EQ(SettingsRepository::GetSoundOn(), c.soundOn) << c.stored;
+        EXPECT_EQ(settings.GetSoundOn(), c.soundOn) << c.stored;
     }
-    SettingsRepository::SaveSoundOn(false);
+    settings.SaveSoundOn(false);
     EXPECT_EQ(store.GetInt("SOUND_ON", -1), 0);
-    SettingsRepository::SaveSoundOn(true);
+    settings.SaveSoundOn(true);
     EXPECT_EQ(PreferenceStore(dir / "preferences.json").GetInt("SOUND_ON", -1), 1);
 }
 
 TEST_F(PreferenceRepositories, PicksAreStoredAsTheirNumbersAndReadBackUnvalidated) {
-    PickedRepository::SavePickedWallSkin(WallSkins::Camo);
-    PickedRepository::SavePickedColorPallete(ColorPalletes::Original);
+    picked.SavePickedWallSkin(WallSkins::Camo);
+    picked.SavePickedColorPallete(ColorPalletes::Original);
     const PreferenceStore reopened(dir / "preferences.json");
     EXPECT_EQ(reopened.GetInt("PICKED_WALL_SKIN"), 5);
     EXPECT_EQ(reopened.GetInt("PICKED_COLOR_PALLETE"), 13);
-    EXPECT_EQ(PickedRepository::GetPickedWallSkin(), WallSkins::Camo);
+    EXPECT_EQ(picked.GetPickedWallSkin(), WallSkins::Camo);
 
     store.SetInt("PICKED_COLOR_PALLETE", 99);
-    EXPECT_EQ(static_cast<int>(PickedRepository::GetPickedColorPallete()), 99);
+    EXPECT_EQ(static_cast<int>(picked.GetPickedColorPallete()), 99);
 }
 
 }  // namespace

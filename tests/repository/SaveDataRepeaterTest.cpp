@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
-#include "engine/DataPaths.h"
 #include "engine/Scene.h"
 #include "repository/SaveDataRepeater.h"
 #include "repository/SaveFileFixture.h"
@@ -20,19 +20,19 @@ constexpr float Frame = 1.0f / 60.0f;
 
 class SaveDataTimedSave : public SaveFileFixture {
 protected:
-    ~SaveDataTimedSave() override { SaveDataRepository::ResetInstance(Engine::DataPaths::Current().DataDirectory()); }
-
-    // Resets the process-wide store into directory, then loads a scene holding the repeater.
+    // Makes a store over directory, then loads a scene holding the repeater that writes it.
     SaveDataRepository& Start(const std::filesystem::path& directory) {
-        auto& store = SaveDataRepository::ResetInstance(directory);
-        scene.Load([](Engine::Scene& s) { s.CreateObject("Repeater").AddComponent<Helpers::SaveDataRepeater>(); });
-        return store;
+        _store = std::make_unique<SaveDataRepository>(directory);
+        scene.Load([this](Engine::Scene& s) {
+            s.CreateObject("Repeater").AddComponent<Helpers::SaveDataRepeater>().SetSaveDataRepository(_store.get());
+        });
+        return *_store;
     }
     void Seconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / Frame + 0.5f); ++i) scene.Tick(Frame);
     }
     // The timed save only hands the store to its writer; these wait for the writer before looking at the file.
-    static void Settle() { SaveDataRepository::Instance().WaitForWriter(); }
+    void Settle() const { _store->WaitForWriter(); }
     int SavedLevel() const {
         Settle();
         return SaveDataRepository(dir.Path()).Level();
@@ -42,6 +42,7 @@ protected:
         return dir.Exists("data.dat");
     }
 
+    std::unique_ptr<SaveDataRepository> _store;
     Engine::Scene scene;
 };
 

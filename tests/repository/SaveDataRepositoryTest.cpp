@@ -1,4 +1,4 @@
-// The store's state: its defaults, the changed mark, shared lists, failed saves and the process-wide store.
+// The store's state: its defaults, the changed mark, shared lists, failed saves, and a store that loads once.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/BackgroundFileWriter.h"
-#include "engine/DataPaths.h"
 #include "repository/SaveFileFixture.h"
 
 namespace Quillo::Tests {
@@ -122,15 +121,13 @@ TEST_F(SaveDataStore, SavingCreatesAMissingDirectoryAndLoadingClearsInterruptedS
     EXPECT_THAT(dir.Names("data.dat"), ElementsAre("data.dat.tmp-unrelated-name"));
 }
 
-TEST_F(SaveDataStore, TheProcessWideStoreIsLoadedOnceFromItsDirectory) {
+TEST_F(SaveDataStore, AStoreLoadsItsFileOnceWhenItIsMade) {
     dir.Write("data.dat", R"({"Level":6})");
-    auto& store = SaveDataRepository::ResetInstance(dir.Path());
-    EXPECT_EQ(&SaveDataRepository::Instance(), &store);
+    const SaveDataRepository store(dir.Path());
     EXPECT_EQ(store.Level(), 6);
 
     dir.Write("data.dat", R"({"Level":8})");
-    EXPECT_EQ(SaveDataRepository::Instance().Level(), 6);  // not reloaded on later uses
-    SaveDataRepository::ResetInstance(Engine::DataPaths::Current().DataDirectory());
+    EXPECT_EQ(store.Level(), 6);  // not reloaded on later uses
 }
 
 // Stands in for the disk under the store's writer: counts writes, can hold one until released, and can fail.

@@ -65,11 +65,11 @@ struct RecordedRun {
 
 RecordedRun PlayRecorded(SceneSetup::SceneAssets& assets, std::uint64_t seed, int walls,
                          Analytics::RecordingPublisherAnalytics& analytics) {
-    SceneSetup::SceneOptions options;
+    TestSaveStore fresh;  // every run from a fresh save, so progress from an earlier run changes nothing
+    SceneSetup::SceneOptions options = fresh.Options();
     options.autoPlay = true;
     options.autoWallLimit = walls;
     options.publisherAnalytics = &analytics;
-    TestSaveStore fresh;  // every run from a fresh save, so progress from an earlier run changes nothing
     SceneSetup::GameRunner runner(assets, options, seed);
     runner.Load();
     auto& scene = runner.GetScene();

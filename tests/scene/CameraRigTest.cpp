@@ -50,7 +50,9 @@ struct CameraRigTest : ::testing::Test {
     Cameras::ICameraRigAnimator* rig = nullptr;
 
     CameraRigTest() {
-        scene.Load([this](Engine::Scene& s) { mover = &SceneSetup::BuildCameraRig(s, AuthoredController()); });
+        scene.Load([this](Engine::Scene& s) {
+            mover = &SceneSetup::BuildCameraRig(s.CreateObject("TrackingCamera"), AuthoredController());
+        });
         rig = mover->GetComponent<Cameras::ICameraRigAnimator>();
     }
     void Play(float seconds) {
@@ -107,7 +109,9 @@ TEST_F(CameraRigTest, EveryViewIsReachedByItsTriggerAndKeepsTheFigureAndTheNextH
             Extensions::EnumExtensions::GetExplanation(*Cameras::TrackingCameraPositionFromString(position));
         Engine::Scene fresh;
         Cameras::TrackingCameraMover* freshMover = nullptr;
-        fresh.Load([&](Engine::Scene& s) { freshMover = &SceneSetup::BuildCameraRig(s, AuthoredController()); });
+        fresh.Load([&](Engine::Scene& s) {
+            freshMover = &SceneSetup::BuildCameraRig(s.CreateObject("TrackingCamera"), AuthoredController());
+        });
         fresh.Tick(1.0f / 60.0f);
         freshMover->ToState(*Cameras::TrackingCameraPositionFromString(position));
         fresh.Tick(1.0f / 60.0f);
@@ -139,7 +143,7 @@ TEST_F(CameraRigTest, EveryViewIsReachedByItsTriggerAndKeepsTheFigureAndTheNextH
 TEST(CameraRigOnTheScene, TheRunIsDrawnFromTheRigsCamera) {
     TestSaveStore save;
     SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
-    SceneSetup::GameRunner runner{assets, {}, 2};
+    SceneSetup::GameRunner runner{assets, save.Options(), 2};
     runner.Load();
     for (int frame = 0; frame < 5; ++frame) runner.Tick();
     const Engine::Camera* menu = Engine::Camera::Drawing(runner.GetScene());

@@ -28,7 +28,7 @@ struct FeedbackSoundsTest : ::testing::Test {
 };
 
 TEST_F(FeedbackSoundsTest, PlayClicksEveryPassTicksAndEveryLevelUpPlaysTheJingle) {
-    SceneSetup::SceneOptions options;
+    SceneSetup::SceneOptions options = save.Options();
     options.autoPlay = true;
     options.autoWallLimit = 40;
     SceneSetup::GameRunner runner{assets, options, 4};

@@ -49,7 +49,7 @@ TEST(FormButtonPicturesTest, ButtonsShowThePictureWhenTheFormHasOneAndTheNameAlw
         if (withPictures)
             for (auto& record : content.Forms.StartForms) record.SetIcon(picture);
         SceneSetup::SceneAssets assets(std::move(content));
-        SceneSetup::GameRunner runner(assets, {}, 5);
+        SceneSetup::GameRunner runner(assets, save.Options(), 5);
         runner.Load();
         runner.StartRun();
         const auto* panel = runner.GetScene().FindAll<UI::Gameplay::SessionFormButtonContainer>().front();

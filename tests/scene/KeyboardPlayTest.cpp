@@ -24,7 +24,7 @@ using UIScreens = UI::UIScreenSwitcher::UIScreens;
 struct KeyboardPlayTest : ::testing::Test {
     TestSaveStore save;
     SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
-    SceneSetup::GameRunner runner{assets, {}, 5};
+    SceneSetup::GameRunner runner{assets, save.Options(), 5};
 
     KeyboardPlayTest() { runner.Load(); }
 

@@ -5,13 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "analytics/AdMediationDontDestroyManager.h"
-#include "analytics/PublisherAnalyticsDontDestroyManager.h"
 #include "analytics/RecordingPublisherAnalytics.h"
-#include "analytics/SocialSdkManager.h"
 #include "content/ContentLoader.h"
 #include "missions/ActiveDailyMissionsContainer.h"
 #include "progression/SessionSummaryCollector.h"
@@ -44,11 +42,16 @@ class MemorySaveStore {
 public:
     MemorySaveStore() { Restart(); }
     const std::filesystem::path& Path() const { return _directory.Path(); }
+    Repository::SaveDataRepository& Store() { return *_store; }
     // What a new process does: lets the old store finish its writes and go, and loads the file afresh.
-    void Restart() const { Repository::SaveDataRepository::ResetInstance(_directory.Path()); }
+    void Restart() {
+        _store.reset();
+        _store = std::make_unique<Repository::SaveDataRepository>(_directory.Path());
+    }
 
 private:
     Tests::TemporaryDirectory _directory{Tests::TemporaryDirectory::MemoryRoot()};
+    std::unique_ptr<Repository::SaveDataRepository> _store;
 };
 
 struct MissionsWholeRunTest : ::testing::Test {
@@ -80,10 +83,8 @@ struct MissionsWholeRunTest : ::testing::Test {
 
     // One process: runs from a moment, as `--runs <runs> --walls <walls> --now <start>` plays them.
     void PlayDay(const char* start, int runs, int walls) {
-        Analytics::PublisherAnalyticsDontDestroyManager::ResetLoaded();
-        Analytics::AdMediationDontDestroyManager::ResetLoaded();
-        Analytics::SocialSdkManager::ResetLoaded();
         SceneSetup::SceneOptions options;
+        options.stores.saveData = &save.Store();
         options.autoPlay = true;
         options.autoWallLimit = walls;
         options.publisherAnalytics = &analytics;
@@ -126,7 +127,7 @@ struct MissionsWholeRunTest : ::testing::Test {
              runner.GetScene().FindAll<DailyMissions::Core::ActiveDailyMissionsContainer>().front()->DailyMissions())
             held.push_back(*mission->Model());
         runner.Quit();
-        const auto& store = Repository::SaveDataRepository::Instance();
+        const auto& store = save.Store();
         EXPECT_FALSE(store.OldSavesInFile()) << "quitting left changes out of the file";
         heldLevel = store.Level();
         heldExperience = store.Experience();
@@ -135,7 +136,7 @@ struct MissionsWholeRunTest : ::testing::Test {
     // The next process starts from the save file alone: it loads what the last one held.
     void Restart() {
         save.Restart();
-        const auto& store = Repository::SaveDataRepository::Instance();
+        const auto& store = save.Store();
         EXPECT_EQ(store.Level(), heldLevel);
         EXPECT_EQ(store.Experience(), heldExperience);
         ASSERT_TRUE(store.DailyMissionModels());

@@ -22,7 +22,7 @@ using namespace Quillo;
 TEST(PaletteChangeTest, APaletteChangedMidRunRecoloursTheStandingFigureAndWalls) {
     TestSaveStore save;
     SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
-    SceneSetup::GameRunner runner{assets, {}, 3};
+    SceneSetup::GameRunner runner{assets, save.Options(), 3};
     runner.Load();
     runner.StartRun();
     for (int frame = 0; frame < 30; ++frame) runner.Tick();

@@ -29,7 +29,7 @@ using Walls::WallTriggers;
 struct WallVolumesFixture : ::testing::Test {
     TestSaveStore save;
     SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
-    SceneSetup::GameRunner runner{assets, {}, 5};
+    SceneSetup::GameRunner runner{assets, save.Options(), 5};
     std::map<int, std::vector<WallTriggers>> fired;  // by wall number, in firing order
 
     void Watch(Wall& wall) {

@@ -48,8 +48,9 @@ struct WholeRunFixture : ::testing::Test {
     Analytics::RecordingPublisherAnalytics analytics;
     SceneSetup::SceneAssets assets{ContentWithTenPickedForms()};
 
-    SceneSetup::SceneOptions AutoOptions(int walls) {
-        SceneSetup::SceneOptions options;
+    SceneSetup::SceneOptions AutoOptions(int walls) { return AutoOptions(walls, save); }
+    SceneSetup::SceneOptions AutoOptions(int walls, TestSaveStore& stores) {
+        SceneSetup::SceneOptions options = stores.Options();
         options.autoPlay = true;
         options.autoWallLimit = walls;
         options.publisherAnalytics = &analytics;
@@ -90,11 +91,26 @@ TEST_F(WholeRunFixture, AutomaticPlayerPassesThreeHundredWallsThroughSwitchFormW
     EXPECT_EQ(summary.experience, ExperienceAfter300Walls);
 
     // The timed save has written the same values to the file.
-    const Repository::SaveDataRepository reread(
-        Repository::SaveDataRepository::Instance().SaveFilePath().parent_path());
+    const Repository::SaveDataRepository reread(save.Directory());
     EXPECT_EQ(reread.RecordPoints(), 300);
     EXPECT_EQ(reread.Level(), LevelAfter300Walls);
     EXPECT_EQ(reread.Experience(), ExperienceAfter300Walls);
+}
+
+TEST_F(WholeRunFixture, EachGameKeepsItsProgressInTheStoresItWasHanded) {
+    // One game after the other: the assets' presets serve one scene at a time.
+    TestSaveStore other;
+    for (auto [stores, walls] : {std::pair<TestSaveStore*, int>{&save, 12}, {&other, 5}}) {
+        SceneSetup::GameRunner runner(assets, AutoOptions(walls, *stores), 3);
+        runner.Load();
+        runner.StartRun();
+        EXPECT_EQ(runner.PlayUntilEnd(600.0).record, walls);
+        runner.Quit();
+    }
+    EXPECT_EQ(Repository::SaveDataRepository(save.Directory()).RecordPoints(), 12);
+    EXPECT_EQ(Repository::SaveDataRepository(other.Directory()).RecordPoints(), 5);
+    EXPECT_EQ(save.Store().AttemptNumber(), 1);
+    EXPECT_EQ(other.Store().AttemptNumber(), 1);
 }
 
 TEST_F(WholeRunFixture, RunsAfterAReloadStartFreshAndKeepTheRecord) {
@@ -119,7 +135,7 @@ TEST_F(WholeRunFixture, RunsAfterAReloadStartFreshAndKeepTheRecord) {
 TEST_F(WholeRunFixture, SameSeedPlaysTheSameRun) {
     const auto play = [this](std::uint64_t seed) {
         TestSaveStore fresh;
-        SceneSetup::GameRunner runner(assets, AutoOptions(40), seed);
+        SceneSetup::GameRunner runner(assets, AutoOptions(40, fresh), seed);
         runner.Load();
         runner.StartRun();
         const auto summary = runner.PlayUntilEnd(600.0);
@@ -138,7 +154,7 @@ TEST_F(WholeRunFixture, AWallLimitEndsTheRunAtTheNextWallWhateverItIs) {
     for (const Case& c : {Case{0, 1}, Case{0, 2}, Case{5, 3}, Case{69, 1}, Case{69, 2}, Case{69, 5}, Case{70, 4}}) {
         SCOPED_TRACE(testing::Message() << c.walls << " walls, seed " << c.seed);
         TestSaveStore fresh;
-        SceneSetup::GameRunner runner(assets, AutoOptions(c.walls), c.seed);
+        SceneSetup::GameRunner runner(assets, AutoOptions(c.walls, fresh), c.seed);
         runner.Load();
         runner.StartRun();
         const auto summary = runner.PlayUntilEnd(600.0);
@@ -168,7 +184,7 @@ TEST_F(WholeRunFixture, AfterTheRunHasEndedAFormRequestOrAHitChangesNothing) {
     EXPECT_EQ(spawner->SpawnedFigure(), crashed.Get()) << "no second figure";
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(analytics.Count(Analytics::PublisherAnalyticsCall::LevelFail), 1u);
-    const auto& store = Repository::SaveDataRepository::Instance();
+    const auto& store = save.Store();
     EXPECT_EQ(store.Level(), summary.level);
     EXPECT_EQ(store.Experience(), summary.experience) << "the run's experience is paid once";
 }
@@ -176,7 +192,7 @@ TEST_F(WholeRunFixture, AfterTheRunHasEndedAFormRequestOrAHitChangesNothing) {
 TEST_F(WholeRunFixture, TheSeedChoosesTheWallForms) {
     const auto forms = [this](std::uint64_t seed) {
         TestSaveStore fresh;
-        SceneSetup::GameRunner runner(assets, AutoOptions(12), seed);
+        SceneSetup::GameRunner runner(assets, AutoOptions(12, fresh), seed);
         runner.Load();
         runner.StartRun();
         std::vector<Forms::InternalForms> seen;

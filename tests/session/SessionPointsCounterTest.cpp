@@ -20,6 +20,7 @@ struct SessionPointsCounterTest : ::testing::Test {
     SessionPointsCounterTest() {
         scene.Load([&](Quillo::Engine::Scene& s) {
             counter = &s.CreateObject("Points").AddComponent<SessionPointsCounter>();
+            counter->SetSaveDataRepository(&saveStore.Store());
         });
         counter->OnPointsChange.Subscribe([this] { heard.push_back(counter->Points()); });
     }
@@ -36,11 +37,11 @@ TEST_F(SessionPointsCounterTest, TheRecordIsReplacedOnlyByMorePoints) {
     };
     for (const Case c : {Case{5, 5, 5}, Case{5, 6, 6}, Case{7, 3, 7}, Case{0, 0, 0}}) {
         SCOPED_TRACE(::testing::Message() << "record " << c.record << ", points " << c.points);
-        TestSaveStore::Store().SetRecordPoints(c.record);
+        saveStore.Store().SetRecordPoints(c.record);
         counter->HandleDestroy();
         Pass(c.points);
         counter->HandleEnd();
-        EXPECT_EQ(TestSaveStore::Store().RecordPoints(), c.expectedRecord);
+        EXPECT_EQ(saveStore.Store().RecordPoints(), c.expectedRecord);
         EXPECT_EQ(counter->Points(), c.points) << "the points stay until the run is destroyed";
     }
 }

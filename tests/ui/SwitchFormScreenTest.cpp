@@ -56,6 +56,7 @@ struct SwitchFormScreenTest : ::testing::Test {
     SwitchFormScreenTest() {
         scene.Load([this](Engine::Scene& s) {
             auto& levels = s.CreateObject("Levels").AddComponent<Levels::LevelData>();
+            levels.SetSaveDataRepository(&save.Store());
             levels.SetLevelInfos({{0, 0}, {1, 10}});
             formData = &s.CreateObject("Forms").AddComponent<Forms::InternalFormData>();
             std::vector<Forms::InternalFormModel> models;

@@ -15,7 +15,7 @@ using namespace Quillo;
 TEST(TouchTargetsTest, EveryControlOfEveryPanelIsAtLeast120ReferencePixelsEachWay) {
     TestSaveStore save;
     SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
-    SceneSetup::GameRunner runner{assets, {}, 1};
+    SceneSetup::GameRunner runner{assets, save.Options(), 1};
     runner.Load();
     runner.GetScene().Input().SetScreenSize({1080.0f, 1920.0f});  // one canvas unit to the pixel
     runner.Tick();

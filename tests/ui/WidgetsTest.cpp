@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/AudioSource.h"
-#include "engine/DataPaths.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -39,10 +38,11 @@ struct WidgetsTest : ::testing::Test {
 
     // level and experience of the save; the table has levels 0, 1 (need 10) and 2 (need 30).
     void Build(int level, int experience, const std::function<void(Engine::GameObject&)>& widgets) {
-        TestSaveStore::Store().SetLevel(level);
-        TestSaveStore::Store().SetExperience(experience);
+        save.Store().SetLevel(level);
+        save.Store().SetExperience(experience);
         scene.Load([&](Engine::Scene& s) {
             levels = &s.CreateObject("Levels").AddComponent<Levels::LevelData>();
+            levels->SetSaveDataRepository(&save.Store());
             levels->SetLevelInfos({{0, 0}, {1, 10}, {2, 30}});
             canvas = &s.CreateObject("Canvas");
             canvas->AddComponent<Engine::Ui::RectTransform>();
@@ -96,7 +96,6 @@ TEST_F(WidgetsTest, LevelTextsBelowAndAtTheLastLevel) {
     EXPECT_EQ(next->GetText(), "2");
     EXPECT_EQ(remaining->GetText(), "18 XP to next level");
 
-    TestSaveStore other;
     Build(2, 0, widgets);
     EXPECT_EQ(line->GetText(), "Level: 2 Exp: 0 ExpRem: ");
     EXPECT_FALSE(next->GetGameObject().ActiveSelf()) << "no next level: the number hides";
@@ -153,8 +152,7 @@ TEST_F(WidgetsTest, TwoNearMissesInARowFlashTheCaptionBackToFullAndItFadesFromTh
 }
 
 TEST_F(WidgetsTest, PressingTheSoundToggleTwiceRestoresTheFirstStateAndStoresEach) {
-    Quillo::Tests::TemporaryDirectory dir;
-    Engine::PreferenceStore::ResetInstance(dir / "preferences.json");
+    const Repository::SettingsRepository stored(&save.Preferences());
     Engine::AudioSource* music = nullptr;
     Engine::Ui::Button* button = nullptr;
     UI::SoundSwitcherItem* toggle = nullptr;
@@ -166,7 +164,8 @@ TEST_F(WidgetsTest, PressingTheSoundToggleTwiceRestoresTheFirstStateAndStoresEac
         auto& object = UI::Build::Place(root, "Sound", {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f}).GetGameObject();
         image = &UI::Build::Fill(object, glm::vec4(1.0f));
         button = &object.AddComponent<Engine::Ui::Button>();
-        toggle = &object.AddComponent<UI::SoundSwitcherItem>(UI::SoundSwitcherItem::Settings{{music}, on, off, image});
+        toggle = &object.AddComponent<UI::SoundSwitcherItem>(
+            UI::SoundSwitcherItem::Settings{{music}, on, off, image, &save.Preferences()});
     });
     EXPECT_TRUE(toggle->SoundOn());
     EXPECT_FALSE(music->Mute());
@@ -174,16 +173,15 @@ TEST_F(WidgetsTest, PressingTheSoundToggleTwiceRestoresTheFirstStateAndStoresEac
 
     music->Play();
     button->Press();
-    EXPECT_FALSE(Repository::SettingsRepository::GetSoundOn());
+    EXPECT_FALSE(stored.GetSoundOn());
     EXPECT_TRUE(music->Mute());
     EXPECT_FALSE(music->IsPlaying()) << "a muted source is stopped";
     EXPECT_EQ(image->Sprite(), off);
     button->Press();
-    EXPECT_TRUE(Repository::SettingsRepository::GetSoundOn());
+    EXPECT_TRUE(stored.GetSoundOn());
     EXPECT_FALSE(music->Mute());
     EXPECT_EQ(image->Sprite(), on);
     EXPECT_EQ(music->StopCount(), 2);
-    Engine::PreferenceStore::ResetInstance(Engine::DataPaths::Current().PreferencesFile());
 }
 
 }  // namespace

@@ -113,9 +113,11 @@ struct WallHandlersFixture : PlayerFixture {
 
         Load();
         points = &scene.CreateObject("Points").AddComponent<Session::SessionPointsCounter>();
+        points->SetSaveDataRepository(&saveStore.Store());
 
         auto& progression = scene.CreateObject("Progression");
         auto& levels = progression.AddComponent<Levels::LevelData>();
+        levels.SetSaveDataRepository(&saveStore.Store());
         auto& rewards = progression.AddComponent<Levels::ExperienceRewardSettings>();
         rewards.SetPointsExperienceWall({{1, 10}, {3, 30}});
         rewards.SetPointsExperienceSoClose({{1, 5}, {3, 7}});

@@ -36,17 +36,16 @@ struct NamedHandler : Walls::Handlers::Core::WallEventsHandler {
 
 struct WallPresetFactoryTest : ::testing::Test {
     QuilloTest::CallLog log;
+    QuilloTest::FormsSaves saves;
     WallPreset common;
     WallPreset switchForm;
 
     WallPresetFactoryTest() {
-        QuilloTest::ResetSaveStore();
         common.SetInternalFormDefiner(std::make_unique<NamedDefiner>(log, "common"));
         common.SetWallEventsHandler(std::make_unique<NamedHandler>(log, "common"));
         switchForm.SetInternalFormDefiner(std::make_unique<NamedDefiner>(log, "switch"));
         switchForm.SetWallEventsHandler(std::make_unique<NamedHandler>(log, "switch"));
     }
-    ~WallPresetFactoryTest() override { QuilloTest::ReleaseSaveStore(); }
 
     // A catalogue of pickedCount start forms; a fresh save picks them all.
     static QuilloTest::FormsSetup Setup(int pickedCount) {
@@ -72,7 +71,7 @@ struct WallPresetFactoryTest : ::testing::Test {
 };
 
 TEST_F(WallPresetFactoryTest, CreationInitializesCommonThenSwitchFormPreset) {
-    QuilloTest::FormsScene world(Setup(6));
+    QuilloTest::FormsScene world(Setup(6), saves);
     MakeFactory(world);
     EXPECT_EQ(log, (QuilloTest::CallLog{"common definer", "common handler", "switch definer", "switch handler"}));
 }
@@ -88,8 +87,8 @@ TEST_F(WallPresetFactoryTest, SwitchFormWallsOnThePeriodOnceMoreThanEightArePick
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.picked << " picked, period " << c.period << ", wall " << c.point);
-        QuilloTest::ResetSaveStore();
-        QuilloTest::FormsScene world(Setup(c.picked));
+        saves.Reset();
+        QuilloTest::FormsScene world(Setup(c.picked), saves);
         ASSERT_EQ(world.picker->PickedCount(), c.picked);
         const WallPresetFactory& factory = MakeFactory(world, c.period);
         EXPECT_EQ(&factory.Get(c.point), c.switchForm ? &switchForm : &common);
@@ -99,7 +98,7 @@ TEST_F(WallPresetFactoryTest, SwitchFormWallsOnThePeriodOnceMoreThanEightArePick
 TEST_F(WallPresetFactoryTest, SceneReloadPointsThePresetsAtTheNewScene) {
     SceneSetup::SceneAssets assets(Content::LoadContent(QUILLO_CONTENT_DIR));
     Engine::Scene scene;
-    const SceneSetup::SceneBuilder builder(assets);
+    SceneSetup::SceneBuilder builder(assets);
     scene.Load([&builder](Engine::Scene& s) { builder.Build(s); });
 
     // Each load's run draws its set and fills the track; every hole comes from that set, neighbours differ.

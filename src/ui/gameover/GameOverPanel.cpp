@@ -9,7 +9,7 @@
 namespace Quillo::UI::GameOver {
 
 GameOverPanel BuildGameOverPanel(Engine::GameObject& panel, Session::SessionPointsCounter* pointsCounter,
-                                 const Build::Theme& theme) {
+                                 const Repository::SaveDataRepository* saveData, const Build::Theme& theme) {
     using Build::Label;
     using Build::Place;
     Build::Fill(panel, theme.shade);
@@ -20,7 +20,7 @@ GameOverPanel BuildGameOverPanel(Engine::GameObject& panel, Session::SessionPoin
     points.AddComponent<SessionPointsItem>(pointsCounter);
     auto& record = Place(panel, "Record", {0.5f, 0.5f}, {0.0f, 20.0f}, {800.0f, 100.0f}).GetGameObject();
     Label(record, "", 64.0f, theme.text, Engine::Ui::TextAnchor::MiddleCenter, false);
-    record.AddComponent<RecordPointsItem>();
+    record.AddComponent<RecordPointsItem>(saveData);
     GameOverPanel gameOver;
     gameOver.restart = &Build::LabelButton(panel, "Restart", "RESTART", {0.5f, 0.0f}, {0.0f, 520.0f}, {640.0f, 230.0f},
                                            theme.accent, theme, 100.0f);

@@ -10,6 +10,9 @@ class Button;
 namespace Quillo::Session {
 class SessionPointsCounter;
 }
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
 
 namespace Quillo::UI::GameOver {
 
@@ -17,7 +20,8 @@ struct GameOverPanel {
     Engine::Ui::Button* restart = nullptr;
 };
 
+// saveData: where the record comes from.
 GameOverPanel BuildGameOverPanel(Engine::GameObject& panel, Session::SessionPointsCounter* pointsCounter,
-                                 const Build::Theme& theme);
+                                 const Repository::SaveDataRepository* saveData, const Build::Theme& theme);
 
 }  // namespace Quillo::UI::GameOver

@@ -12,8 +12,7 @@ void RecordPointsItem::Awake() { Engine::RequireRef(*this, GetComponent<Engine::
 
 void RecordPointsItem::OnEnable() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();
-    if (auto* text = _text.Get())
-        text->SetText("RECORD " + std::to_string(Repository::SaveDataRepository::Instance().RecordPoints()));
+    if (auto* text = _text.Get()) text->SetText("RECORD " + std::to_string(_saveData ? _saveData->RecordPoints() : 0));
 }
 
 }  // namespace Quillo::UI::GameOver

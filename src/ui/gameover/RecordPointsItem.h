@@ -8,14 +8,23 @@ namespace Quillo::Engine::Ui {
 class Text;
 }
 
+namespace Quillo::Repository {
+class SaveDataRepository;
+}
+
 namespace Quillo::UI::GameOver {
 
 class RecordPointsItem : public Engine::Component {
+public:
+    // The store of the best score; none: "RECORD 0".
+    explicit RecordPointsItem(const Repository::SaveDataRepository* saveData) : _saveData(saveData) {}
+
 protected:
     void Awake() override;
     void OnEnable() override;
 
 private:
+    const Repository::SaveDataRepository* _saveData;
     Engine::Ref<Engine::Ui::Text> _text;
 };
 

@@ -1,0 +1,302 @@
+#include "scene/installers/ScreensInstaller.h"
+
+#include <string>
+#include <vector>
+
+#include "analytics/AnalyticsManager.h"
+#include "cameras/TrackingCameraMover.h"
+#include "devtools/AutoSwitchFormChooser.h"
+#include "engine/AudioSource.h"
+#include "engine/InputBindings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "forms/InternalFormData.h"
+#include "forms/SessionFormsSettings.h"
+#include "player/PlayerFigureSpawner.h"
+#include "player/move/PlayerMover.h"
+#include "player/switchform/SwitchFormHandler.h"
+#include "progression/ColorPalletePicker.h"
+#include "scene/FeedbackSounds.h"
+#include "session/IStateAnimator.h"
+#include "session/PauseController.h"
+#include "session/SceneHelper.h"
+#include "session/SessionStateProvider.h"
+#include "session/StartSessionController.h"
+#include "ui/MenuPanel.h"
+#include "ui/PausePanel.h"
+#include "ui/UIScreenSwitcher.h"
+#include "ui/common/FlashingTextItem.h"
+#include "ui/common/KeyboardControls.h"
+#include "ui/common/PlaceholderPanel.h"
+#include "ui/common/UiBuild.h"
+#include "ui/gameover/GameOverPanel.h"
+#include "ui/gameplay/GamePlayPanel.h"
+#include "ui/gameplay/SessionFormButtonContainer.h"
+#include "ui/switchform/SwitchFormItem.h"
+#include "ui/switchform/SwitchFormPanel.h"
+#include "ui/switchform/SwitchFormScreen.h"
+
+namespace Quillo::SceneSetup {
+namespace {
+
+using UIScreens = UI::UIScreenSwitcher::UIScreens;
+
+// What the panels are built from and what their controls are bound to.
+struct ScreensContext {
+    const SceneLayout& layout;
+    SceneAssets& assets;
+    const SceneOptions& options;
+    const InstalledSubsystems& installed;
+    const AnalyticsHandles& analytics;
+    UI::Build::Theme theme;
+};
+
+// The built panels' controls, for binding.
+struct Panels {
+    UI::UIScreenSwitcher::Settings roots;
+    UI::MenuPanel menu;
+    UI::Gameplay::GamePlayPanel hud;
+    UI::PausePanel pause;
+    UI::GameOver::GameOverPanel gameOver;
+    Engine::Ui::Button* progressBack = nullptr;
+    Engine::Ui::Button* collectionBack = nullptr;
+    UI::SwitchForm::SwitchFormPanel choice;
+    UI::Gameplay::SessionFormButtonContainer* formButtons = nullptr;
+};
+
+// The theme's colours, with the main controls in the picked palette's colours.
+UI::Build::Theme ThemeFor(const Colors::ColorPalletePicker* picker) {
+    UI::Build::Theme theme;
+    if (!picker) return theme;
+    const auto& palette = picker->GetPicked();
+    const glm::vec4 panel = palette.FigurePanelColor();
+    if (panel.w > 0.0f) theme.button = {panel.x, panel.y, panel.z, 0.85f};
+    const glm::vec4 figure = palette.FigureColor();
+    if (figure.w > 0.0f) theme.accent = {figure.x, figure.y, figure.z, 1.0f};
+    return theme;
+}
+
+Engine::GameObject& PanelRoot(Engine::GameObject& canvas, const std::string& name) {
+    return UI::Build::Stretch(canvas, name, glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
+}
+
+// One portrait canvas holding the cover and the seven panels' roots.
+void MakePanelRoots(const ScreensContext& context, Engine::GameObject& canvas, Panels& panels) {
+    canvas.AddComponent<Engine::Ui::RectTransform>();
+    canvas.AddComponent<Engine::Ui::Canvas>();
+    auto& roots = panels.roots;
+    roots.sessionStateProvider = context.installed.session.provider;
+    roots.playerFigureSpawner = context.installed.player.figureSpawner;
+    roots.menu = &PanelRoot(canvas, "MenuPanel");
+    roots.gameOver = &PanelRoot(canvas, "GameOverPanel");
+    roots.progress = &PanelRoot(canvas, "ProgressPanel");
+    roots.gamePlay = &PanelRoot(canvas, "GamePlayPanel");
+    roots.pause = &PanelRoot(canvas, "PausePanel");
+    roots.collection = &PanelRoot(canvas, "CollectionPanel");
+    roots.switchForm = &PanelRoot(canvas, "SwitchFormPanel");
+    // The cover: the sky's colour over everything until the menu is up.
+    roots.plug = &PanelRoot(canvas, "Plug");
+    const auto* picker = context.installed.progression.palettePicker;
+    const glm::vec4 sky = picker ? picker->GetPicked().SkyboxFirst() : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    UI::Build::Fill(*roots.plug, {sky.x, sky.y, sky.z, 1.0f});
+}
+
+void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*> audioSources, Panels& panels) {
+    SceneAssets& assets = context.assets;
+    const auto& installed = context.installed;
+    const auto& roots = panels.roots;
+    UI::MenuPanelInputs menuInputs;
+    menuInputs.levelData = installed.progression.levelData;
+    menuInputs.audioSources = std::move(audioSources);
+    menuInputs.soundOnSprite = assets.SoundSprite(true);
+    menuInputs.soundOffSprite = assets.SoundSprite(false);
+    menuInputs.saveData = context.options.stores.saveData;
+    menuInputs.preferences = context.options.stores.preferences;
+    panels.menu = UI::BuildMenuPanel(*roots.menu, menuInputs, context.theme);
+
+    UI::Gameplay::GamePlayPanelInputs hudInputs;
+    hudInputs.pointsCounter = installed.session.pointsCounter;
+    hudInputs.levelData = installed.progression.levelData;
+    hudInputs.rewardMeter = installed.progression.rewardMeter;
+    hudInputs.nearMissCaption = &installed.player.soCloseText->GetGameObject();
+    hudInputs.levelUpAnimation = assets.GameContent().Animations.Find("PointsWithBar");
+    panels.hud = UI::Gameplay::BuildGamePlayPanel(*roots.gamePlay, hudInputs, context.theme);
+
+    panels.pause = UI::BuildPausePanel(*roots.pause, context.theme);
+    panels.gameOver = UI::GameOver::BuildGameOverPanel(*roots.gameOver, installed.session.pointsCounter,
+                                                       context.options.stores.saveData, context.theme);
+    panels.progressBack = &UI::Common::BuildPlaceholderPanel(*roots.progress, "PROGRESS", context.theme);
+    panels.collectionBack = &UI::Common::BuildPlaceholderPanel(*roots.collection, "COLLECTION", context.theme);
+
+    UI::SwitchForm::SwitchFormPanelInputs choiceInputs;
+    choiceInputs.itemTemplate = &assets.SwitchFormItemTemplate();
+    choiceInputs.pickedTemplate = &assets.FormButtonTemplate();
+    choiceInputs.formData = installed.progression.formData;
+    choiceInputs.colorPalletePicker = installed.progression.palettePicker;
+    choiceInputs.timerSeconds = assets.GameContent().Pace.SwitchFormTimerSeconds;
+    choiceInputs.showAnimation = assets.GameContent().Animations.Find("SwitchFormPanel");
+    panels.choice = UI::SwitchForm::BuildSwitchFormPanel(*roots.switchForm, choiceInputs, context.theme);
+}
+
+// The form buttons of the run's set on the gameplay panel, the pause and the switch-form handling on the switcher,
+// and the controls that start a run and reload the scene.
+void InstallControls(const ScreensContext& context, Panels& panels, ScreensHandles& screens) {
+    const auto& installed = context.installed;
+    UI::Gameplay::SessionFormButtonContainer::Settings buttons;
+    buttons.playerFigureSpawner = installed.player.figureSpawner;
+    buttons.buttonTemplate = &context.assets.FormButtonTemplate();
+    buttons.formData = installed.progression.formData;
+    buttons.sessionFormsSettings = installed.forms.settings;
+    buttons.colorPalletePicker = installed.progression.palettePicker;
+    buttons.screenSwitcher = screens.switcher;
+    panels.formButtons = &panels.hud.formButtons->AddComponent<UI::Gameplay::SessionFormButtonContainer>(buttons);
+
+    if (auto* pause = installed.session.pauseController) pause->SetUIController(screens.switcher);
+    if (auto* handler = installed.player.switchFormHandler)
+        handler->SetChoiceScreen(installed.progression.formData, installed.progression.palettePicker, screens.switcher,
+                                 screens.switchFormScreen);
+
+    Session::StartSessionController::Settings start;
+    start.mainCamera = installed.biomesAndCameras.mainCamera;
+    start.trackingCamera = &installed.biomesAndCameras.trackingCamera->GetGameObject();
+    start.sessionStateProvider = installed.session.provider;
+    start.screenSwitcher = screens.switcher;
+    start.mainCameraAnimator = installed.biomesAndCameras.mainCameraFlyIn;
+    start.playerFigureSpawner = installed.player.figureSpawner;
+    start.playerMover = installed.player.mover;
+    screens.startSessionController = &context.layout.controls.AddComponent<Session::StartSessionController>(start);
+    screens.sceneHelper = &context.layout.controls.AddComponent<Helpers::SceneHelper>();
+}
+
+// Every control's operation, bound once; the keys press the same controls.
+void BindControls(const ScreensContext& context, const Panels& panels, const ScreensHandles& screens) {
+    const Engine::Ref<Session::StartSessionController> starter = screens.startSessionController;
+    const Engine::Ref<Helpers::SceneHelper> helper = screens.sceneHelper;
+    const Engine::Ref<Session::PauseController> pause = context.installed.session.pauseController;
+    const Engine::Ref<UI::UIScreenSwitcher> switcher = screens.switcher;
+    const Engine::Ref<Analytics::AnalyticsManager> analytics = context.analytics.manager;
+    panels.menu.play->OnClick.Subscribe([starter, analytics] {
+        if (analytics) analytics->LevelStart();
+        if (starter) starter->StartAnimation();
+    });
+    panels.menu.progress->OnClick.Subscribe([switcher] {
+        if (switcher) switcher->ChangeOnProgress();
+    });
+    panels.menu.collection->OnClick.Subscribe([switcher] {
+        if (switcher) switcher->ChangeOnCollection();
+    });
+    for (auto* back : {panels.progressBack, panels.collectionBack})
+        back->OnClick.Subscribe([switcher] {
+            if (switcher) switcher->ChangeOnMenu();
+        });
+    panels.hud.pause->OnClick.Subscribe([pause] {
+        if (pause) pause->Pause();
+    });
+    panels.pause.resume->OnClick.Subscribe([pause] {
+        if (pause) pause->Resume();
+    });
+    // Back to the menu: the reload makes a fresh scene, whose menu comes up as at launch.
+    panels.pause.menu->OnClick.Subscribe([helper] {
+        if (helper) helper->RestartScene();
+    });
+    panels.gameOver.restart->OnClick.Subscribe([helper, analytics] {
+        if (analytics) analytics->LevelRetry();
+        if (helper) helper->RestartScene();
+    });
+}
+
+std::function<void()> PressOf(Engine::Ui::Button* button) {
+    const Engine::Ref<Engine::Ui::Button> target = button;
+    return [target] {
+        if (target) target->Press();
+    };
+}
+
+// The keyboard: each action presses its control on the visible panel; which keys trigger an action is looked up
+// in the live key table at every press.
+void BindKeys(const Panels& panels, const ScreensHandles& screens) {
+    using Engine::InputAction;
+    UI::Common::KeyboardControls& keyboard = *screens.keyboard;
+    keyboard.Bind(UIScreens::Menu, InputAction::Confirm, PressOf(panels.menu.play));
+    keyboard.Bind(UIScreens::Pause, InputAction::Confirm, PressOf(panels.pause.resume));
+    keyboard.Bind(UIScreens::GameOver, InputAction::Confirm, PressOf(panels.gameOver.restart));
+    keyboard.Bind(UIScreens::Progress, InputAction::Confirm, PressOf(panels.progressBack));
+    keyboard.Bind(UIScreens::Collection, InputAction::Confirm, PressOf(panels.collectionBack));
+    keyboard.Bind(UIScreens::GamePlay, InputAction::Pause, PressOf(panels.hud.pause));
+    keyboard.Bind(UIScreens::Pause, InputAction::Pause, PressOf(panels.pause.resume));
+
+    const Engine::Ref<UI::Gameplay::SessionFormButtonContainer> buttonPanel = panels.formButtons;
+    for (int index = 0; index < 4; ++index) {
+        const auto action = static_cast<InputAction>(static_cast<int>(InputAction::FormButton1) + index);
+        keyboard.Bind(UIScreens::GamePlay, action, [buttonPanel, index] {
+            if (!buttonPanel) return;
+            const auto elements = buttonPanel->Elements();
+            if (index < static_cast<int>(elements.size()) && elements[static_cast<std::size_t>(index)])
+                elements[static_cast<std::size_t>(index)]->PressDown();
+        });
+    }
+    const Engine::Ref<UI::SwitchForm::SwitchFormScreen> choiceScreen = screens.switchFormScreen;
+    for (int index = 0; index < 9; ++index) {
+        const auto action = static_cast<InputAction>(static_cast<int>(InputAction::Pick1) + index);
+        keyboard.Bind(UIScreens::SwitchForm, action, [choiceScreen, index] {
+            if (!choiceScreen) return;
+            const auto& items = choiceScreen->FormsInstances();
+            if (index >= static_cast<int>(items.size())) return;
+            auto* item = items[static_cast<std::size_t>(index)].Get();
+            if (!item) return;
+            if (auto* button = item->GetComponent<Engine::Ui::Button>())
+                button->Press();
+            else
+                item->Click();
+        });
+    }
+}
+
+// A tick for each passed wall, a jingle for each level-up, a click for each press of a button on the canvas.
+// Returns every audio source of the scene, these included, for the sound toggle to mute.
+FeedbackSounds::Settings MakeFeedbackAudio(const ScreensContext& context) {
+    auto& feedbackAudio = context.layout.feedbackAudio;
+    FeedbackSounds::Settings sounds;
+    sounds.wallPassingDetector = context.installed.player.passingDetector;
+    sounds.levelData = context.installed.progression.levelData;
+    sounds.pass = &feedbackAudio.CreateChild("PassAudio").AddComponent<Engine::AudioSource>("pass");
+    sounds.levelUp = &feedbackAudio.CreateChild("LevelUpAudio").AddComponent<Engine::AudioSource>("level_up");
+    sounds.click = &feedbackAudio.CreateChild("ClickAudio").AddComponent<Engine::AudioSource>("click");
+    return sounds;
+}
+
+}  // namespace
+
+ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, const SceneOptions& options,
+                              const InstalledSubsystems& installed, const AnalyticsHandles& analytics) {
+    const ScreensContext context{layout,    assets,    options,
+                                 installed, analytics, ThemeFor(installed.progression.palettePicker)};
+    FeedbackSounds::Settings sounds = MakeFeedbackAudio(context);
+    // The sound toggle mutes every source made so far: the run's, the feedback's.
+    std::vector<Engine::AudioSource*> audioSources = layout.scene.FindAll<Engine::AudioSource>();
+
+    ScreensHandles screens;
+    auto& events = layout.ui.AddComponent<Engine::Ui::EventSystem>();
+    auto& canvas = layout.ui.CreateChild("Canvas");
+    screens.canvas = &canvas;
+    Panels panels;
+    MakePanelRoots(context, canvas, panels);
+    BuildPanels(context, std::move(audioSources), panels);
+    screens.switchFormScreen = panels.choice.screen;
+    screens.switcher = &layout.ui.AddComponent<UI::UIScreenSwitcher>(panels.roots);
+    InstallControls(context, panels, screens);
+    BindControls(context, panels, screens);
+    screens.keyboard =
+        &layout.ui.AddComponent<UI::Common::KeyboardControls>(screens.switcher, &events, options.keyBindings);
+    BindKeys(panels, screens);
+
+    sounds.buttonsRoot = screens.canvas;
+    layout.feedbackAudio.AddComponent<FeedbackSounds>(sounds);
+    layout.autoSwitchFormChooser.SetActive(options.autoPlay);
+    layout.autoSwitchFormChooser.AddComponent<Tests::AutoSwitchFormChooser>(screens.switchFormScreen);
+    return screens;
+}
+
+}  // namespace Quillo::SceneSetup
