@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "cameras/TrackingCameraAnimationsTriggers.h"
 #include "cameras/TrackingCameraMover.h"

@@ -475,6 +475,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"ToTop\"", "parameters", "needs the trigger \"ToTopView\"", true},
         BrokenContent{"the level-up cue renamed everywhere", "animations/PointsWithBar.json", "\"NewLevel\"",
                       "\"LevelUp\"", "parameters", "needs the trigger \"NewLevel\"", true},
+        BrokenContent{"the form buttons' fade as a flag", "animations/FormButton.json",
+                      "{\"name\": \"Fade\", \"type\": \"trigger\"}", "{\"name\": \"Fade\", \"type\": \"bool\"}",
+                      "parameters[0].type", "\"Fade\" must be a trigger"},
         BrokenContent{"the form buttons' fade renamed everywhere", "animations/FormButton.json", "\"Fade\"",
                       "\"FadeIn\"", "parameters", "needs the trigger \"Fade\"", true}),
     [](const auto& info) {
