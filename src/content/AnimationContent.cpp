@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/AnimatorNeeds.h"
 #include "content/ContentError.h"
 #include "content/ContentFile.h"
 #include "content/ContentNode.h"
@@ -16,6 +17,9 @@ namespace Quillo::Content {
 using namespace Engine::Anim;
 
 namespace {
+
+// An exit time counts plays of its state; a transition waiting longer than this is a slip, not a design.
+constexpr float MaxExitTime = 10.0f;
 
 constexpr std::array<std::pair<std::string_view, TrackProperty>, 9> PropertyNames{{
     {"localPosition", TrackProperty::LocalPosition},
@@ -147,7 +151,9 @@ AnimatorTransition ReadTransition(const ContentNode& node, const AnimatorControl
     if (!fromAnyState) {
         if (const auto exit = node.OptionalMember("exitTime")) {
             transition.exitTime = exit->Float();
-            if (*transition.exitTime < 0.0f) exit->Fail("must not be negative");
+            if (!(*transition.exitTime >= 0.0f && *transition.exitTime <= MaxExitTime))
+                exit->Fail("must lie in 0 to " + std::to_string(static_cast<int>(MaxExitTime)) +
+                           " plays of the state, or the transition is never taken");
         }
     }
     if (transition.conditions.empty() && !transition.exitTime)
@@ -254,10 +260,16 @@ AnimationCatalogue LoadAnimations(const std::filesystem::path& directory) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(directory, error))
         if (entry.path().extension() == ".json") files.push_back(entry.path());
+    if (files.empty()) throw ContentError(directory.string(), "", "holds no animation controller (*.json)");
     std::sort(files.begin(), files.end());
     for (const auto& path : files) {
         const ContentFile file(path);
         catalogue.Add(std::make_shared<const AnimatorController>(ReadAnimatorController(file, path.stem().string())));
+    }
+    // Every controller the game plays must be there and give what its code sets and waits for.
+    for (const auto& needs : GameAnimatorNeeds()) {
+        const auto controller = catalogue.Require(needs.controller);
+        CheckAnimatorNeeds(needs, *controller, (directory / (needs.controller + ".json")).string());
     }
     return catalogue;
 }

@@ -32,7 +32,8 @@ private:
 
 // Reads and checks one controller file: states, parameters and track targets must exist and agree.
 Engine::Anim::AnimatorController ReadAnimatorController(const ContentFile& file, std::string name);
-// Every *.json of the folder, in name order; throws ContentError at the first broken file.
+// Every *.json of the folder, in name order; throws ContentError at the first broken file, and when a controller
+// the game plays is missing or cannot give what its code sets and waits for (content/AnimatorNeeds.h).
 AnimationCatalogue LoadAnimations(const std::filesystem::path& directory);
 
 }  // namespace Quillo::Content

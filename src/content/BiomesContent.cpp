@@ -1,11 +1,14 @@
 #include "content/BiomesContent.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "content/ContentFile.h"
 #include "content/ContentNode.h"
 #include "content/KeyValueTableReader.h"
+#include "content/PaceLimits.h"
 
 namespace Quillo::Content {
 namespace {
@@ -14,6 +17,11 @@ using Biomes::Core::BiomeTypes;
 
 // The first after-wall volume of a run comes after the first point.
 constexpr std::int32_t FirstCreationPoints = 1;
+// Caps on the counts drawn from and summed at run time, far above any sensible design, so that a bound + 1 and the
+// sum of the weights of the kinds (one candidate per kind) stay within 32 bits.
+constexpr std::int32_t MaxBreakAttempts = 100000;
+constexpr std::int32_t MaxLifetimeWalls = 100000;
+constexpr std::int32_t MaxWeight = 1000000;
 
 BiomeTypes ReadKind(const ContentNode& node) {
     const auto name = node.String();
@@ -50,9 +58,16 @@ Biomes::Core::ShakePower ReadShakePower(const ContentNode& node) {
     return power;
 }
 
-float ReadDecrease(const ContentNode& node) {
-    const float value = node.Float();
-    if (!(value >= 0.0f)) node.Fail("must be 0 or more");
+std::string Number(float value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
+    return text.data();
+}
+
+// An integer from minimum to maximum.
+std::int32_t ReadBounded(const ContentNode& node, std::int32_t minimum, std::int32_t maximum) {
+    const auto value = node.Int(minimum);
+    if (value > maximum) node.Fail("must be at most " + std::to_string(maximum));
     return value;
 }
 
@@ -64,7 +79,7 @@ std::int32_t ReadChance(const ContentNode& node) {
     return value;
 }
 
-BiomeTemplateContent ReadTemplate(const ContentNode& node) {
+BiomeTemplateContent ReadTemplate(const ContentNode& node, float largestPaceCut) {
     const auto kindNode = node.Member("kind");
     BiomeTemplateContent biome;
     biome.Kind = ReadKind(kindNode);
@@ -75,9 +90,9 @@ BiomeTemplateContent ReadTemplate(const ContentNode& node) {
 
     biome.Biome.minMaxLifetimePoints = node.Member("minLifetime").Int(1);
     const auto maxNode = node.Member("maxLifetime");
-    biome.Biome.maxMaxLifetimePoints = maxNode.Int(biome.Biome.minMaxLifetimePoints);
+    biome.Biome.maxMaxLifetimePoints = ReadBounded(maxNode, biome.Biome.minMaxLifetimePoints, MaxLifetimeWalls);
     biome.Biome.pointsForAppearance = node.Member("pointsForAppearance").Int(0);
-    biome.Biome.appearenceCoefficient = node.Member("weight").Int(0);
+    biome.Biome.appearenceCoefficient = ReadBounded(node.Member("weight"), 0, MaxWeight);
 
     // The table is looked up with the points at creation, which are never below the appearance points.
     const auto smallest = std::max(biome.Biome.pointsForAppearance, FirstCreationPoints);
@@ -88,25 +103,38 @@ BiomeTemplateContent ReadTemplate(const ContentNode& node) {
     else if (biome.Kind == BiomeTypes::ShakeCamera)
         biome.ShakePower = KeyValueTableReader::ReadStepTable(tableNode, smallest, smallestName, ReadShakePower);
     else
-        biome.DecreaseDistance = KeyValueTableReader::ReadStepTable(tableNode, smallest, smallestName, ReadDecrease);
+        biome.DecreaseDistance =
+            KeyValueTableReader::ReadStepTable(tableNode, smallest, smallestName, [&](const ContentNode& value) {
+                using namespace PaceLimits;
+                const float cut = value.Float();
+                const float most = BaseWallGap - MinWallGap - largestPaceCut;
+                if (!(cut >= 0.0f)) value.Fail("must be 0 or more");
+                if (!(cut <= most))
+                    value.Fail("must be at most " + Number(most) + ": the base gap of " +
+                               std::to_string(static_cast<int>(BaseWallGap)) + " less pace.json's largest cut of " +
+                               Number(largestPaceCut) + " must leave a gap of at least " +
+                               std::to_string(static_cast<int>(MinWallGap)) + " between walls");
+                return cut;
+            });
     return biome;
 }
 
 }  // namespace
 
-BiomesContent LoadBiomes(const std::filesystem::path& directory) {
+BiomesContent LoadBiomes(const std::filesystem::path& directory, float largestPaceCut) {
     const ContentFile file(directory / "biomes.json");
     const auto root = file.Root();
     root.ExpectOnlyMembers({"minBreak", "maxBreak", "biomesCount", "createChances", "templates"});
     BiomesContent biomes;
     biomes.MinBreak = root.Member("minBreak").Int(0);
-    biomes.MaxBreak = root.Member("maxBreak").Int(biomes.MinBreak);
+    biomes.MaxBreak = ReadBounded(root.Member("maxBreak"), biomes.MinBreak, MaxBreakAttempts);
     const std::string firstName = "the points at the first wall";
     biomes.BiomesCount =
         KeyValueTableReader::ReadStepTable(root.Member("biomesCount"), FirstCreationPoints, firstName, ReadCount);
     biomes.CreateChances =
         KeyValueTableReader::ReadStepTable(root.Member("createChances"), FirstCreationPoints, firstName, ReadChance);
-    for (const auto& element : root.Member("templates").Elements()) biomes.Templates.push_back(ReadTemplate(element));
+    for (const auto& element : root.Member("templates").Elements())
+        biomes.Templates.push_back(ReadTemplate(element, largestPaceCut));
     return biomes;
 }
 

@@ -28,7 +28,8 @@ struct BiomesContent {
     std::vector<BiomeTemplateContent> Templates;                      // in authored order
 };
 
-// Reads and checks directory/biomes.json; throws ContentError at the first broken rule.
-BiomesContent LoadBiomes(const std::filesystem::path& directory);
+// Reads and checks directory/biomes.json; throws ContentError at the first broken rule. largestPaceCut is the
+// largest cut pace.json makes from the base wall gap; a wall-gap biome cuts on top of it.
+BiomesContent LoadBiomes(const std::filesystem::path& directory, float largestPaceCut);
 
 }  // namespace Quillo::Content

@@ -1,5 +1,6 @@
 #include "content/ContentLoader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -12,6 +13,7 @@
 #include "content/ContentFile.h"
 #include "content/ContentNode.h"
 #include "content/KeyValueTableReader.h"
+#include "content/PaceLimits.h"
 #include "content/PaletteContentReader.h"
 
 namespace Quillo::Content {
@@ -189,8 +191,6 @@ WallPresetsContent LoadPresets(const std::filesystem::path& directory) {
     return presets;
 }
 
-// The base gap between walls, which the distance table cuts from.
-constexpr float BaseWallGap = 20.0f;
 // The figure's turn back during the fly-in takes 1 / (1000 / ms) s in whole steps: above 1000 ms the step is 0
 // and the turn never ends.
 constexpr std::int32_t MaxFlyInMilliseconds = 1000;
@@ -200,16 +200,24 @@ PaceContent LoadPace(const std::filesystem::path& directory) {
     const auto root = file.Root();
     root.ExpectOnlyMembers({"pointsSpeed", "pointsDistance", "switchFormTimerSeconds"});
     PaceContent pace;
+    using namespace PaceLimits;
     pace.PointsSpeed = KeyValueTableReader::ReadTable(root.Member("pointsSpeed"), [](const ContentNode& node) {
         const float speed = node.Float();
-        if (!(speed > 0.0f)) node.Fail("must be a speed above 0");
+        if (!(speed > 0.0f && speed <= MaxPointsSpeed))
+            node.Fail("must be a speed above 0 and at most " + std::to_string(static_cast<int>(MaxPointsSpeed)) +
+                      ", or the figure passes walls the run has already ended at");
         return speed;
     });
     pace.PointsDistance = KeyValueTableReader::ReadTable(root.Member("pointsDistance"), [](const ContentNode& node) {
         const float cut = node.Float();
-        if (!(cut < BaseWallGap))
-            node.Fail("must be below the base gap of " + std::to_string(static_cast<int>(BaseWallGap)) +
-                      ", or the walls would stand on each other");
+        if (!(cut <= BaseWallGap - MinWallGap))
+            node.Fail("must stay " + std::to_string(static_cast<int>(MinWallGap)) + " below the base gap of " +
+                      std::to_string(static_cast<int>(BaseWallGap)) + " (at most " +
+                      std::to_string(static_cast<int>(BaseWallGap - MinWallGap)) +
+                      "), or the walls would stand on each other");
+        if (!(cut >= -MaxWallGapWidening))
+            node.Fail("must be at least -" + std::to_string(static_cast<int>(MaxWallGapWidening)) +
+                      ": the gap may widen to at most twice the base gap");
         return cut;
     });
     const auto timerNode = root.Member("switchFormTimerSeconds");
@@ -275,10 +283,13 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     guarded("experience.json", [&] { content.Experience = LoadExperience(directory); });
     guarded("forms.json", [&] { content.Forms = LoadForms(directory, content.Levels); });
     guarded("presets.json", [&] { content.Presets = LoadPresets(directory); });
-    guarded("biomes.json", [&] { content.Biomes = LoadBiomes(directory); });
     guarded("missions.json", [&] { content.Missions = LoadMissions(directory, content.Forms); });
     guarded("palettes.json", [&] { content.Palettes = PaletteContentReader::Load(directory, content.Levels); });
     guarded("pace.json", [&] { content.Pace = LoadPace(directory); });
+    // A wall-gap biome cuts on top of the pace table's largest cut; together they must leave the smallest gap.
+    float largestPaceCut = 0.0f;
+    for (const auto& record : content.Pace.PointsDistance) largestPaceCut = std::max(largestPaceCut, record.Value);
+    guarded("biomes.json", [&] { content.Biomes = LoadBiomes(directory, largestPaceCut); });
     guarded("animations", [&] { content.Animations = LoadAnimations(directory / "animations"); });
     content.Pace.FlyInMilliseconds = FlyInMilliseconds(content.Animations);
     return content;

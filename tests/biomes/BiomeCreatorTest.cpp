@@ -135,4 +135,42 @@ TEST_F(BiomeCreatorTest, WithWeightsFortyAndFortyTheFirstOwnsZeroToFortyAndTheSe
         EXPECT_EQ(Biomes::Core::BiomeCreator::ChooseByWeight(candidates, draw), chosen) << "draw " << draw;
 }
 
+// The draw runs from 0 to the total, both included: with weights 0 and 1 the second owns only the draw 1, the top
+// end, and must still be chosen about half the time.
+TEST_F(BiomeCreatorTest, TheWeightedDrawReachesTheSumOfTheWeights) {
+    AddTemplate("nothing", BiomeTypes::ChangeCameraView, false, 1, 1, 0, 0);
+    AddTemplate("top", BiomeTypes::ShakeCamera, false, 1, 1, 0, 1);
+    Load();
+    int top = 0;
+    constexpr int Attempts = 400;
+    for (int i = 0; i < Attempts; ++i) {
+        Biomes::Core::Biome* biome = TryCreate();
+        ASSERT_NE(biome, nullptr);
+        if (biome->BiomeType() == BiomeTypes::ShakeCamera) ++top;
+        active->RemoveBiome(*biome);
+    }
+    EXPECT_NEAR(static_cast<double>(top) / Attempts, 0.5, 0.1);
+}
+
+// Bounds and weights at the 32-bit top draw and sum without overflowing (ASan/UBSan runs report one).
+TEST_F(BiomeCreatorTest, BoundsAndWeightsAtThe32BitTopDrawWithoutOverflow) {
+    constexpr int Top = INT32_MAX;
+    Biomes::Core::BiomeCreator::Settings topBreak;
+    topBreak.minBiomBreakIntervalPoints = Top;
+    topBreak.maxBiomBreakIntervalPoints = Top;
+    Engine::Scene probeScene(1);
+    Biomes::Core::BiomeCreator* probe = nullptr;
+    probeScene.Load([&](Engine::Scene& s) {
+        probe = &s.CreateObject("Biomes").AddComponent<Biomes::Core::BiomeCreator>(topBreak);
+    });
+    EXPECT_EQ(probe->BiomBreakIntervalPoints(), Top);
+
+    AddTemplate("view", BiomeTypes::ChangeCameraView, false, Top, Top, 0, Top);
+    AddTemplate("shake", BiomeTypes::ShakeCamera, false, Top, Top, 0, Top);
+    Load();
+    Biomes::Core::Biome* biome = TryCreate();
+    ASSERT_NE(biome, nullptr);
+    EXPECT_EQ(biome->MaxAge(), Top);
+}
+
 }  // namespace

@@ -45,12 +45,16 @@ public:
     const fs::path& Directory() const { return _directory.Path(); }
     fs::path File(const std::string& name) const { return _directory / name; }
 
-    // Replaces the first occurrence of from by to in the file; the test fails if from is not there.
-    void Replace(const std::string& name, const std::string& from, const std::string& to) const {
+    // Replaces the first occurrence of from by to in the file, or every one; the test fails if from is not there.
+    void Replace(const std::string& name, const std::string& from, const std::string& to,
+                 bool everywhere = false) const {
         auto text = ReadFile(File(name));
-        const auto at = text.find(from);
+        auto at = text.find(from);
         ASSERT_NE(at, std::string::npos) << name << " has no \"" << from << "\"";
-        text.replace(at, from.size(), to);
+        while (at != std::string::npos) {
+            text.replace(at, from.size(), to);
+            at = everywhere ? text.find(from, at + to.size()) : std::string::npos;
+        }
         WriteFile(File(name), text);
     }
 
@@ -117,8 +121,9 @@ struct BrokenContent {
     const char* file;
     std::string from;
     std::string to;
-    std::string entry;      // expected entry of the message
-    std::string faultPart;  // a part of the expected fault
+    std::string entry;        // expected entry of the message
+    std::string faultPart;    // a part of the expected fault
+    bool everywhere = false;  // replace every occurrence, not only the first
 };
 
 void PrintTo(const BrokenContent& broken, std::ostream* os) { *os << broken.name; }
@@ -128,7 +133,7 @@ class ContentValidationTest : public ::testing::TestWithParam<BrokenContent> {};
 TEST_P(ContentValidationTest, NamesFileEntryAndFaultInOneLine) {
     const auto& broken = GetParam();
     ContentCopy copy;
-    copy.Replace(broken.file, broken.from, broken.to);
+    copy.Replace(broken.file, broken.from, broken.to, broken.everywhere);
     try {
         LoadContent(copy.Directory());
         FAIL() << "content loaded although " << broken.name;
@@ -234,6 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "pointsSpeed[1].value", "above 0"},
         BrokenContent{"a gap cut the size of the gap", "pace.json", "{\"key\": 30, \"value\": 2}",
                       "{\"key\": 30, \"value\": 20}", "pointsDistance[1].value", "below the base gap"},
+        BrokenContent{"a speed the figure outruns the walls at", "pace.json", "{\"key\": 20, \"value\": 12}",
+                      "{\"key\": 20, \"value\": 150}", "pointsSpeed[1].value", "at most 40"},
+        BrokenContent{"a speed just above the top", "pace.json", "{\"key\": 200, \"value\": 18}",
+                      "{\"key\": 200, \"value\": 40.5}", "pointsSpeed[7].value", "at most 40"},
+        BrokenContent{"a gap cut leaving less than the smallest gap", "pace.json", "{\"key\": 120, \"value\": 5}",
+                      "{\"key\": 120, \"value\": 14.5}", "pointsDistance[4].value", "(at most 14)"},
+        BrokenContent{"a gap widened without end", "pace.json", "{\"key\": 30, \"value\": 2}",
+                      "{\"key\": 30, \"value\": -1e9}", "pointsDistance[1].value", "at least -20"},
         BrokenContent{"a fly-in over a second", "animations/MainCamera.json", "\"length\": 0.9", "\"length\": 1.2",
                       "state MoveToTrackingCamera", "1 to 1000 ms"},
         BrokenContent{"a form choice without time", "pace.json", "\"switchFormTimerSeconds\": 6",
@@ -381,13 +394,124 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"a negative wall-gap cut", "biomes.json", "{\"key\": 0, \"value\": 3.0}",
                       "{\"key\": 0, \"value\": -3.0}", "templates[2].decreaseDistance[0].value", "must be 0 or more"},
         BrokenContent{"a shake speed of zero", "biomes.json", "\"speed\": 2.0", "\"speed\": 0",
-                      "templates[1].shakePower[0].value.speed", "must be above 0"}),
+                      "templates[1].shakePower[0].value.speed", "must be above 0"},
+        BrokenContent{"a wall-gap cut that stacks walls", "biomes.json", "{\"key\": 0, \"value\": 3.0}",
+                      "{\"key\": 0, \"value\": 19}", "templates[2].decreaseDistance[0].value",
+                      "must be at most 9: the base gap of 20 less pace.json's largest cut of 5"},
+        BrokenContent{"a wall-gap cut beyond any gap", "biomes.json", "{\"key\": 200, \"value\": 6.0}",
+                      "{\"key\": 200, \"value\": 1e19}", "templates[2].decreaseDistance[2].value", "must be at most 9"},
+        BrokenContent{"a wall-gap cut just over what the pace table leaves", "biomes.json",
+                      "{\"key\": 200, \"value\": 6.0}", "{\"key\": 200, \"value\": 9.5}",
+                      "templates[2].decreaseDistance[2].value", "must be at most 9"},
+        BrokenContent{"a break bound at the 32-bit top", "biomes.json", "\"maxBreak\": 9", "\"maxBreak\": 2147483647",
+                      "maxBreak", "must be at most 100000"},
+        BrokenContent{"a span bound at the 32-bit top", "biomes.json", "\"maxLifetime\": 14",
+                      "\"maxLifetime\": 2147483647", "templates[0].maxLifetime", "must be at most 100000"},
+        BrokenContent{"weights whose sum overflows", "biomes.json", "\"weight\": 40", "\"weight\": 2147483647",
+                      "templates[0].weight", "must be at most 1000000", true}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (auto& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+const std::string MainCameraTransitions = R"("transitions": [
+        {
+          "from": "Empty",
+          "to": "MoveToTrackingCamera",
+          "conditions": [
+            {"parameter": "moveToTracking"}
+          ]
+        },
+        {
+          "from": "MoveToTrackingCamera",
+          "to": "OnTrackingCamera",
+          "exitTime": 1
+        }
+      ])";
+
+// Controllers that load but would stall the game: a name the code sets or waits for is gone, or the state it
+// waits for can never come.
+INSTANTIATE_TEST_SUITE_P(
+    BrokenAnimations, ContentValidationTest,
+    ::testing::Values(
+        BrokenContent{"the fly-in trigger renamed everywhere", "animations/MainCamera.json", "\"moveToTracking\"",
+                      "\"moveToTrack\"", "parameters", "needs the trigger \"moveToTracking\"", true},
+        BrokenContent{"the main camera resting in another state", "animations/MainCamera.json", "\"Empty\"", "\"Rest\"",
+                      "layers[0].defaultState", "must be \"Empty\"", true},
+        BrokenContent{"the main camera without transitions", "animations/MainCamera.json", MainCameraTransitions,
+                      "\"transitions\": []", "layers[0].transitions",
+                      "leads from the default state to \"MoveToTrackingCamera\""},
+        BrokenContent{"the fly-in waiting 2^31 plays", "animations/MainCamera.json", "\"exitTime\": 1",
+                      "\"exitTime\": 2147483648", "layers[0].transitions[1].exitTime", "must lie in 0 to 10"},
+        BrokenContent{"the fly-in leading back to rest", "animations/MainCamera.json", "\"to\": \"OnTrackingCamera\"",
+                      "\"to\": \"Empty\"", "layers[0].transitions", "leads on from \"MoveToTrackingCamera\""},
+        BrokenContent{"the fly-in standing still", "animations/MainCamera.json", "\"length\": 0.9,",
+                      "\"length\": 0.9, \"speed\": 0,", "layers[0].transitions",
+                      "leads on from \"MoveToTrackingCamera\""},
+        BrokenContent{"the choice panel's show flag renamed everywhere", "animations/SwitchFormPanel.json",
+                      "\"IsShow\"", "\"IsShown\"", "parameters", "needs the bool \"IsShow\"", true},
+        BrokenContent{"the countdown event renamed", "animations/SwitchFormPanel.json", "\"call\": \"StartTimer\"",
+                      "\"call\": \"StartTheTimer\"", "layers[0].states", "calls the event \"StartTimer\""},
+        BrokenContent{"no events on the choice panel", "animations/SwitchFormPanel.json",
+                      R"("events": [
+            {"time": 0.4, "call": "StartTimer"}
+          ])",
+                      "\"events\": []", "layers[0].states", "calls the event \"StartTimer\""},
+        BrokenContent{"the panel left before its countdown event", "animations/SwitchFormPanel.json",
+                      "\"to\": \"Shown\",\n          \"exitTime\": 1",
+                      "\"to\": \"Shown\",\n          \"exitTime\": 0.5", "layers[0].states[1].events",
+                      "\"StartTimer\" is never called"},
+        BrokenContent{"the tracking camera's view tag renamed", "animations/TrackingCamera.json", "\"tag\": \"From\"",
+                      "\"tag\": \"Away\"", "layers[0].states", "needs a state tagged \"From\"", true},
+        BrokenContent{"the tracking camera resting untagged", "animations/TrackingCamera.json", "\"tag\": \"Default\",",
+                      "", "layers[0].states[0].tag", "must carry the tag \"Default\""},
+        BrokenContent{"a view with no way back", "animations/TrackingCamera.json",
+                      "\"from\": \"ReturnLeftUpCorner\",\n          \"to\": \"Default\"",
+                      "\"from\": \"ReturnLeftUpCorner\",\n          \"to\": \"LeftUpCorner\"", "layers[0].transitions",
+                      "back to a state tagged \"Default\""},
+        BrokenContent{"a view trigger renamed everywhere", "animations/TrackingCamera.json", "\"ToTopView\"",
+                      "\"ToTop\"", "parameters", "needs the trigger \"ToTopView\"", true},
+        BrokenContent{"the level-up cue renamed everywhere", "animations/PointsWithBar.json", "\"NewLevel\"",
+                      "\"LevelUp\"", "parameters", "needs the trigger \"NewLevel\"", true},
+        BrokenContent{"the form buttons' fade as a flag", "animations/FormButton.json",
+                      "{\"name\": \"Fade\", \"type\": \"trigger\"}", "{\"name\": \"Fade\", \"type\": \"bool\"}",
+                      "parameters[0].type", "\"Fade\" must be a trigger"},
+        BrokenContent{"the form buttons' fade renamed everywhere", "animations/FormButton.json", "\"Fade\"",
+                      "\"FadeIn\"", "parameters", "needs the trigger \"Fade\"", true}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (auto& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+// Every controller the game plays is required: a missing file, or no controller at all, stops the game at start.
+TEST(ContentLoaderTest, EachControllerTheGamePlaysMustBeShipped) {
+    for (const char* name :
+         {"MainCamera", "TrackingCamera", "SwitchFormPanel", "PointsWithBar", "FormButton", "CompleteDailyMission"}) {
+        ContentCopy copy;
+        const auto file = copy.File("animations") / (std::string(name) + ".json");
+        fs::remove(file);
+        try {
+            LoadContent(copy.Directory());
+            ADD_FAILURE() << "content loaded without " << name;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.File(), file.string());
+            EXPECT_THAT(error.Fault(), ::testing::HasSubstr("is missing")) << error.what();
+        }
+    }
+    ContentCopy empty;
+    for (const auto& entry : fs::directory_iterator(empty.File("animations"))) fs::remove(entry.path());
+    try {
+        LoadContent(empty.Directory());
+        FAIL() << "content loaded with no controllers";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.File(), empty.File("animations").string());
+        EXPECT_THAT(error.Fault(), ::testing::HasSubstr("holds no animation controller")) << error.what();
+    }
+}
 
 TEST(ContentLoaderTest, ShippedBiomesHoldEveryKindWithTablesFromTheirAppearance) {
     const auto content = LoadContent(DefaultContentDirectory());

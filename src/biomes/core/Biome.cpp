@@ -1,5 +1,7 @@
 #include "biomes/core/Biome.h"
 
+#include <cstdint>
+
 #include "engine/Scene.h"
 #include "session/ObjectsInScene.h"
 #include "walls/core/SessionWallSpawner.h"
@@ -8,10 +10,13 @@ namespace Quillo::Biomes::Core {
 namespace {
 // The walls kept ahead when the registry has no spawner, as the spawner's own default.
 constexpr std::int32_t DefaultConstantWallsCount = 5;
+// The exclusive end of a draw up to last included, without overflowing at the 32-bit top.
+std::int32_t InclusiveEnd(std::int32_t last) { return last == INT32_MAX ? last : last + 1; }
 }  // namespace
 
 void Biome::Initialize(SessionContainers::ObjectsInScene& objects) {
-    _maxAge = GetScene().GetRandom().Range(_settings.minMaxLifetimePoints, _settings.maxMaxLifetimePoints + 1);
+    _maxAge =
+        GetScene().GetRandom().Range(_settings.minMaxLifetimePoints, InclusiveEnd(_settings.maxMaxLifetimePoints));
     AdditionalInitialize(objects);
     _state = BiomeStates::Initialized;
     if (DelayEnable()) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "biomes/core/ActiveBiomesContainer.h"
 #include "biomes/core/Biome.h"
@@ -18,6 +19,11 @@
 
 namespace Quillo::Biomes::Core {
 
+namespace {
+// The exclusive end of a draw up to last included, without overflowing at the 32-bit top.
+std::int32_t InclusiveEnd(std::int32_t last) { return last == INT32_MAX ? last : last + 1; }
+}  // namespace
+
 BiomeCreator::BiomeCreator(Settings settings) : _settings(std::move(settings)) {}
 
 void BiomeCreator::Awake() {
@@ -30,7 +36,8 @@ void BiomeCreator::Awake() {
 }
 
 std::int32_t BiomeCreator::DrawBreak() {
-    return GetScene().GetRandom().Range(_settings.minBiomBreakIntervalPoints, _settings.maxBiomBreakIntervalPoints + 1);
+    return GetScene().GetRandom().Range(_settings.minBiomBreakIntervalPoints,
+                                        InclusiveEnd(_settings.maxBiomBreakIntervalPoints));
 }
 
 bool BiomeCreator::NeedSpawnBiom(std::int32_t points) {
@@ -56,9 +63,9 @@ bool BiomeCreator::SwitchFormWallStands() const {
 }
 
 std::size_t BiomeCreator::ChooseByWeight(const std::vector<const BiomeTemplate*>& candidates, std::int32_t a) {
-    std::int32_t previous = 0;
+    std::int64_t previous = 0;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const std::int32_t sum = previous + candidates[i]->AppearenceCoefficient();
+        const std::int64_t sum = previous + candidates[i]->AppearenceCoefficient();
         if (previous <= a && a <= sum) return i;
         previous = sum;
     }
@@ -90,9 +97,11 @@ bool BiomeCreator::TryCreateRandom(Biome*& createdBiome) {
     }
     if (candidates.empty()) return false;
 
-    std::int32_t total = 0;
+    // Summed in 64 bits: the draw's range is the 32-bit one, so a larger total is cut to it.
+    std::int64_t total = 0;
     for (const auto* candidate : candidates) total += candidate->AppearenceCoefficient();
-    const std::int32_t a = GetScene().GetRandom().Range(0, total + 1);
+    const std::int32_t a = GetScene().GetRandom().Range(
+        0, InclusiveEnd(static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX))));
     const BiomeTemplate& chosen = *candidates[ChooseByWeight(candidates, a)];
 
     Biome& biome = *GetScene().Instantiate(chosen, GetGameObject()).GetComponent<Biome>();

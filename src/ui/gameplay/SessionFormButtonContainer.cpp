@@ -109,7 +109,7 @@ void SessionFormButtonContainer::OnEnable() {
     for (const auto& element : _elements)
         if (auto* button = element.Get())
             if (auto* animator = button->GetComponent<Session::IStateAnimator>())
-                animator->SetTrigger(fromPause ? "Idle" : "Fade");
+                animator->SetTrigger(fromPause ? IdleTrigger : FadeTrigger);
 }
 
 std::vector<Common::PointerDownButton*> SessionFormButtonContainer::Elements() const {

@@ -33,6 +33,10 @@ namespace Quillo::UI::Gameplay {
 
 class SessionFormButtonContainer : public Engine::Component {
 public:
+    // The buttons' animation triggers: fade in on entering play, stand still on coming back from the pause.
+    static constexpr const char* FadeTrigger = "Fade";
+    static constexpr const char* IdleTrigger = "Idle";
+
     struct Settings {
         Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;
         // Builds one button; outlives the scene.

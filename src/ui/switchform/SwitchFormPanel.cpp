@@ -69,7 +69,7 @@ SwitchFormPanel BuildSwitchFormPanel(Engine::GameObject& panel, const SwitchForm
     result.screen = &panel.AddComponent<SwitchFormScreen>(choice);
     if (animator) {
         const Engine::Ref<SwitchFormScreen> screen = result.screen;
-        animator->RegisterEvent("StartTimer", [screen] {
+        animator->RegisterEvent(SwitchFormScreen::StartTimerEventName, [screen] {
             if (screen) screen->StartTimer();
         });
     }

@@ -34,6 +34,8 @@ public:
     // The choice ends when this many forms are picked.
     static constexpr std::size_t PickedFormsCount = 4;
     static constexpr const char* ShowBoolName = "IsShow";
+    // The show animation's event that starts the countdown once the panel has appeared.
+    static constexpr const char* StartTimerEventName = "StartTimer";
 
     struct Settings {
         Engine::Ref<Engine::GameObject> chooseArea;
