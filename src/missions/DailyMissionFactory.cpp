@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "forms/InternalFormData.h"
 #include "missions/InternalFormDailyMission.h"
 
 namespace Quillo::DailyMissions::Core {
@@ -30,6 +31,10 @@ std::unique_ptr<DailyMission> DailyMissionFactory::GetDailyMission(std::shared_p
     if (!model || model->Type() != DailyMissionType::InternalForm) return nullptr;
     return std::make_unique<DailyMissions::InternalFormDailyMission>(
         std::move(model), _settings.wallPassingDetector, _settings.levelData, _settings.sessionExperienceAdder);
+}
+
+bool DailyMissionFactory::IsInCatalogue(std::optional<Forms::InternalForms> form) const {
+    return form && _settings.internalFormData && _settings.internalFormData->TryGet(*form) != nullptr;
 }
 
 }  // namespace Quillo::DailyMissions::Core
