@@ -31,9 +31,8 @@ void LevelData::Awake() {
 // restart the player at the table's first level. It becomes the table's last level, the most the player can
 // hold. A level below the first row stays where it is, before the first row.
 // The saved experience is held to what the table can spend: never below 0 (a negative amount would take
-// endless walls to make up), and below the last level never above the needs of all the levels still ahead,
-// which is already enough to gain one level with every gain up to the last; more changes nothing but lets an
-// edited file reach beyond the 32-bit sums.
+// endless walls to make up), and below the last level never above the needs of all the levels still ahead:
+// that much already gains one level with every gain up to the last, as any more would (an edited file).
 void LevelData::ClampSavedLevel() {
     const std::int32_t savedLevel = CurrentLevel();
     const std::int32_t savedExperience = CurrentExperience();
