@@ -184,6 +184,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!text) return fail("--now needs a date and time such as 2026-03-28T10:00:00");
             const auto moment = Repository::IsoDateTime::Parse(*text);
             if (!moment) return fail("--now needs an ISO 8601 date and time, not '" + *text + "'");
+            // A year far out runs the simulated clock, and every date counted from it, off the end of its range.
+            const int year = Repository::IsoDateTime::WrittenYear(*text).value_or(0);
+            if (year < 1 || year > 9999) return fail("--now needs a year from 1 to 9999, not '" + *text + "'");
             options.now = *moment;
         } else if (argument == "--data-dir" || argument == "--content") {
             const auto text = value();

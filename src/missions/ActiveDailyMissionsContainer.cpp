@@ -1,7 +1,6 @@
 #include "missions/ActiveDailyMissionsContainer.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -66,7 +65,7 @@ void ActiveDailyMissionsContainer::HandleComplete(DailyMission& mission) {
         seconds = values[static_cast<std::size_t>(i)];
     }
     // A moment, not a reading of the local clock: a time-zone or daylight-saving change cannot move it.
-    if (mission.Model()) mission.Model()->SetReloadDate(GetScene().GetClock().Now() + std::chrono::seconds(seconds));
+    if (mission.Model()) mission.Model()->SetReloadDate(AddSeconds(GetScene().GetClock().Now(), seconds));
     StoreModels();
     OnMissionComplete.Raise(mission);
 }

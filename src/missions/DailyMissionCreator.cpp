@@ -3,8 +3,9 @@
 #include <utility>
 
 #include <algorithm>
-#include <chrono>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/RequiredRef.h"
 #include "engine/Scene.h"
 #include "missions/ActiveDailyMissionsContainer.h"
@@ -52,23 +53,44 @@ void DailyMissionCreator::LoadSavedMissions() {
     // the mission waiting beyond reason: it waits the longest cooling-off time from now instead.
     const auto& values = container->ReloadValueInSeconds();
     const std::int32_t longest = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
-    const DateTime latest = now + std::chrono::seconds(longest);
+    const DateTime latest = AddSeconds(now, longest);
+    std::size_t read = 0;
+    int unplayable = 0;
     for (const auto& model : *saved) {
+        // The player has MaxMissionsCount slots; records beyond them (an edited file) would pay out as many
+        // rewards and make every start store them all again.
+        if (container->CurrentMissionCount() >= container->MaxMissionsCount()) break;
+        ++read;
         if (!model) continue;
-        // A completed record without a date (an edited file) would never be replaced: it counts as due.
-        const bool due = model->ReloadDate() ? *model->ReloadDate() <= now : model->IsCompleted();
+        // A record of a form the catalogue lacks (or of none) can never count, complete or expire; a completed
+        // record without a date (an edited file) would never be replaced. Both count as due.
+        const bool playable =
+            model->Type() != DailyMissionType::InternalForm || factory->IsInCatalogue(model->InternalForm());
+        if (!playable) ++unplayable;
+        const bool due = !playable || (model->ReloadDate() ? *model->ReloadDate() <= now : model->IsCompleted());
         if (due) {
             if (auto mission = factory->GetRandomDailyMission(*container))
                 container->AddDailyMission(std::move(mission));
             continue;
         }
         if (model->ReloadDate() && *model->ReloadDate() > latest) model->SetReloadDate(latest);
+        // A reward beyond what any mission pays (an edited file) is held to the largest one, and to none below 0.
+        model->SetRewardExperienceValue(
+            std::clamp(model->RewardExperienceValue(), 0,
+                       DailyMissionModelGenerator::MaxCount * DailyMissionModelGenerator::RewardPerWall));
         auto mission = factory->GetDailyMission(model);
         if (!mission) continue;  // a kind of mission this game does not know
         const auto date = model->ReloadDate();
         const MissionId id = container->AddDailyMission(std::move(mission));
         if (date) _queueReloadDailyMissionsTime.push_back({id, *date});
     }
+    if (unplayable > 0)
+        Engine::Log::Warning("daily missions: " + std::to_string(unplayable) +
+                             " saved mission(s) ask for no form of the catalogue; each is replaced by a new one");
+    if (read < saved->size())
+        Engine::Log::Warning("daily missions: the save holds " + std::to_string(saved->size()) + " missions for " +
+                             std::to_string(container->MaxMissionsCount()) + " places; those after the first " +
+                             std::to_string(read) + " are dropped");
 }
 
 void DailyMissionCreator::GenerateNewMissions() {

@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "engine/RequiredRef.h"
 #include "engine/Scene.h"
+#include "forms/InternalFormData.h"
 #include "missions/InternalFormDailyMission.h"
 #include "player/detectors/WallPassingDetector.h"
 
@@ -42,6 +43,10 @@ std::unique_ptr<DailyMission> DailyMissionFactory::GetDailyMission(std::shared_p
     return std::make_unique<DailyMissions::InternalFormDailyMission>(
         std::move(model), _settings.wallPassingDetector.Get(), _settings.levelData.Get(),
         _settings.sessionExperienceAdder.Get());
+}
+
+bool DailyMissionFactory::IsInCatalogue(std::optional<Forms::InternalForms> form) const {
+    return form && _settings.internalFormData && _settings.internalFormData->TryGet(*form) != nullptr;
 }
 
 }  // namespace Quillo::DailyMissions::Core

@@ -39,6 +39,10 @@ public:
     // The live mission for a record, new or loaded; none for a type the game has no mission for.
     std::unique_ptr<DailyMission> GetDailyMission(std::shared_ptr<DailyMissionModel> model) const;
 
+    // Whether a record's form is one of the catalogue's: a record asking for none, or for a form the catalogue
+    // lacks, could never count a wall.
+    bool IsInCatalogue(std::optional<Forms::InternalForms> form) const;
+
     const DailyMissionModelGenerator* Generator() const {
         return _dailyMissionModelGenerator ? &*_dailyMissionModelGenerator : nullptr;
     }

@@ -18,6 +18,10 @@ namespace Quillo::DailyMissions::Core {
 using DateTimeTicks = Engine::ClockTicks;
 using DateTime = Engine::ClockTime;
 
+// The moment so many seconds later (earlier when negative), held at the ends of what a DateTime holds rather
+// than wrapping round to the other end.
+DateTime AddSeconds(DateTime moment, std::int64_t seconds);
+
 class DailyMissionModel {
 public:
     DailyMissionModel() = default;

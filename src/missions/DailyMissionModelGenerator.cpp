@@ -57,7 +57,7 @@ std::shared_ptr<DailyMissionModel> DailyMissionModelGenerator::GetInternalFormDa
     model->SetDescription("Pass " + std::to_string(count) + " <form>" + UpperCase(form->Name()) + "</form> walls");
     model->SetInternalForm(form->InternalForm());
     model->SetCompleteCount(0);
-    model->SetRewardExperienceValue(count * 10);
+    model->SetRewardExperienceValue(count * RewardPerWall);
     model->SetTotalCount(count);
     model->SetReloadDate(std::nullopt);
     return model;
@@ -69,7 +69,7 @@ std::pair<std::int32_t, std::int32_t> DailyMissionModelGenerator::GetCountRanges
     if (level <= 19) return {20, 30};
     if (level <= 29) return {28, 35};
     if (level <= 39) return {35, 42};
-    return {42, 50};
+    return {42, MaxCount};
 }
 
 }  // namespace Quillo::DailyMissions::Core

@@ -27,6 +27,10 @@ class ActiveDailyMissionsContainer;
 
 class DailyMissionModelGenerator {
 public:
+    // The most walls any level's range asks for, and the experience each wall of a mission is worth.
+    static constexpr std::int32_t MaxCount = 50;
+    static constexpr std::int32_t RewardPerWall = 10;
+
     DailyMissionModelGenerator(Forms::InternalFormData* internalFormData, Levels::LevelData* levelData,
                                Engine::Random* random);
 

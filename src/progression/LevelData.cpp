@@ -27,18 +27,31 @@ void LevelData::Awake() {
 
 // A saved level beyond the table (content shipped with fewer levels, a hand edit) would make the next gain
 // restart the player at the table's first level. It becomes the table's last level, the most the player can
-// hold; the last level has no need to reach, so only negative experience is raised to 0. A level below the
-// first row stays where it is, before the first row.
+// hold. A level below the first row stays where it is, before the first row.
+// The saved experience is held to what the table can spend: never below 0 (a negative amount would take
+// endless walls to make up), and below the last level never above the needs of all the levels still ahead:
+// that much already gains one level with every gain up to the last, as any more would (an edited file).
 void LevelData::ClampSavedLevel() {
-    if (_orderedLevels.empty() || !_saveData) return;
-    const std::int32_t saved = CurrentLevel();
-    const std::int32_t last = _orderedLevels.back().Level();
-    if (saved <= last) return;
-    const std::int32_t experience = std::max(CurrentExperience(), 0);
-    Engine::Log::Warning("levels: the saved level " + std::to_string(saved) +
-                         " is beyond the level table; playing on at level " + std::to_string(last) + " with " +
-                         std::to_string(experience) + " experience");
-    _saveData->SetLevel(last);
+    if (!_saveData) return;
+    const std::int32_t savedLevel = CurrentLevel();
+    const std::int32_t savedExperience = CurrentExperience();
+    std::int32_t level = savedLevel;
+    if (!_orderedLevels.empty()) level = std::min(level, _orderedLevels.back().Level());
+    std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    if (level == savedLevel && GetNextLevel(level)) {
+        std::int64_t ahead = 0;
+        const int after = PositionOf(level) + 1;  // 0 for a level before the first row
+        for (auto i = static_cast<std::size_t>(after); i < _orderedLevels.size(); ++i)
+            ahead += std::max<std::int64_t>(_orderedLevels[i].ExperienceNeeded(), 0);
+        most = std::min(most, ahead);
+    }
+    const auto experience = static_cast<std::int32_t>(std::clamp<std::int64_t>(savedExperience, 0, most));
+    if (level == savedLevel && experience == savedExperience) return;
+    Engine::Log::Warning("levels: the saved level " + std::to_string(savedLevel) + " with " +
+                         std::to_string(savedExperience) + " experience lies outside what the level table allows; " +
+                         "playing on at level " + std::to_string(level) + " with " + std::to_string(experience) +
+                         " experience");
+    _saveData->SetLevel(level);
     _saveData->SetExperience(experience);
 }
 

@@ -56,7 +56,7 @@ private:
     Repository::SaveDataRepository* _saveData = nullptr;
     // Index in OrderedLevels of the first row of this level number, or -1.
     int PositionOf(std::int32_t level) const;
-    // Moves a saved level beyond the table onto the table's last level.
+    // Holds the saved level and experience to what the table allows, at load.
     void ClampSavedLevel();
 
     std::vector<LevelInfo> _levelInfos;

@@ -1,5 +1,8 @@
 #include "progression/SessionRewardMeter.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/RequiredRef.h"
 #include "progression/LevelData.h"
 #include "progression/RewardData.h"
@@ -34,7 +37,10 @@ void SessionRewardMeter::Calculate(bool /*isLevelUp*/) {
     if (!levels) return;
     const auto next = levels->GetNextLevel();
     _rightValue = next ? std::optional<std::int32_t>(next->ExperienceNeeded()) : std::nullopt;
-    _remainingPointsToNextReward = _rightValue.value_or(0) - levels->CurrentExperience();
+    // In 64 bits and held to the 32-bit range: the need and the experience may lie at opposite ends of it.
+    const std::int64_t remaining = std::int64_t{_rightValue.value_or(0)} - levels->CurrentExperience();
+    _remainingPointsToNextReward = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        remaining, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     OnMeterCalculate.Raise();
 }
 

@@ -1,11 +1,11 @@
 #include "repository/IsoDateTime.h"
 
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include <date/date.h>
+#include <date/iso_week.h>
 
 namespace Quillo::Repository {
 namespace {
@@ -15,8 +15,8 @@ using std::chrono::hours;
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-constexpr int FractionDigits = 7;
 constexpr long long TicksPerSecond = DateTimeTicks::period::den;
+constexpr long long SecondsPerDay = 24LL * 60 * 60;
 
 // A left-to-right reader over the text being parsed.
 class Cursor {
@@ -30,33 +30,27 @@ public:
         ++_position;
         return true;
     }
+    bool TakeEither(char a, char b) { return Take(a) || Take(b); }
     bool PeekDigit() const { return Peek() >= '0' && Peek() <= '9'; }
+    // How many digits follow, without consuming them.
+    std::size_t DigitRun() const {
+        std::size_t end = _position;
+        while (end < _text.size() && _text[end] >= '0' && _text[end] <= '9') ++end;
+        return end - _position;
+    }
     // Exactly count digits as a number, or none (and nothing consumed).
     std::optional<int> Digits(int count) {
-        if (_position + static_cast<std::size_t>(count) > _text.size()) return std::nullopt;
+        if (DigitRun() < static_cast<std::size_t>(count)) return std::nullopt;
         int value = 0;
-        for (int i = 0; i < count; ++i) {
-            const char c = _text[_position + static_cast<std::size_t>(i)];
-            if (c < '0' || c > '9') return std::nullopt;
-            value = value * 10 + (c - '0');
-        }
-        _position += static_cast<std::size_t>(count);
+        for (int i = 0; i < count; ++i) value = value * 10 + (_text[_position++] - '0');
         return value;
     }
-    // The fraction digits as ticks, keeping the first seven; none when there is no digit.
-    std::optional<long long> FractionTicks() {
-        if (!PeekDigit()) return std::nullopt;
-        long long ticks = 0;
-        int kept = 0;
-        while (PeekDigit()) {
-            if (kept < FractionDigits) {
-                ticks = ticks * 10 + (Peek() - '0');
-                ++kept;
-            }
-            ++_position;
-        }
-        for (; kept < FractionDigits; ++kept) ticks *= 10;
-        return ticks;
+    // The digits of a fraction; empty when there is none.
+    std::string_view FractionDigits() {
+        const std::size_t count = DigitRun();
+        const std::string_view digits = _text.substr(_position, count);
+        _position += count;
+        return digits;
     }
 
 private:
@@ -65,9 +59,12 @@ private:
 };
 
 struct Fields {
-    int year = 0, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-    long long ticks = 0;
-    std::optional<minutes> offset;
+    int year = 0;
+    date::sys_days day;
+    int hour = 0, minute = 0, second = 0;
+    // The fraction of the time's last unit, in ticks.
+    long long fractionTicks = 0;
+    std::optional<seconds> offset;
 };
 
 // Year: four digits, or a sign and four to six digits (the expanded form).
@@ -80,40 +77,89 @@ std::optional<int> ReadYear(Cursor& cursor) {
     return sign * *year;
 }
 
+// The date after the year: "-MM-DD", "-DDD" or "-Www-D" extended, "MMDD", "DDD" or "WwwD" basic.
+std::optional<date::sys_days> ReadDate(Cursor& cursor, int year) {
+    // The calendar keeps years in 16 bits; farther ones are beyond any DateTime anyway.
+    if (year < -32767 || year > 32767) return std::nullopt;
+    const bool extended = cursor.Take('-');
+    if (cursor.Take('W')) {
+        const auto week = cursor.Digits(2);
+        if (!week || (extended && !cursor.Take('-'))) return std::nullopt;
+        const auto weekday = cursor.Digits(1);
+        if (!weekday || *weekday < 1 || *weekday > 7) return std::nullopt;
+        const iso_week::year_weeknum_weekday weekDate{iso_week::year{year},
+                                                      iso_week::weeknum{static_cast<unsigned>(*week)},
+                                                      iso_week::weekday{static_cast<unsigned>(*weekday)}};
+        if (!weekDate.ok()) return std::nullopt;
+        return date::sys_days(weekDate);
+    }
+    if (cursor.DigitRun() == 3) {
+        const int dayOfYear = *cursor.Digits(3);
+        const date::year calendarYear{year};
+        if (dayOfYear < 1 || dayOfYear > (calendarYear.is_leap() ? 366 : 365)) return std::nullopt;
+        return date::sys_days{calendarYear / 1 / 1} + date::days(dayOfYear - 1);
+    }
+    const auto month = cursor.Digits(2);
+    if (!month || (extended && !cursor.Take('-'))) return std::nullopt;
+    const auto day = cursor.Digits(2);
+    if (!day) return std::nullopt;
+    const date::year_month_day calendarDate{date::year{year}, date::month{static_cast<unsigned>(*month)},
+                                            date::day{static_cast<unsigned>(*day)}};
+    if (!calendarDate.ok()) return std::nullopt;
+    return date::sys_days{calendarDate};
+}
+
+// floor(0.digits x unitTicks), exactly: Horner's rule from the last digit, where each step's floor keeps the
+// overall floor, so no product ever grows beyond ten units.
+long long FractionTicks(std::string_view digits, long long unitTicks) {
+    long long ticks = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) ticks = ((*it - '0') * unitTicks + ticks) / 10;
+    return ticks;
+}
+
+// A fraction after the unit just read, if one follows: true and the ticks set, or false when it is malformed.
+bool ReadFraction(Cursor& cursor, long long unitTicks, Fields& fields, bool& done) {
+    if (!cursor.TakeEither('.', ',')) return true;
+    const std::string_view digits = cursor.FractionDigits();
+    if (digits.empty()) return false;
+    fields.fractionTicks = FractionTicks(digits, unitTicks);
+    done = true;
+    return true;
+}
+
+// "hh[:mm[:ss]]" or "hh[mm[ss]]"; only the last unit given may carry a fraction.
 bool ReadTime(Cursor& cursor, Fields& fields) {
     const auto hour = cursor.Digits(2);
     if (!hour) return false;
     fields.hour = *hour;
-    bool hasSecond = false;
+    bool done = false;
+    if (!ReadFraction(cursor, TicksPerSecond * 60 * 60, fields, done)) return false;
     const bool extended = cursor.Peek() == ':';
-    if (!extended || cursor.Take(':')) {
-        if (const auto minute = cursor.Digits(2)) {
-            fields.minute = *minute;
-            if (!extended || cursor.Take(':')) {
-                if (const auto second = cursor.Digits(2)) {
-                    fields.second = *second;
-                    hasSecond = true;
-                } else if (extended) {
-                    return false;
-                }
-            }
-        } else if (extended) {
-            return false;
+    const auto next = [&]() -> std::optional<int> {
+        if (done) return std::nullopt;
+        if (extended) return cursor.Take(':') ? cursor.Digits(2).value_or(-1) : std::optional<int>{};
+        return cursor.PeekDigit() ? cursor.Digits(2).value_or(-1) : std::optional<int>{};
+    };
+    if (const auto minute = next()) {
+        if (*minute < 0) return false;
+        fields.minute = *minute;
+        if (!ReadFraction(cursor, TicksPerSecond * 60, fields, done)) return false;
+        if (const auto second = next()) {
+            if (*second < 0) return false;
+            fields.second = *second;
+            if (!ReadFraction(cursor, TicksPerSecond, fields, done)) return false;
         }
     }
-    // A fraction belongs to the seconds; fractions of hours or minutes are not supported.
-    if (hasSecond && (cursor.Take('.') || cursor.Take(','))) {
-        const auto ticks = cursor.FractionTicks();
-        if (!ticks) return false;
-        fields.ticks = *ticks;
-    }
-    return true;
+    if (fields.minute > 59 || fields.second > 60) return false;
+    // 24:00:00 is the end of the day, the same moment as the next day's midnight.
+    return fields.hour < 24 ||
+           (fields.hour == 24 && fields.minute == 0 && fields.second == 0 && fields.fractionTicks == 0);
 }
 
 bool ReadOffset(Cursor& cursor, Fields& fields) {
     if (cursor.AtEnd()) return true;
-    if (cursor.Take('Z') || cursor.Take('z')) {
-        fields.offset = minutes(0);
+    if (cursor.TakeEither('Z', 'z')) {
+        fields.offset = seconds(0);
         return true;
     }
     const int sign = cursor.Take('+') ? 1 : cursor.Take('-') ? -1 : 0;
@@ -137,59 +183,56 @@ std::optional<Fields> ReadFields(std::string_view text) {
     const auto year = ReadYear(cursor);
     if (!year) return std::nullopt;
     fields.year = *year;
-    const bool extendedDate = cursor.Take('-');
-    const auto month = cursor.Digits(2);
-    if (!month || (extendedDate && !cursor.Take('-'))) return std::nullopt;
-    const auto day = cursor.Digits(2);
+    const auto day = ReadDate(cursor, *year);
     if (!day) return std::nullopt;
-    fields.month = *month;
     fields.day = *day;
-    // The calendar keeps years in 16 bits; farther ones are beyond any DateTime anyway.
-    if (fields.year < -32767 || fields.year > 32767) return std::nullopt;
-    if (cursor.Take('T') || cursor.Take('t') || cursor.Take(' ')) {
-        if (!ReadTime(cursor, fields)) return std::nullopt;
-        if (!ReadOffset(cursor, fields)) return std::nullopt;
+    if (cursor.TakeEither('T', 't') || cursor.Take(' ')) {
+        if (!ReadTime(cursor, fields) || !ReadOffset(cursor, fields)) return std::nullopt;
     }
     if (!cursor.AtEnd()) return std::nullopt;
-
-    const date::year_month_day ymd{date::year{fields.year}, date::month{static_cast<unsigned>(fields.month)},
-                                   date::day{static_cast<unsigned>(fields.day)}};
-    if (!ymd.ok() || fields.minute > 59 || fields.second > 59) return std::nullopt;
-    // 24:00:00 is the end of the day, the same moment as the next day's midnight.
-    if (fields.hour > 24 || (fields.hour == 24 && (fields.minute != 0 || fields.second != 0 || fields.ticks != 0))) {
-        return std::nullopt;
-    }
     return fields;
 }
 
-// The moment a local wall-clock time names in the process's time zone, or none.
-std::optional<std::chrono::sys_seconds> FromLocal(const date::sys_days& localDay, seconds timeOfDay) {
-    // Normalise through the calendar first, so 24:00 and the like become a real day and time.
-    const auto civil = localDay + timeOfDay;
-    const auto day = date::floor<date::days>(civil);
-    const date::year_month_day ymd{day};
-    const date::hh_mm_ss<seconds> hms{civil - day};
+// The process's offset from UTC at a moment, in seconds. The system's rules are asked only about moments a
+// 32-bit time_t holds (a browser build has one): a moment outside 1902 to 2037 is moved, by whole weeks, into
+// a year of 2010 to 2037 with the same length and the same weekday on 1 January, so today's rules, such as
+// "the second Sunday of March", fall on the same dates. Every platform answers alike.
+long long UtcOffsetAt(long long utcSeconds) {
+    constexpr long long FirstSafe = date::sys_days{date::year{1902} / 1 / 1}.time_since_epoch().count() * SecondsPerDay;
+    constexpr long long EndSafe = date::sys_days{date::year{2038} / 1 / 1}.time_since_epoch().count() * SecondsPerDay;
+    long long asked = utcSeconds;
+    if (asked < FirstSafe || asked >= EndSafe) {
+        const auto day = date::floor<date::days>(std::chrono::sys_seconds(seconds(asked)));
+        const date::year year = date::year_month_day{day}.year();
+        const date::sys_days newYear{year / 1 / 1};
+        const date::weekday weekday{newYear};
+        for (int candidate = 2010; candidate < 2010 + 28; ++candidate) {
+            const date::year same{candidate};
+            const date::sys_days sameNewYear{same / 1 / 1};
+            if (same.is_leap() == year.is_leap() && date::weekday{sameNewYear} == weekday) {
+                asked += (sameNewYear - newYear).count() * SecondsPerDay;
+                break;
+            }
+        }
+    }
+    const auto time = static_cast<std::time_t>(asked);
     std::tm local{};
-    local.tm_year = static_cast<int>(ymd.year()) - 1900;
-    local.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
-    local.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    local.tm_hour = static_cast<int>(hms.hours().count());
-    local.tm_min = static_cast<int>(hms.minutes().count());
-    local.tm_sec = static_cast<int>(hms.seconds().count());
-    local.tm_isdst = -1;
-    errno = 0;
-    const std::time_t moment = std::mktime(&local);
-    if (moment == static_cast<std::time_t>(-1) && errno != 0) return std::nullopt;
-    return std::chrono::sys_seconds(seconds(moment));
+    if (localtime_r(&time, &local) == nullptr) return 0;
+    return local.tm_gmtoff;
 }
 
-// The local offset from UTC at a moment, in whole minutes (historic offsets with seconds are rounded).
-minutes LocalOffset(std::chrono::sys_seconds moment) {
-    const std::time_t time = static_cast<std::time_t>(moment.time_since_epoch().count());
-    std::tm local{};
-    if (localtime_r(&time, &local) == nullptr) return minutes(0);
-    const long offsetSeconds = local.tm_gmtoff;
-    return minutes((offsetSeconds + (offsetSeconds >= 0 ? 30 : -30)) / 60);
+// The moment a local wall-clock reading names. A reading that occurs twice (when the clocks go back) is the
+// earlier moment; one skipped when the clocks go forward is read with the offset before the change, so it
+// lands as far after the change as it lies after the skipped hour's start.
+long long LocalToUtc(long long localSeconds) {
+    // No zone changes its offset twice within two days.
+    const long long before = UtcOffsetAt(localSeconds - SecondsPerDay);
+    const long long after = UtcOffsetAt(localSeconds + SecondsPerDay);
+    const bool beforeFits = UtcOffsetAt(localSeconds - before) == before;
+    const bool afterFits = UtcOffsetAt(localSeconds - after) == after;
+    if (beforeFits && afterFits) return localSeconds - (before > after ? before : after);
+    if (afterFits) return localSeconds - after;
+    return localSeconds - before;
 }
 
 }  // namespace
@@ -203,10 +246,11 @@ std::string IsoDateTime::Format(DateTime moment) {
         ticks += TicksPerSecond;
         --wholeSeconds;
     }
-    const auto utc = std::chrono::sys_seconds(seconds(wholeSeconds));
-    const minutes offset = LocalOffset(utc);
+    // Whole minutes (historic offsets with seconds are rounded).
+    const long long offsetSeconds = UtcOffsetAt(wholeSeconds);
+    const minutes offset((offsetSeconds + (offsetSeconds >= 0 ? 30 : -30)) / 60);
     // The wall clock is UTC plus the written offset, so the text always names the exact moment.
-    const auto wallClock = utc + offset;
+    const auto wallClock = std::chrono::sys_seconds(seconds(wholeSeconds)) + offset;
     const auto day = date::floor<date::days>(wallClock);
     const date::year_month_day ymd{day};
     const date::hh_mm_ss<seconds> hms{wallClock - day};
@@ -239,21 +283,14 @@ std::string IsoDateTime::Format(DateTime moment) {
 std::optional<IsoDateTime::DateTime> IsoDateTime::Parse(std::string_view text) {
     const auto fields = ReadFields(text);
     if (!fields) return std::nullopt;
-    const date::sys_days day{date::year{fields->year} / date::month{static_cast<unsigned>(fields->month)} /
-                             date::day{static_cast<unsigned>(fields->day)}};
-    const seconds timeOfDay = hours(fields->hour) + minutes(fields->minute) + seconds(fields->second);
-    std::chrono::sys_seconds whole;
-    if (fields->offset) {
-        whole = day + timeOfDay - *fields->offset;
-    } else {
-        const auto local = FromLocal(day, timeOfDay);
-        if (!local) return std::nullopt;
-        whole = *local;
-    }
-    // Far years can lie outside what a DateTime holds. Before 1970 the fraction is taken from the next
+    // Seconds of the reading, all in 64 bits: a leap second and 24:00 simply run on into what follows.
+    const long long reading = fields->day.time_since_epoch().count() * SecondsPerDay + fields->hour * 3600LL +
+                              fields->minute * 60LL + fields->second;
+    long long wholeCount = fields->offset ? reading - fields->offset->count() : LocalToUtc(reading);
+    // A fraction of an hour or a minute holds whole seconds too. Before 1970 the rest is taken from the next
     // whole second, so that the earliest moment a DateTime holds is still reachable.
-    long long wholeCount = whole.time_since_epoch().count();
-    long long fraction = fields->ticks;
+    wholeCount += fields->fractionTicks / TicksPerSecond;
+    long long fraction = fields->fractionTicks % TicksPerSecond;
     if (wholeCount < 0 && fraction > 0) {
         ++wholeCount;
         fraction -= TicksPerSecond;
@@ -263,6 +300,12 @@ std::optional<IsoDateTime::DateTime> IsoDateTime::Parse(std::string_view text) {
         return std::nullopt;
     }
     return DateTime(DateTimeTicks(ticks));
+}
+
+std::optional<int> IsoDateTime::WrittenYear(std::string_view text) {
+    const auto fields = ReadFields(text);
+    if (!fields) return std::nullopt;
+    return fields->year;
 }
 
 }  // namespace Quillo::Repository

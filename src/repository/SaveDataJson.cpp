@@ -100,7 +100,7 @@ const json* ReadNullable(const json& object, std::string_view name) {
     return value == nullptr || value->is_null() ? nullptr : value;
 }
 
-std::shared_ptr<DailyMissionModel> ReadMission(const json& mission) {
+std::shared_ptr<DailyMissionModel> ReadMission(const json& mission, SaveDataJson::ReadNotes& notes) {
     if (!mission.is_object()) Fail("a DailyMissionModels entry", "is not an object");
     auto model = std::make_shared<DailyMissionModel>();
     model->SetType(static_cast<DailyMissionType>(ReadInt32(mission, "Type")));
@@ -115,15 +115,14 @@ std::shared_ptr<DailyMissionModel> ReadMission(const json& mission) {
     model->SetRewardExperienceValue(ReadInt32(mission, "RewardExperienceValue"));
     model->SetTotalCount(ReadInt32(mission, "TotalCount"));
     if (const json* date = ReadNullable(mission, "ReloadDate")) {
-        if (!date->is_string()) Fail("ReloadDate", "is not a string");
-        const auto moment = IsoDateTime::Parse(date->get_ref<const std::string&>());
-        if (!moment) Fail("ReloadDate", "is not an ISO 8601 date-time");
-        model->SetReloadDate(*moment);
+        const auto moment = date->is_string() ? IsoDateTime::Parse(date->get_ref<const std::string&>()) : std::nullopt;
+        if (!moment) ++notes.unreadableDates;
+        model->SetReloadDate(moment.value_or(SaveDataJson::UnreadableDate));
     }
     return model;
 }
 
-std::shared_ptr<DailyMissionModelList> ReadMissions(const json& object) {
+std::shared_ptr<DailyMissionModelList> ReadMissions(const json& object, SaveDataJson::ReadNotes& notes) {
     const json* missions = ReadNullable(object, "DailyMissionModels");
     if (missions == nullptr) return nullptr;
     if (!missions->is_array()) Fail("DailyMissionModels", "is not an array");
@@ -131,7 +130,7 @@ std::shared_ptr<DailyMissionModelList> ReadMissions(const json& object) {
     for (const json& mission : *missions) {
         // A null entry holds no mission; it is dropped rather than handed to the missions as a record.
         if (mission.is_null()) continue;
-        list->push_back(ReadMission(mission));
+        list->push_back(ReadMission(mission, notes));
     }
     return list;
 }
@@ -191,7 +190,9 @@ std::string SaveDataJson::Write(const SaveData& data) {
     return out;
 }
 
-std::optional<SaveData> SaveDataJson::Read(std::string_view text) {
+std::optional<SaveData> SaveDataJson::Read(std::string_view text, ReadNotes* notes) {
+    ReadNotes unused;
+    ReadNotes& kept = notes ? *notes : unused;
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     if (IsBlank(text)) return std::nullopt;
     const json document = json::parse(text, nullptr, false);
@@ -199,7 +200,7 @@ std::optional<SaveData> SaveDataJson::Read(std::string_view text) {
     if (document.is_null()) return std::nullopt;
     if (!document.is_object()) throw FormatError("the top level is not an object");
     return SaveData(ReadInt32(document, "Level"), ReadInt32(document, "Experience"),
-                    ReadInt32(document, "RecordPoints"), ReadMissions(document), ReadForms(document),
+                    ReadInt32(document, "RecordPoints"), ReadMissions(document, kept), ReadForms(document),
                     ReadInt32(document, "AttemptNumber"));
 }
 

@@ -152,7 +152,15 @@ std::optional<SaveData> SaveDataRepository::LoadFromFile() {
     std::string problem;
     if (read.status == Engine::AtomicFile::ReadResult::Status::Read) {
         try {
-            return SaveDataJson::Read(read.text);
+            SaveDataJson::ReadNotes notes;
+            auto data = SaveDataJson::Read(read.text, &notes);
+            // One line for them all: the missions replace such records at once, and the rest of the file stands.
+            if (notes.unreadableDates > 0)
+                Engine::Log::Warning("save data: " + std::to_string(notes.unreadableDates) +
+                                     (notes.unreadableDates == 1 ? " daily mission has" : " daily missions have") +
+                                     " a ReloadDate that cannot be read; replaced as due, the rest of " +
+                                     _saveFilePath.filename().string() + " is kept");
+            return data;
         } catch (const std::exception& error) {
             problem = error.what();
         }

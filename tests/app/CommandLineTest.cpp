@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "repository/TemporaryDirectory.h"
+
 namespace {
 
 struct Result {
@@ -45,6 +47,23 @@ TEST(CommandLineTest, UsageErrorsPrintOneLineAndExitTwo) {
         const Result result = RunQuillo(arguments, true);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+}
+
+// Far years would run the simulated clock, and every mission date counted from it, off the end of its range.
+TEST(CommandLineTest, NowTakesYearsFromOneTo9999) {
+    for (const char* now :
+         {"+31197-09-14T02:46:00Z", "+10000-01-01T00:00:00Z", "0000-12-31T23:00:00Z", "-0001-06-01T00:00:00Z"}) {
+        SCOPED_TRACE(now);
+        const Result result = RunQuillo(std::string("--headless --now ") + now, true);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.out.find("--now needs a year from 1 to 9999"), std::string::npos) << result.out;
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+    const Quillo::Tests::TemporaryDirectory data;
+    for (const char* now : {"0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z", "9999-W52-5T12:00:00Z"}) {
+        SCOPED_TRACE(now);
+        EXPECT_EQ(RunQuillo("--headless --data-dir '" + data.Path().string() + "' --now " + now).exitCode, 0);
     }
 }
 

@@ -280,4 +280,47 @@ TEST_F(HeadlessMissionsTest, RunsThroughTheChangeToSummerTimeDateAndReplaceMissi
     EXPECT_GT(replaced, 0);
 }
 
+// The whole game on a save whose one mission has an impossible date: the player keeps the level and the other
+// missions, and only that mission is replaced.
+TEST_F(HeadlessMissionsTest, ASaveWithOneUnreadableMissionDateKeepsItsLevelAndItsOtherMissions) {
+    const auto mission = [](int form, int complete, const char* name, const json& date) {
+        return json{{"Type", 0},
+                    {"InternalForm", form},
+                    {"CompleteCount", complete},
+                    {"Description", std::string("Pass 20 <form>") + name + "</form> walls"},
+                    {"RewardExperienceValue", 200},
+                    {"TotalCount", 20},
+                    {"IsCompleted", complete >= 20},
+                    {"ReloadDate", date}};
+    };
+    const json save = {{"Level", 7},
+                       {"Experience", 20},
+                       {"RecordPoints", 15},
+                       {"DailyMissionModels",
+                        {mission(1, 4, "CUBE", nullptr), mission(3, 20, "SPHERE", "2026-02-30T10:00:00+01:00"),
+                         mission(2, 5, "CONE", nullptr)}},
+                       {"PickedInternalForms", nullptr},
+                       {"AttemptNumber", 3}};
+    fs::create_directories(dir / "edited");
+    std::ofstream(dir / "edited" / Quillo::Repository::SaveDataRepository::FileName) << save.dump();
+
+    const std::string out = Run("--auto --walls 3 --seed 3 --now 2026-03-28T10:00:00", "edited");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(out, match, std::regex("run 1: points=\\d+ record=\\d+ level=(\\d+)"))) << out;
+    EXPECT_GE(std::stoi(match[1]), 7) << out;
+
+    for (const auto& entry : fs::directory_iterator(dir / "edited"))
+        EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
+    const json after = ReadJson(dir / "edited" / Quillo::Repository::SaveDataRepository::FileName);
+    EXPECT_GE(after["Level"].get<int>(), 7);
+    ASSERT_EQ(after["DailyMissionModels"].size(), 3u);
+    const json& kept = after["DailyMissionModels"];
+    EXPECT_EQ(kept[0]["InternalForm"], 1);
+    EXPECT_GE(kept[0]["CompleteCount"].get<int>(), 4);
+    EXPECT_EQ(kept[2]["InternalForm"], 2);
+    EXPECT_GE(kept[2]["CompleteCount"].get<int>(), 5);
+    EXPECT_TRUE(kept[1]["ReloadDate"].is_null()) << kept[1];
+    EXPECT_LT(kept[1]["CompleteCount"].get<int>(), 20) << "a new mission in its place";
+}
+
 }  // namespace

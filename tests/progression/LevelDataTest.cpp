@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,29 @@ TEST_F(LevelDataTest, AStoredLevelBeyondTheTableIsClampedToTheLastLevelAtLoad) {
         levelData->AddExperience(10);
         EXPECT_EQ(Stored().first, 2);
     }
+}
+
+// An edited file: experience below 0 would take endless walls to make up; above what every level still ahead
+// needs, it buys nothing more than one level a gain. The last level has no need, and keeps what it holds.
+TEST_F(LevelDataTest, SavedExperienceIsHeldToWhatTheTableCanSpendAtLoad) {
+    constexpr int Lowest = std::numeric_limits<int>::min(), Highest = std::numeric_limits<int>::max();
+    struct Case {
+        int level, experience;
+        std::pair<int, int> expected;
+    };
+    for (const auto& c :
+         {Case{0, Lowest, {0, 0}}, Case{1, -5, {1, 0}}, Case{-3, -1, {-3, 0}}, Case{0, Highest, {0, 130}},
+          Case{1, 81, {1, 80}}, Case{0, 60, {0, 60}}, Case{2, 5000, {2, 5000}}, Case{2, Lowest, {2, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.experience));
+        Build({{0, 0}, {1, 50}, {2, 80}}, c.level, c.experience);
+        EXPECT_EQ(Stored(), c.expected);
+    }
+    // Still one level a gain, up to the last.
+    Build({{0, 0}, {1, 50}, {2, 80}}, 0, Highest);
+    levelData->AddExperience(1);
+    EXPECT_EQ(Stored(), std::make_pair(1, 81));
+    levelData->AddExperience(1);
+    EXPECT_EQ(Stored(), std::make_pair(2, 2));
 }
 
 TEST_F(LevelDataTest, ZeroChangesNothingAndNegativeGainsCountLikeAnyOther) {

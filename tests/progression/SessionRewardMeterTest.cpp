@@ -1,6 +1,8 @@
 // The run's reward meter: the next level's need and what is still missing, recalculated on every gain.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Scene.h"
 #include "progression/LevelData.h"
 #include "progression/SessionRewardMeter.h"
@@ -50,6 +52,14 @@ TEST_F(SessionRewardMeterTest, HasNoRightValueAtTheLastLevel) {
     meter->HandleStart();
     EXPECT_EQ(meter->RightValue(), std::nullopt);
     EXPECT_EQ(meter->RemainingPointsToNextReward(), -5);
+}
+
+// The developer panel writes the store directly, past the bounds a load keeps.
+TEST_F(SessionRewardMeterTest, ExperienceAtTheEndOfItsRangeDoesNotOverflowTheMeter) {
+    Build(2, 0);
+    TestSaveStore::Store().SetExperience(std::numeric_limits<std::int32_t>::min());
+    meter->HandleStart();
+    EXPECT_EQ(meter->RemainingPointsToNextReward(), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -68,12 +68,49 @@ TEST(IsoDateTime, ReadsTheIso8601FormsAndConvertsOffsetsToTheMoment) {
     for (const auto& c : cases) EXPECT_EQ(IsoDateTime::Parse(c.text), c.expected) << c.text;
 }
 
+// Ordinal and week dates, fractions of hours and minutes, leap seconds: other programs and people write them.
+TEST(IsoDateTime, ReadsOrdinalAndWeekDatesFractionalUnitsAndLeapSeconds) {
+    const ScopedTimeZone zone(India);
+    const DateTime saturday = Utc(2026, 3, 28, 9, 0, 0);  // 2026-03-28 is day 087, the Saturday of week 13
+    const struct {
+        const char* text;
+        DateTime expected;
+    } cases[] = {
+        {"2026-087T10:00:00+01:00", saturday},
+        {"2026087T100000+0100", saturday},
+        {"2026-W13-6T10:00:00+01:00", saturday},
+        {"2026W136T1000+01", saturday},
+        {"2026-W13-6", Utc(2026, 3, 27, 18, 30, 0)},        // local midnight
+        {"2026-W01-1T00:00Z", Utc(2025, 12, 29, 0, 0, 0)},  // week 1 starts in the year before
+        {"2020-W53-7T00:00Z", Utc(2021, 1, 3, 0, 0, 0)},    // 2020 has 53 weeks
+        {"2024-366T00:00Z", Utc(2024, 12, 31, 0, 0, 0)},
+        {"2026-03-28T10.5Z", Utc(2026, 3, 28, 10, 30, 0)},
+        {"2026-03-28T10,25Z", Utc(2026, 3, 28, 10, 15, 0)},
+        {"2026-03-28T10:30.5Z", Utc(2026, 3, 28, 10, 30, 30)},
+        {"2026-03-28T1030.5Z", Utc(2026, 3, 28, 10, 30, 30)},
+        {"2026-03-28T10.0000001Z", Utc(2026, 3, 28, 10, 0, 0, 3600)},
+        {"2026-03-28T10.99999999999Z", Utc(2026, 3, 28, 10, 59, 59, 9'999'999)},
+        {"2026-03-28T24.0Z", Utc(2026, 3, 29, 0, 0, 0)},
+        {"2016-12-31T23:59:60Z", Utc(2017, 1, 1, 0, 0, 0)},
+        {"2016-12-31T23:59:60.5Z", Utc(2017, 1, 1, 0, 0, 0, 5'000'000)},
+        {"2017-01-01T05:29:60+05:30", Utc(2017, 1, 1, 0, 0, 0)},
+        {"1969-12-31T23:59.5Z", Utc(1969, 12, 31, 23, 59, 30)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsoDateTime::Parse(c.text), c.expected) << c.text;
+}
+
 TEST(IsoDateTime, RejectsTextThatIsNoDateTime) {
     for (const char* text :
          {"", "tomorrow", "2024-02-30T00:00:00Z", "2024-13-01T00:00:00Z", "2024-02-29T25:00:00Z",
-          "2024-02-29T23:60:00Z", "2024-02-29T23:59:60Z", "2024-02-29T24:00:01Z", "2024-02-29T18:30:00+24:00",
-          "2024-02-29T18:30:00Zjunk", "2024-02-29T18:30:00.Z", "2024-02-29T", "2024-02-29T18.5Z", "2024-0229",
-          "24-02-29T18:30:00Z", "+999999-01-01T00:00:00Z", " 2024-02-29T18:30:00Z"}) {
+          "2024-02-29T23:60:00Z", "2024-02-29T23:59:61Z", "2024-02-29T24:00:01Z", "2024-02-29T18:30:00+24:00",
+          "2024-02-29T18:30:00Zjunk", "2024-02-29T18:30:00.Z", "2024-02-29T", "2024-02-29T18.Z", "2024-0229",
+          "24-02-29T18:30:00Z", "+999999-01-01T00:00:00Z", " 2024-02-29T18:30:00Z", "2026-02-30",
+          // Ordinal and week dates out of their ranges, or half in one form and half in the other.
+          "2026-000", "2026-366", "2024-367", "2026-W00-1", "2026-W54-1", "2025-W53-1", "2026-W13-0", "2026-W13-8",
+          "2026-W136", "2026W13-6", "2026-W13", "2026-87", "2026-0870",
+          // A fraction only on the last unit given, and with at least one digit.
+          "2026-03-28T10.5:30Z", "2026-03-28T10:30.5:00Z", "2026-03-28T10,Z", "2026-03-28T24.5Z",
+          "2026-03-28T24:00:60Z"}) {
         EXPECT_EQ(IsoDateTime::Parse(text), std::nullopt) << text;
     }
 }
@@ -92,6 +129,30 @@ TEST(IsoDateTime, RoundTripsAcrossDaylightSavingChangesInAZoneWithAnOffset) {
     // The repeated hour at fall back is told apart by its offset.
     EXPECT_EQ(IsoDateTime::Format(Utc(2024, 11, 3, 5, 30, 0)), "2024-11-03T01:30:00-04:00");
     EXPECT_EQ(IsoDateTime::Format(Utc(2024, 11, 3, 6, 30, 0)), "2024-11-03T01:30:00-05:00");
+}
+
+// Years a 32-bit time_t cannot hold get the zone's rules of today: summer time from the second Sunday of March.
+TEST(IsoDateTime, FarYearsKeepTheZonesDaylightSavingRules) {
+    const ScopedTimeZone zone(NewYork);
+    for (const int year : {1800, 2024, 2100, 2400, 25000}) {
+        SCOPED_TRACE(year);
+        const date::sys_days change{date::year{year} / date::March / date::Sunday[2]};
+        const DateTime before = DateTime(change) + std::chrono::hours(7) - std::chrono::seconds(1);
+        const DateTime after = DateTime(change) + std::chrono::hours(7);
+        EXPECT_TRUE(IsoDateTime::Format(before).ends_with("T01:59:59-05:00")) << IsoDateTime::Format(before);
+        EXPECT_TRUE(IsoDateTime::Format(after).ends_with("T03:00:00-04:00")) << IsoDateTime::Format(after);
+        EXPECT_EQ(IsoDateTime::Parse(IsoDateTime::Format(after)), after);
+    }
+}
+
+// A local reading without an offset that the clocks skip or repeat still names one moment.
+TEST(IsoDateTime, ALocalTimeTheClocksSkipOrRepeatReadsOneWay) {
+    const ScopedTimeZone zone(NewYork);
+    // Skipped: as far after the change as it lies after 02:00. Repeated: the first time, still in summer time.
+    EXPECT_EQ(IsoDateTime::Parse("2024-03-10T02:30:00"), Utc(2024, 3, 10, 7, 30, 0));
+    EXPECT_EQ(IsoDateTime::Parse("2024-11-03T01:30:00"), Utc(2024, 11, 3, 5, 30, 0));
+    EXPECT_EQ(IsoDateTime::Parse("2024-11-03T00:59:59"), Utc(2024, 11, 3, 4, 59, 59));
+    EXPECT_EQ(IsoDateTime::Parse("2024-11-03T02:00:00"), Utc(2024, 11, 3, 7, 0, 0));
 }
 
 TEST(IsoDateTime, AValueWrittenInOneZoneNamesTheSameMomentInAnother) {

@@ -176,7 +176,6 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"IntegerBeyond32Bits", R"({"Level":2147483648})", true, 0, 0},
         LoadCase{"MissionsNotAnArray", R"({"DailyMissionModels":{}})", true, 0, 0},
         LoadCase{"FormAsName", R"({"PickedInternalForms":[1,"Cube"]})", true, 0, 0},
-        LoadCase{"DateNotIso", R"({"DailyMissionModels":[{"ReloadDate":"tomorrow"}]})", true, 0, 0},
         LoadCase{"InvalidUtf8", "{\"DailyMissionModels\":[{\"Description\":\"\xC3\x28\"}]}", true, 0, 0}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
@@ -206,6 +205,32 @@ TEST_F(SaveDataFile, MissionMembersReadAsTheirEmptyValuesAndIsCompletedIsDerived
     auto rewrite = Load();
     ASSERT_TRUE(rewrite.SaveInFile());
     EXPECT_THAT(dir.Read("data.dat"), ::testing::HasSubstr(R"("ReloadDate":"2024-03-10T01:30:00-05:00")"));
+}
+
+// One mission's date costs that mission only: it reads as due, the rest of the file loads, one line says so.
+TEST_F(SaveDataFile, AnUnreadableMissionDateCostsOnlyThatDateAndIsToldOnce) {
+    const std::string text = R"({"Level":12,"Experience":30,"DailyMissionModels":[)"
+                             R"({"InternalForm":1,"CompleteCount":3,"TotalCount":20,"ReloadDate":null},)"
+                             R"({"InternalForm":2,"TotalCount":20,"ReloadDate":"2026-02-30T10:00:00+01:00"},)"
+                             R"({"InternalForm":3,"TotalCount":20,"ReloadDate":""},)"
+                             R"({"InternalForm":4,"TotalCount":20,"ReloadDate":20260330},)"
+                             R"({"InternalForm":5,"TotalCount":20,"ReloadDate":"2026-W13-6T10:00:00+01:00"}]})";
+    dir.Write("data.dat", text);
+    const auto store = Load();
+
+    EXPECT_EQ(store.Level(), 12);
+    EXPECT_EQ(store.Experience(), 30);
+    ASSERT_TRUE(store.DailyMissionModels());
+    const auto& missions = *store.DailyMissionModels();
+    ASSERT_THAT(missions, SizeIs(5));
+    EXPECT_EQ(missions[0]->ReloadDate(), std::nullopt);
+    EXPECT_EQ(missions[0]->CompleteCount(), 3);
+    for (std::size_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(missions[i]->ReloadDate(), Repository::SaveDataJson::UnreadableDate) << i;
+    EXPECT_EQ(missions[4]->ReloadDate(), Utc(2026, 3, 28, 9, 0, 0));
+    EXPECT_EQ(dir.Read("data.dat"), text);
+    EXPECT_THAT(BrokenCopies(), IsEmpty());
+    EXPECT_THAT(log, ElementsAre(::testing::HasSubstr("3 daily missions have a ReloadDate that cannot be read")));
 }
 
 TEST_F(SaveDataFile, ACutOffFileIsKeptAsideAndTheNextSaveWritesAWholeFile) {

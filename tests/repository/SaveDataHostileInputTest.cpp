@@ -15,7 +15,6 @@ namespace {
 using Repository::DailyMissionModelList;
 using Repository::InternalFormsList;
 using Repository::SaveDataJson;
-using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using namespace std::string_literals;
 
@@ -63,9 +62,11 @@ protected:
             return Outcome::SetAside;
         }
         EXPECT_EQ(dir.Read("data.dat"), text) << "a file that loaded was changed";
-        EXPECT_THAT(log, IsEmpty());
+        // Only an unreadable mission date is told of, in one line, whatever their number.
+        SaveDataJson::ReadNotes notes;
+        const auto record = SaveDataJson::Read(text, &notes);
+        EXPECT_THAT(log, SizeIs(notes.unreadableDates > 0 ? 1 : 0));
         // Whatever the loader took, the writer writes back as a file that reads the same.
-        const auto record = SaveDataJson::Read(text);
         if (!record) return Outcome::NoObject;
         const std::string written = SaveDataJson::Write(*record);
         const auto reread = SaveDataJson::Read(written);
