@@ -46,11 +46,15 @@ void AnalyticsManager::OnDestroy() {
     if (auto* levelData = _levelData.Get()) levelData->OnExperienceChange.Unsubscribe(&_experienceToken);
 }
 
+int AnalyticsManager::NextAttempt() {
+    const std::int32_t attempts = Repository::SaveDataRepository::Instance().AttemptNumber();
+    return attempts < std::numeric_limits<std::int32_t>::max() ? attempts + 1 : attempts;
+}
+
 int AnalyticsManager::CountAttempt() {
-    auto& store = Repository::SaveDataRepository::Instance();
-    const std::int32_t attempts = store.AttemptNumber();
-    store.SetAttemptNumber(attempts < std::numeric_limits<std::int32_t>::max() ? attempts + 1 : attempts);
-    return store.AttemptNumber();
+    const int attempt = NextAttempt();
+    Repository::SaveDataRepository::Instance().SetAttemptNumber(attempt);
+    return attempt;
 }
 
 void AnalyticsManager::LevelStart() {
@@ -59,8 +63,7 @@ void AnalyticsManager::LevelStart() {
 }
 
 void AnalyticsManager::LevelRetry() {
-    const int attempt = CountAttempt();
-    if (_publisher) _publisher->LevelRestart(LevelEvent{0, attempt, {}, {}, {}, {}, {}});
+    if (_publisher) _publisher->LevelRestart(LevelEvent{0, NextAttempt(), {}, {}, {}, {}, {}});
 }
 
 void AnalyticsManager::HandleChangeExperience(bool isLevelUp) {

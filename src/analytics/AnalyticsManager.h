@@ -39,7 +39,8 @@ public:
 
     // The menu's play control: one more attempt, sent as a level start.
     void LevelStart();
-    // The game-over restart control: one more attempt, sent as a level restart.
+    // The game-over restart control: sent as a level restart with the number of the attempt it leads to. The
+    // restart reloads the scene to its menu, whose play control counts that attempt: one attempt per run.
     void LevelRetry();
 
 protected:
@@ -50,6 +51,7 @@ protected:
 private:
     void InitAttribution(const std::string& appToken);
     // The stored attempt count plus one, held at the 32-bit limit.
+    static int NextAttempt();
     int CountAttempt();
     void HandleChangeExperience(bool isLevelUp);
 

@@ -28,8 +28,8 @@ public:
     void TrackCamera(Engine::Transform& trackingObject);
     // Moves the rig back to the scene root, keeping its world pose.
     void UntrackCamera();
-    // Fires the view's trigger, but only while the camera rests in its default view.
-    void ToState(TrackingCameraPositions position);
+    // Fires the view's trigger, but only while the camera rests in its default view; whether it fired.
+    bool ToState(TrackingCameraPositions position);
     // Fires "ReturnToDefault", but only while the camera is in an alternative view.
     void ReturnToDefaultState();
     void ShakeCamera(float shakePower, float speed);
