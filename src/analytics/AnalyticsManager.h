@@ -52,7 +52,8 @@ private:
     void InitAttribution(const std::string& appToken);
     // The stored attempt count plus one, held at the 32-bit limit.
     static int NextAttempt();
-    int CountAttempt();
+    // Stores that next count and gives it.
+    static int CountAttempt();
     void HandleChangeExperience(bool isLevelUp);
 
     Engine::Ref<Rewards::RewardData> _rewardData;
