@@ -44,11 +44,15 @@ void AnalyticsManager::OnDestroy() {
     if (auto* levelData = _settings.levelData.Get()) levelData->OnExperienceChange.Unsubscribe(&_experienceToken);
 }
 
+int AnalyticsManager::NextAttempt() const {
+    const std::int32_t attempts = _saveData ? _saveData->AttemptNumber() : 0;
+    return attempts < std::numeric_limits<std::int32_t>::max() ? attempts + 1 : attempts;
+}
+
 int AnalyticsManager::CountAttempt() {
-    if (!_saveData) return 0;
-    const std::int32_t attempts = _saveData->AttemptNumber();
-    _saveData->SetAttemptNumber(attempts < std::numeric_limits<std::int32_t>::max() ? attempts + 1 : attempts);
-    return _saveData->AttemptNumber();
+    const int attempt = NextAttempt();
+    if (_saveData) _saveData->SetAttemptNumber(attempt);
+    return attempt;
 }
 
 void AnalyticsManager::LevelStart() {
@@ -57,8 +61,7 @@ void AnalyticsManager::LevelStart() {
 }
 
 void AnalyticsManager::LevelRetry() {
-    const int attempt = CountAttempt();
-    if (_settings.publisher) _settings.publisher->LevelRestart(LevelEvent{0, attempt, {}, {}, {}, {}, {}});
+    if (_settings.publisher) _settings.publisher->LevelRestart(LevelEvent{0, NextAttempt(), {}, {}, {}, {}, {}});
 }
 
 void AnalyticsManager::HandleChangeExperience(bool isLevelUp) {

@@ -42,7 +42,8 @@ public:
 
     // The menu's play control: one more attempt, sent as a level start.
     void LevelStart();
-    // The game-over restart control: one more attempt, sent as a level restart.
+    // The game-over restart control: sent as a level restart with the number of the attempt it leads to. The
+    // restart reloads the scene to its menu, whose play control counts that attempt: one attempt per run.
     void LevelRetry();
 
     // Where the attempts are counted; none: every attempt reports 0.
@@ -57,6 +58,8 @@ private:
     Repository::SaveDataRepository* _saveData = nullptr;
     void InitAttribution(const std::string& appToken);
     // The stored attempt count plus one, held at the 32-bit limit.
+    int NextAttempt() const;
+    // Stores that next count and gives it.
     int CountAttempt();
     void HandleChangeExperience(bool isLevelUp);
 

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "session/PauseController.h"
 
 namespace Quillo::Analytics {
 
@@ -30,8 +31,27 @@ void SocialSdkManager::Awake() {
                 Engine::Log::Info("Analytics: the social-network SDK failed to initialise");
         },
         [self](bool isGameShown) {
-            if (auto* manager = self.Get()) manager->GetScene().GetTime().SetTimeScale(isGameShown ? 1.0f : 0.0f);
+            if (auto* manager = self.Get()) manager->HandleHideGame(isGameShown);
         });
+}
+
+void SocialSdkManager::HandleHideGame(bool isGameShown) {
+    auto& time = GetScene().GetTime();
+    if (!isGameShown) {
+        // A second hide while covered keeps the scale from before the first one.
+        if (!_scaleBeforeHide) _scaleBeforeHide = time.TimeScale();
+        time.SetTimeScale(0.0f);
+        return;
+    }
+    if (!_scaleBeforeHide) return;
+    const float before = *_scaleBeforeHide;
+    _scaleBeforeHide.reset();
+    // Paused under the pause panel (before or while covered): it stays paused until the player resumes. The
+    // manager outlives every scene it serves, so it asks the scene of the moment rather than hold a reference.
+    for (const auto* pause : GetScene().FindAll<Session::PauseController>(false))
+        if (pause->IsPaused()) return;
+    // Not paused now: a game frozen only by the cover goes on, even if it was paused when covered.
+    time.SetTimeScale(before > 0.0f ? before : 1.0f);
 }
 
 }  // namespace Quillo::Analytics

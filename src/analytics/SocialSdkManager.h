@@ -1,6 +1,9 @@
 // Keeps one object alive across scene reloads, starts the social-network SDK and reports an app activation
-// with every scene load; while the SDK's screens cover the game, the game stands still.
+// with every scene load; while the SDK's screens cover the game, the game stands still, and it goes on as it
+// was before (a paused game stays paused).
 #pragma once
+
+#include <optional>
 
 #include "engine/Component.h"
 
@@ -17,8 +20,12 @@ protected:
     void Awake() override;
 
 private:
+    void HandleHideGame(bool isGameShown);
+
     bool& _loaded;
     ISocialSdk* _sdk;
+    // The time scale the game had when the SDK's screens came over it; none while the game is shown.
+    std::optional<float> _scaleBeforeHide;
 };
 
 }  // namespace Quillo::Analytics

@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "repository/IsoDateTime.h"
 
@@ -37,9 +39,16 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return seconds;
 }
 
+// The portable key names the window sends: a letter, a digit, f1 to f12, or one of the named keys.
 bool IsKeyName(const std::string& key) {
-    return !key.empty() && key.size() <= 16 &&
-           std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+    static constexpr std::array<std::string_view, 12> Named{"space", "return", "escape", "backspace", "delete", "left",
+                                                            "right", "up",     "down",   "home",      "end",    "tab"};
+    if (key.size() == 1) return (key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9');
+    if (key.size() >= 2 && key.size() <= 3 && key[0] == 'f' && key[1] != '0') {
+        const auto number = ParseNumber<int>(key.substr(1));
+        if (number && *number >= 1 && *number <= 12) return true;
+    }
+    return std::find(Named.begin(), Named.end(), key) != Named.end();
 }
 
 // A value as a usage error shows it: quoted, and cut short so that a huge argument stays one readable line.
@@ -49,28 +58,47 @@ std::string Shown(const std::string& text) {
     return "'" + text.substr(0, MaxShown) + "...' (" + std::to_string(text.size()) + " characters)";
 }
 
-}  // namespace
-
-std::optional<std::vector<TimedKey>> ParsePresses(const std::string& text) {
+struct PressesParse {
     std::vector<TimedKey> presses;
+    // Why the text is refused; none when every part is a time and a known key.
+    std::optional<std::string> fault;
+};
+
+PressesParse ParsePressesOrFault(const std::string& text) {
+    PressesParse result;
     std::istringstream parts(text);
     std::string part;
     while (parts >> part) {
         const auto colon = part.find(':');
-        if (colon == std::string::npos) return std::nullopt;
-        const auto seconds = ParseSeconds(part.substr(0, colon));
+        const auto seconds = colon == std::string::npos ? std::nullopt : ParseSeconds(part.substr(0, colon));
+        if (!seconds) {
+            result.fault = "--press needs presses of the form T:KEY, not " + Shown(part);
+            return result;
+        }
         std::string key = part.substr(colon + 1);
         std::transform(key.begin(), key.end(), key.begin(),
                        [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
         // Short names people type for the portable ones.
         if (key == "esc") key = "escape";
         if (key == "enter") key = "return";
-        if (!seconds || !IsKeyName(key)) return std::nullopt;
-        presses.push_back({*seconds, key});
+        if (!IsKeyName(key)) {
+            result.fault =
+                "--press knows no key " + Shown(part.substr(colon + 1)) + ", at " + Shown(part.substr(0, colon));
+            return result;
+        }
+        result.presses.push_back({*seconds, key});
     }
-    std::stable_sort(presses.begin(), presses.end(),
+    std::stable_sort(result.presses.begin(), result.presses.end(),
                      [](const TimedKey& a, const TimedKey& b) { return a.seconds < b.seconds; });
-    return presses;
+    return result;
+}
+
+}  // namespace
+
+std::optional<std::vector<TimedKey>> ParsePresses(const std::string& text) {
+    auto parsed = ParsePressesOrFault(text);
+    if (parsed.fault) return std::nullopt;
+    return std::move(parsed.presses);
 }
 
 std::string UsageText() {
@@ -82,11 +110,15 @@ std::string UsageText() {
            "                      time is cut off, and its line ends in ended=no, with a warning\n"
            "  --walls N           with --auto (a usage error without it): play N walls, then let go\n"
            "                      so the run ends at wall N+1 with N points\n"
-           "  --runs K            play K runs, reloading the scene between them (with --auto or --press)\n"
+           "  --runs K            headless: play K runs, reloading the scene between them (with --auto or\n"
+           "                      --press)\n"
            "  --seed S            seed of the shared random source\n"
-           "  --press \"T:KEY ...\" press keys at game times (for example \"0.5:space 4:2 9:esc\")\n"
-           "  --trace             print one line per screen change, run state change and game event\n"
-           "  --random-switch     draw the new forms at a switch-form wall instead of choosing them\n"
+           "  --press \"T:KEY ...\" press keys at game times (for example \"0.5:space 4:2 9:esc\"); the keys:\n"
+           "                      a to z, 0 to 9, f1 to f12, space, return (enter), escape (esc),\n"
+           "                      backspace, delete, tab, left, right, up, down, home, end\n"
+           "  --trace             headless: print one line per screen change, run state change and game\n"
+           "                      event\n"
+           "  --random-switch     headless: draw the new forms at a switch-form wall instead of choosing them\n"
            "  --data-dir DIR      keep save data and preferences in DIR\n"
            "  --content DIR       load the authored content from DIR\n"
            "  --now ISO-8601      headless: start the simulated wall clock there (local time unless an\n"
@@ -104,6 +136,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     ParseResult result;
     Options& options = result.options;
     bool framesGiven = false;
+    bool runsGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const auto value = [&]() -> std::optional<std::string> {
@@ -129,9 +162,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--press") {
             const auto text = value();
             if (!text) return fail("--press needs key presses like \"0.5:space 4:2\"");
-            const auto presses = ParsePresses(*text);
-            if (!presses) return fail("--press needs presses of the form T:KEY, not '" + *text + "'");
-            options.presses.insert(options.presses.end(), presses->begin(), presses->end());
+            const auto parsed = ParsePressesOrFault(*text);
+            if (parsed.fault) return fail(*parsed.fault);
+            options.presses.insert(options.presses.end(), parsed.presses.begin(), parsed.presses.end());
             std::stable_sort(options.presses.begin(), options.presses.end(),
                              [](const TimedKey& a, const TimedKey& b) { return a.seconds < b.seconds; });
         } else if (argument == "--has-window") {
@@ -143,10 +176,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!number || *number < (argument == "--runs" ? 1 : 0))
                 return fail(argument + " needs a " + (argument == "--runs" ? "positive" : "non-negative") +
                             " whole number, not " + Shown(*text));
-            if (argument == "--walls")
+            if (argument == "--walls") {
                 options.walls = *number;
-            else
+            } else {
                 options.runs = *number;
+                runsGiven = true;
+            }
         } else if (argument == "--gles") {
             options.gles = true;
         } else if (argument == "--screenshot") {
@@ -183,10 +218,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             const auto text = value();
             if (!text) return fail("--now needs a date and time such as 2026-03-28T10:00:00");
             const auto moment = Repository::IsoDateTime::Parse(*text);
-            if (!moment) return fail("--now needs an ISO 8601 date and time, not '" + *text + "'");
+            if (!moment) return fail("--now needs an ISO 8601 date and time, not " + Shown(*text));
             // A year far out runs the simulated clock, and every date counted from it, off the end of its range.
             const int year = Repository::IsoDateTime::WrittenYear(*text).value_or(0);
-            if (year < 1 || year > 9999) return fail("--now needs a year from 1 to 9999, not '" + *text + "'");
+            if (year < 1 || year > 9999) return fail("--now needs a year from 1 to 9999, not " + Shown(*text));
             options.now = *moment;
         } else if (argument == "--data-dir" || argument == "--content") {
             const auto text = value();
@@ -210,6 +245,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         conflict = "quillo: --screenshot and --bench-frames draw with the window's renderer, not with --headless";
     else if (options.now && !options.headless)
         conflict = "quillo: --now needs --headless: the window reads the system clock (see --help)";
+    else if (options.trace && !options.headless)
+        conflict = "quillo: --trace needs --headless: the window prints no trace (see --help)";
+    else if (runsGiven && !options.headless)
+        conflict = "quillo: --runs needs --headless: the window plays one run at a time (see --help)";
+    else if (options.randomSwitch && !options.headless)
+        conflict = "quillo: --random-switch needs --headless: in the window the player chooses (see --help)";
     if (conflict) {
         result.error = conflict;
         return result;

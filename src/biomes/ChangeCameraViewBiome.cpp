@@ -17,13 +17,28 @@ void ChangeCameraViewBiome::AdditionalInitialize(SessionContainers::ObjectsInSce
 }
 
 void ChangeCameraViewBiome::SpecificEnable() {
-    auto* camera = _trackingCamera.Get();
-    if (!camera || _positions.empty()) return;
+    if (!_trackingCamera.Get() || _positions.empty()) return;
+    // Drawn now, whether the camera can take it yet or not, so the shared random source keeps its order.
     const int index = GetScene().GetRandom().Range(0, static_cast<int>(_positions.size()));
-    camera->ToState(_positions[static_cast<std::size_t>(index)]);
+    _pendingView = _positions[static_cast<std::size_t>(index)];
+    TryPlayPendingView();
+}
+
+void ChangeCameraViewBiome::Update() {
+    if (_pendingView && State() == BiomeStates::Enabled) TryPlayPendingView();
+}
+
+void ChangeCameraViewBiome::TryPlayPendingView() {
+    auto* camera = _trackingCamera.Get();
+    if (!camera) {
+        _pendingView.reset();
+        return;
+    }
+    if (camera->ToState(*_pendingView)) _pendingView.reset();
 }
 
 void ChangeCameraViewBiome::SpecificDisable() {
+    _pendingView.reset();
     if (auto* camera = _trackingCamera.Get()) camera->ReturnToDefaultState();
 }
 

@@ -1,7 +1,9 @@
-// Swings the tracking camera into one of the views authored for the run's points, and back when it ends.
+// Swings the tracking camera into one of the views authored for the run's points, and back when it ends. A
+// view asked for while the camera is still on its way back from an earlier one waits until the camera rests.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "biomes/core/Biome.h"
@@ -35,11 +37,17 @@ protected:
     void AdditionalInitialize(SessionContainers::ObjectsInScene& objects) override;
     void SpecificEnable() override;
     void SpecificDisable() override;
+    // Plays a waiting view once the camera is back at rest.
+    void Update() override;
 
 private:
+    void TryPlayPendingView();
+
     PositionsTable _pointsPositions;
     std::vector<Cameras::TrackingCameraPositions> _positions;
     Engine::Ref<Cameras::TrackingCameraMover> _trackingCamera;
+    // The drawn view, until the camera has taken it.
+    std::optional<Cameras::TrackingCameraPositions> _pendingView;
 };
 
 }  // namespace Quillo::Biomes

@@ -31,8 +31,10 @@ void TrackingCameraMover::Fire(std::string_view trigger) {
     OnTrigger.Raise(trigger);
 }
 
-void TrackingCameraMover::ToState(TrackingCameraPositions position) {
-    if (CurrentTagIs(DefaultStateTag)) Fire(Extensions::EnumExtensions::GetExplanation(position));
+bool TrackingCameraMover::ToState(TrackingCameraPositions position) {
+    if (!CurrentTagIs(DefaultStateTag)) return false;
+    Fire(Extensions::EnumExtensions::GetExplanation(position));
+    return true;
 }
 
 void TrackingCameraMover::ReturnToDefaultState() {

@@ -4,6 +4,7 @@
 
 #include "cameras/ShakeCamera.h"
 #include "cameras/TrackingCameraPositions.h"
+#include "cameras/TrackingCameraStateTags.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
@@ -18,8 +19,8 @@ class ICameraRigAnimator;
 
 class TrackingCameraMover : public Engine::Component {
 public:
-    static constexpr const char* DefaultStateTag = "Default";
-    static constexpr const char* FromStateTag = "From";
+    static constexpr const char* DefaultStateTag = TrackingCameraStateTags::DefaultStateTag;
+    static constexpr const char* FromStateTag = TrackingCameraStateTags::FromStateTag;
 
     TrackingCameraMover() = default;
     explicit TrackingCameraMover(Cameras::ShakeCamera* shakeCamera) : _shakeCamera(shakeCamera) {}
@@ -28,8 +29,8 @@ public:
     void TrackCamera(Engine::Transform& trackingObject);
     // Moves the rig back to the scene root, keeping its world pose.
     void UntrackCamera();
-    // Fires the view's trigger, but only while the camera rests in its default view.
-    void ToState(TrackingCameraPositions position);
+    // Fires the view's trigger, but only while the camera rests in its default view; whether it fired.
+    bool ToState(TrackingCameraPositions position);
     // Fires "ReturnToDefault", but only while the camera is in an alternative view.
     void ReturnToDefaultState();
     void ShakeCamera(float shakePower, float speed);

@@ -8,14 +8,13 @@
 #include <utility>
 
 #include "cameras/TrackingCameraAnimationsTriggers.h"
-#include "cameras/TrackingCameraMover.h"
 #include "cameras/TrackingCameraPositions.h"
+#include "cameras/TrackingCameraStateTags.h"
 #include "cameras/extensions/EnumExtensions.h"
 #include "content/ContentError.h"
-#include "session/StartSessionController.h"
-#include "ui/gameplay/PointsWithBarItem.h"
-#include "ui/gameplay/SessionFormButtonContainer.h"
-#include "ui/switchform/SwitchFormScreen.h"
+#include "session/StartSessionAnimatorNames.h"
+#include "ui/gameplay/GameplayAnimatorNames.h"
+#include "ui/switchform/SwitchFormAnimatorNames.h"
 
 namespace Quillo::Content {
 
@@ -38,7 +37,7 @@ const char* TypeName(ParameterType type) {
 std::string StatePath(std::size_t index) { return "layers[0].states[" + std::to_string(index) + "]"; }
 
 std::vector<ControllerNeeds> MakeGameNeeds() {
-    using Session::StartSessionController;
+    namespace StartSessionController = Session::StartSessionAnimatorNames;
     std::vector<ControllerNeeds> all;
 
     ControllerNeeds mainCamera;
@@ -57,26 +56,26 @@ std::vector<ControllerNeeds> MakeGameNeeds() {
              ParameterType::Trigger});
     tracking.parameters.push_back(
         {std::string(Cameras::TrackingCameraAnimationsTriggers::ReturnToDefault), ParameterType::Trigger});
-    tracking.restTag = Cameras::TrackingCameraMover::DefaultStateTag;
-    tracking.tags = {Cameras::TrackingCameraMover::FromStateTag};
+    tracking.restTag = Cameras::TrackingCameraStateTags::DefaultStateTag;
+    tracking.tags = {Cameras::TrackingCameraStateTags::FromStateTag};
     tracking.returnsToRest = true;
     all.push_back(std::move(tracking));
 
     ControllerNeeds choicePanel;
     choicePanel.controller = "SwitchFormPanel";
-    choicePanel.parameters = {{UI::SwitchForm::SwitchFormScreen::ShowBoolName, ParameterType::Bool}};
-    choicePanel.events = {UI::SwitchForm::SwitchFormScreen::StartTimerEventName};
+    choicePanel.parameters = {{UI::SwitchForm::SwitchFormAnimatorNames::ShowBoolName, ParameterType::Bool}};
+    choicePanel.events = {UI::SwitchForm::SwitchFormAnimatorNames::StartTimerEventName};
     all.push_back(std::move(choicePanel));
 
     ControllerNeeds levelBar;
     levelBar.controller = "PointsWithBar";
-    levelBar.parameters = {{UI::Gameplay::PointsWithBarItem::NewLevelTrigger, ParameterType::Trigger}};
+    levelBar.parameters = {{UI::Gameplay::GameplayAnimatorNames::NewLevelTrigger, ParameterType::Trigger}};
     all.push_back(std::move(levelBar));
 
     ControllerNeeds formButton;
     formButton.controller = "FormButton";
-    formButton.parameters = {{UI::Gameplay::SessionFormButtonContainer::FadeTrigger, ParameterType::Trigger},
-                             {UI::Gameplay::SessionFormButtonContainer::IdleTrigger, ParameterType::Trigger}};
+    formButton.parameters = {{UI::Gameplay::GameplayAnimatorNames::FadeTrigger, ParameterType::Trigger},
+                             {UI::Gameplay::GameplayAnimatorNames::IdleTrigger, ParameterType::Trigger}};
     all.push_back(std::move(formButton));
 
     ControllerNeeds missionPopup;

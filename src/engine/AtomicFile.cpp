@@ -272,8 +272,9 @@ AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std
         result.error = ErrnoText("cannot create a temporary file in", directory);
         return result;
     }
+    // Named by the file it stands for: the temporary's random name means nothing to a reader.
     const auto fail = [&](std::string_view what) {
-        result.error = ErrnoText(what, temporary);
+        result.error = ErrnoText(what, path);
         fd.Close();
         ::unlink(temporary.c_str());
         return result;

@@ -199,7 +199,6 @@ GameRunner::RunSummary GameRunner::CurrentSummary(bool ended) {
 }
 
 void GameRunner::Reload() {
-    if (auto* analytics = FindAnalyticsManager()) analytics->LevelRetry();
     _scene.RequestReload();
     Tick();  // the reload happens at the end of this frame
     Tick();  // the fresh scene's first frame initialises its run

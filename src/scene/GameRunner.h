@@ -109,8 +109,8 @@ public:
     RunSummary PlayUntilEnd(double maxGameSeconds);
     // The summary of the run as it stands, once the background save has written it.
     RunSummary CurrentSummary(bool ended);
-    // The game-over restart: counts the attempt (level restart), then reloads the scene at the end of a
-    // frame; the next frame initialises a fresh run.
+    // Reloads the scene at the end of a frame, as the game-over restart does but without its control (no
+    // analytics); the next frame initialises a fresh run.
     void Reload();
     void Tick() { _scene.Tick(FrameSeconds); }
     // Tells every component the application quits, writes what the save store still holds and waits for the

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "session/StartSessionAnimatorNames.h"
 
 namespace Quillo::Engine {
 class GameObject;
@@ -26,9 +27,9 @@ class SessionStateProvider;
 
 class StartSessionController : public Engine::Component {
 public:
-    static constexpr const char* AnimationTriggerName = "moveToTracking";
-    static constexpr const char* AnimationName = "MoveToTrackingCamera";
-    static constexpr const char* RestingStateName = "Empty";
+    static constexpr const char* AnimationTriggerName = StartSessionAnimatorNames::AnimationTriggerName;
+    static constexpr const char* AnimationName = StartSessionAnimatorNames::AnimationName;
+    static constexpr const char* RestingStateName = StartSessionAnimatorNames::RestingStateName;
 
     struct Settings {
         Engine::Ref<Engine::GameObject> mainCamera;

@@ -28,6 +28,7 @@
 #include "progression/TestSaveStore.h"
 #include "repository/TemporaryDirectory.h"
 #include "scene/GameRunner.h"
+#include "ui/UIScreenSwitcher.h"
 
 namespace {
 
@@ -138,25 +139,64 @@ TEST_F(AnalyticsStartUpTest, AFailedSocialStartIsOneLogLineAndTheSdkCanPauseTheG
     EXPECT_EQ(runner.GetScene().GetTime().TimeScale(), 1.0f);
 }
 
-TEST_F(AnalyticsStartUpTest, AttemptsCountStartsAndRetriesAndAFailureReportsTheCurrentOne) {
+TEST_F(AnalyticsStartUpTest, EachRunIsOneAttemptWhetherStartedFromTheMenuOrByARestart) {
     SceneSetup::GameRunner runner(assets, Options(), 1);
     runner.Load();
-    runner.FindAnalyticsManager()->LevelStart();
     runner.StartRun();  // the menu's play control
     ASSERT_TRUE(runner.PlayUntilEnd(600.0).ended);
-    runner.Reload();  // the game-over restart
+    ASSERT_EQ(runner.CurrentScreen(), UI::UIScreenSwitcher::UIScreens::GameOver);
+    runner.PressKey("space");  // the game-over restart control
+    runner.Tick();
+    runner.StartRun();  // the fresh scene's play control
+    ASSERT_TRUE(runner.PlayUntilEnd(600.0).ended);
 
     std::vector<std::pair<PublisherAnalyticsCall, int>> attempts;
     for (const auto& record : publisher.Records())
         if (record.level && record.call != PublisherAnalyticsCall::LevelComplete)
             attempts.emplace_back(record.call, record.level->attemptNumber);
-    EXPECT_EQ(attempts,
-              (std::vector<std::pair<PublisherAnalyticsCall, int>>{{PublisherAnalyticsCall::LevelStart, 1},
-                                                                   {PublisherAnalyticsCall::LevelStart, 2},
-                                                                   {PublisherAnalyticsCall::LevelFail, 2},
-                                                                   {PublisherAnalyticsCall::LevelRestart, 3}}));
+    EXPECT_EQ(attempts, (std::vector<std::pair<PublisherAnalyticsCall, int>>{{PublisherAnalyticsCall::LevelStart, 1},
+                                                                             {PublisherAnalyticsCall::LevelFail, 1},
+                                                                             {PublisherAnalyticsCall::LevelRestart, 2},
+                                                                             {PublisherAnalyticsCall::LevelStart, 2},
+                                                                             {PublisherAnalyticsCall::LevelFail, 2}}));
     EXPECT_EQ(publisher.Last(PublisherAnalyticsCall::LevelFail)->level->score, 2);
-    EXPECT_EQ(save.Store().AttemptNumber(), 3);
+    EXPECT_EQ(save.Store().AttemptNumber(), 2);
+}
+
+TEST_F(AnalyticsStartUpTest, TheSocialScreensFreezeTheGameAndGiveItBackAsItWas) {
+    SceneSetup::GameRunner runner(assets, Options(), 1);
+    runner.Load();
+    runner.StartRun();
+    const auto& time = runner.GetScene().GetTime();
+    const auto pauseScreen = UI::UIScreenSwitcher::UIScreens::Pause;
+
+    // Covered twice over while running: shown again, it runs.
+    social.ShowGame(false);
+    social.ShowGame(false);
+    EXPECT_EQ(time.TimeScale(), 0.0f);
+    social.ShowGame(true);
+    EXPECT_EQ(time.TimeScale(), 1.0f);
+    social.ShowGame(true);
+    EXPECT_EQ(time.TimeScale(), 1.0f);
+
+    // Paused before the cover, or while covered: it stays paused under the pause panel until resumed.
+    for (const bool pauseFirst : {true, false}) {
+        SCOPED_TRACE(pauseFirst);
+        if (pauseFirst) runner.PressKey("escape");
+        runner.Tick();
+        social.ShowGame(false);
+        if (!pauseFirst) {
+            runner.PressKey("escape");
+            runner.Tick();
+        }
+        social.ShowGame(true);
+        runner.Tick();
+        EXPECT_EQ(time.TimeScale(), 0.0f);
+        EXPECT_EQ(runner.CurrentScreen(), pauseScreen);
+        runner.PressKey("escape");
+        runner.Tick();
+        EXPECT_EQ(time.TimeScale(), 1.0f);
+    }
 }
 
 // Level-up events on a small scene: three levels, a skin opening at level 1.

@@ -70,7 +70,11 @@ TEST(CommandLineTest, NowTakesYearsFromOneTo9999) {
 TEST(CommandLineTest, AUsageErrorShowsAHugeValueCutShort) {
     const std::string huge(100'000, '7');
     // The bad value, and how long it was.
-    for (const auto& [arguments, length] : {std::pair{"--seed x" + huge, "100001"}, std::pair{"--" + huge, "100002"}}) {
+    for (const auto& [arguments, length] : {std::pair{"--seed x" + huge, "100001"}, std::pair{"--" + huge, "100002"},
+                                            std::pair{"--headless --now 2026" + huge, "100004"},
+                                            std::pair{"--headless --press 0.5:space,1:" + huge, "100008"},
+                                            std::pair{"--headless --press 1:x" + huge, "100001"}}) {
+        SCOPED_TRACE(arguments.substr(0, 40));
         const Result result = RunQuillo(arguments, true);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_LT(result.out.size(), 200u) << result.out.substr(0, 300);
@@ -100,11 +104,30 @@ TEST(CommandLineTest, HeadlessPrintsTheFiveStandingWalls) {
 }
 
 TEST(CommandLineTest, MalformedPressesAreUsageErrors) {
-    for (const char* wrong : {"space", "1.:space", "x:space", "-1:space", "1:", "1:spa$ce", "'1:space 2'"}) {
+    for (const char* wrong : {"space", "1.:space", "x:space", "-1:space", "1:", "1:spa$ce", "'1:space 2'", "0.5:spcae",
+                              "1:f13", "1:f0", "1:escapee", "1:ab"}) {
         SCOPED_TRACE(wrong);
         const Result result = RunQuillo(std::string("--headless --press '") + wrong + "'", true);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1) << result.out;
+    }
+    const Result typo = RunQuillo("--headless --press '0.5:Esc 0.5:spcae'", true);
+    EXPECT_EQ(typo.out, "quillo: --press knows no key 'spcae', at '0.5' (see --help)\n");
+    EXPECT_NE(RunQuillo("--help").out.find("a to z, 0 to 9, f1 to f12, space, return (enter), escape (esc),"),
+              std::string::npos);
+}
+
+TEST(CommandLineTest, TheWindowRefusesWhatOnlyTheHeadlessGameDoes) {
+    for (const auto& [arguments, message] :
+         {std::pair{"--trace", "quillo: --trace needs --headless: the window prints no trace (see --help)\n"},
+          std::pair{"--auto --runs 1",
+                    "quillo: --runs needs --headless: the window plays one run at a time (see --help)\n"},
+          std::pair{"--random-switch",
+                    "quillo: --random-switch needs --headless: in the window the player chooses (see --help)\n"}}) {
+        SCOPED_TRACE(arguments);
+        const Result result = RunQuillo(std::string(arguments) + " --screenshot /nonexistent/shot.png", true);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.out, message);
     }
 }
 

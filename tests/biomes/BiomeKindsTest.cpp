@@ -123,16 +123,40 @@ TEST_F(BiomeKindsTest, ACameraViewBiomeMovesTheRestingCameraToOneOfItsViewsAndBa
     EXPECT_EQ(views, (std::set<std::string>{"ToTopView", "ToLeftSide"}));
 }
 
-TEST_F(BiomeKindsTest, ACameraViewBiomeCreatedWhileTheCameraIsInAnotherViewDoesNothingButStillSendsItBack) {
+TEST_F(BiomeKindsTest, ACameraViewBiomeCreatedWhileTheCameraIsInAnotherViewWaitsAndStillSendsItBack) {
     AddTemplate(KindTemplate<Biomes::ChangeCameraViewBiome>(
         {{2, 2, 0, 40}, {{0, {Cameras::TrackingCameraPositions::LeftDownCorner}}}}, BiomeTypes::ChangeCameraView));
     Load();
     animator->Enter("ToRightSide", "From");
     Create<Biomes::ChangeCameraViewBiome>();
+    scene.Tick(0.1f);
     EXPECT_TRUE(animator->triggers.empty());
     PassWall();
     PassWall();
     EXPECT_EQ(animator->triggers, (std::vector<std::string>{"ReturnToDefault"}));
+    // Its life is over: the camera coming to rest afterwards gets no view from it.
+    animator->Enter("Default", "Default");
+    scene.Tick(0.1f);
+    EXPECT_EQ(animator->triggers, (std::vector<std::string>{"ReturnToDefault"}));
+}
+
+TEST_F(BiomeKindsTest, ACameraViewBiomeCreatedWhileTheCameraReturnsPlaysItsViewOnceTheCameraRests) {
+    AddTemplate(KindTemplate<Biomes::ChangeCameraViewBiome>(
+        {{3, 3, 0, 40}, {{0, {Cameras::TrackingCameraPositions::LeftDownCorner}}}}, BiomeTypes::ChangeCameraView));
+    Load();
+    animator->Enter("ReturnFlyUp", "");  // on its way back from an earlier view: untagged
+    Create<Biomes::ChangeCameraViewBiome>();
+    scene.Tick(0.1f);
+    EXPECT_TRUE(animator->triggers.empty());
+    PassWall();
+    animator->Enter("Default", "Default");
+    scene.Tick(0.1f);
+    scene.Tick(0.1f);
+    EXPECT_EQ(animator->triggers, (std::vector<std::string>{"ToLeftDownCorner"})) << "played once";
+    animator->Enter("LeftDownCorner", "From");
+    PassWall();
+    PassWall();
+    EXPECT_EQ(animator->triggers, (std::vector<std::string>{"ToLeftDownCorner", "ReturnToDefault"}));
 }
 
 TEST_F(BiomeKindsTest, TheShakeStopsOnPauseRestartsOnResumeWithTheSameStrengthAndIgnoresPausesAfterItEnds) {

@@ -73,5 +73,14 @@ TEST(AtomicFile, AppendWritesOnlyToARegularFileWithoutBlockingAndChecksTheWrite)
     EXPECT_THAT(cut.error, HasSubstr("cannot write"));
 }
 
+TEST(AtomicFile, AFailedWriteNamesTheFileNotItsTemporaryCopy) {
+    TemporaryDirectory dir;
+    const FileSizeLimit full(8);
+    const auto cut = AtomicFile::Write(dir / "data.dat", std::string(64, 'x'));
+    EXPECT_FALSE(cut);
+    EXPECT_THAT(cut.error, HasSubstr("cannot write " + (dir / "data.dat").string() + ":"));
+    EXPECT_THAT(cut.error, ::testing::Not(HasSubstr(".tmp-")));
+}
+
 }  // namespace
 }  // namespace Quillo::Tests

@@ -45,6 +45,21 @@ TEST_F(DailyMissionSchedulingTest, CompletionPaysThenDatesThenStoresThenAnnounce
     EXPECT_TRUE(Model(1).IsCompleted()) << "shown completed in its place";
 }
 
+TEST_F(DailyMissionSchedulingTest, TheCoolingOffTimeIsDrawnFromEveryAuthoredValueTheLastIncluded) {
+    missionSettings.reloadValueInSeconds = {60, 120, 180};
+    Load();
+    std::set<std::int64_t> drawn;
+    for (int round = 0; round < 10; ++round) {
+        for (std::size_t index = 0; index < 3; ++index) {
+            const DateTime completedAt = Now();
+            Complete(index);
+            drawn.insert(std::chrono::duration_cast<seconds>(*Model(index).ReloadDate() - completedAt).count());
+        }
+        Wait(181.0);  // every completed mission has been replaced
+    }
+    EXPECT_EQ(drawn, (std::set<std::int64_t>{60, 120, 180}));
+}
+
 TEST_F(DailyMissionSchedulingTest, ADueMissionIsReplacedInPlaceByOneOfAnotherForm) {
     missionSettings.reloadValueInSeconds = {600};
     Load();

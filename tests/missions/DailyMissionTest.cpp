@@ -37,8 +37,15 @@ TEST_P(DailyMissionCountTest, CountsLieInTheLevelsRangeAndReachBothEnds) {
     EXPECT_EQ(*seen.rbegin(), max);
 }
 
+// Both ends of every band of levels.
 INSTANTIATE_TEST_SUITE_P(Levels, DailyMissionCountTest,
-                         ::testing::Values(CountRange{9, 14, 22}, CountRange{10, 20, 30}, CountRange{40, 42, 50}));
+                         ::testing::Values(CountRange{0, 14, 22}, CountRange{9, 14, 22}, CountRange{10, 20, 30},
+                                           CountRange{19, 20, 30}, CountRange{20, 28, 35}, CountRange{29, 28, 35},
+                                           CountRange{30, 35, 42}, CountRange{39, 35, 42}, CountRange{40, 42, 50},
+                                           CountRange{50, 42, 50}),
+                         [](const ::testing::TestParamInfo<CountRange>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 struct DailyMissionTest : MissionsFixture {};
 

@@ -34,8 +34,8 @@ struct SavedMissionsLoadTest : MissionsFixture {
         return model;
     }
     // Stores the records as the save file would have given them, before the scene is made.
-    static void Save(Repository::DailyMissionModelList records) {
-        Repository::SaveDataRepository::Instance().SetDailyMissionModels(
+    void Save(Repository::DailyMissionModelList records) {
+        save.Store().SetDailyMissionModels(
             std::make_shared<Repository::DailyMissionModelList>(std::move(records)));
     }
 };
@@ -81,7 +81,7 @@ TEST_F(SavedMissionsLoadTest, OnlyAsManyRecordsAsThereArePlacesAreLoaded) {
 
     ASSERT_EQ(container->CurrentMissionCount(), 3);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Mission(i).Model(), records[i + 1]) << i;
-    const auto& stored = Repository::SaveDataRepository::Instance().DailyMissionModels();
+    const auto& stored = save.Store().DailyMissionModels();
     ASSERT_TRUE(stored);
     EXPECT_THAT(*stored, SizeIs(3));
     EXPECT_THAT(log.lines, ::testing::Contains(HasSubstr("the save holds 101 missions for 3 places")));

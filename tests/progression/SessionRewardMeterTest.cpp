@@ -57,7 +57,7 @@ TEST_F(SessionRewardMeterTest, HasNoRightValueAtTheLastLevel) {
 // The developer panel writes the store directly, past the bounds a load keeps.
 TEST_F(SessionRewardMeterTest, ExperienceAtTheEndOfItsRangeDoesNotOverflowTheMeter) {
     Build(2, 0);
-    TestSaveStore::Store().SetExperience(std::numeric_limits<std::int32_t>::min());
+    save.Store().SetExperience(std::numeric_limits<std::int32_t>::min());
     meter->HandleStart();
     EXPECT_EQ(meter->RemainingPointsToNextReward(), std::numeric_limits<std::int32_t>::max());
 }

@@ -1,6 +1,6 @@
 // Whole runs over simulated days in Berlin, through the change to summer time: missions complete, pay and are
 // replaced on time, the save file carries them from one process to the next, and each run's summary agrees
-// with the collector and the content's tables.
+// with what was paid, the near misses heard and the content's tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +11,15 @@
 
 #include "analytics/RecordingPublisherAnalytics.h"
 #include "content/ContentLoader.h"
+#include "engine/AudioSource.h"
 #include "missions/ActiveDailyMissionsContainer.h"
+#include "progression/SessionExperienceAdder.h"
 #include "progression/SessionSummaryCollector.h"
 #include "repository/IsoDateTime.h"
 #include "repository/SaveDataRepository.h"
 #include "repository/ScopedTimeZone.h"
 #include "repository/TemporaryDirectory.h"
 #include "scene/GameRunner.h"
-#include "session/PointsKeyValueExtensions.h"
 
 namespace {
 
@@ -74,15 +75,27 @@ struct MissionsWholeRunTest : ::testing::Test {
     int replaced = 0;
     int completedAcrossTheChange = 0;
 
-    int WallExperience(int walls) const {
-        int sum = 0;
-        for (int point = 1; point <= walls; ++point)
-            sum += Common::PointsKeyValueExtensions::GetValue(assets.GameContent().Experience.PerWall, point);
-        return sum;
+    // What content/experience.json pays for a run of so many walls, worked out by hand: per wall 1 from
+    // point 1, 2 from 10, 3 from 25, 4 from 50; per best-combo step 1 from 0 walls, 2 from 25, 3 from 50.
+    struct RunPay {
+        int walls;
+        int wallExperience;
+        int perComboStep;
+    };
+    static constexpr RunPay Forty{40, 9 * 1 + 15 * 2 + 16 * 3, 2};
+    static constexpr RunPay Sixty{60, 9 * 1 + 15 * 2 + 25 * 3 + 11 * 4, 3};
+    static constexpr RunPay Twenty{20, 9 * 1 + 11 * 2, 1};
+
+    static int PlayCount(SceneSetup::GameRunner& runner, const char* clip) {
+        for (const auto* source : runner.GetScene().FindAll<Engine::AudioSource>(true))
+            if (source->Clip() == clip) return source->PlayCount();
+        ADD_FAILURE() << "no source plays " << clip;
+        return 0;
     }
 
     // One process: runs from a moment, as `--runs <runs> --walls <walls> --now <start>` plays them.
-    void PlayDay(const char* start, int runs, int walls) {
+    void PlayDay(const char* start, int runs, RunPay pay) {
+        const int walls = pay.walls;
         SceneSetup::SceneOptions options;
         options.stores.saveData = &save.Store();
         options.autoPlay = true;
@@ -97,29 +110,36 @@ struct MissionsWholeRunTest : ::testing::Test {
             if (run > 1) runner.Reload();
             auto& container = *runner.GetScene().FindAll<DailyMissions::Core::ActiveDailyMissionsContainer>().front();
             int rewards = 0;
+            int completions = 0;
             container.OnMissionComplete.Subscribe([&](DailyMissions::Core::DailyMission& mission) {
                 rewards += mission.Model()->RewardExperienceValue();
+                ++completions;
                 waiting.push_back(
                     {*mission.Model(), runner.GetScene().GetClock().Now(), *mission.Model()->ReloadDate()});
             });
             runner.StartRun();
+            // Told apart from the collector: every payment of the run, and every near miss by its chime.
+            int paid = 0;
+            auto& adder = *runner.GetScene().FindAll<Levels::SessionExperienceAdder>().front();
+            const Engine::EventToken paying =
+                adder.OnAddExperience.Subscribe([&paid](std::int32_t amount) { paid += amount; });
+            const int chimesBefore = PlayCount(runner, "so_close");
             const auto summary = runner.PlayUntilEnd(3600.0);
             ASSERT_TRUE(summary.ended);
 
             const auto& statistics = *runner.FindSummaryCollector();
             EXPECT_EQ(summary.points, walls);
             EXPECT_EQ(summary.walls, walls);
-            EXPECT_EQ(summary.soClose, statistics.SoCloseStatistics().Count);
-            EXPECT_EQ(summary.maxCombo, statistics.MaxComboStatistic().Count);
-            EXPECT_EQ(summary.missions, statistics.CompleteDailyMissionsStatistic().Count);
-            EXPECT_EQ(summary.earned, statistics.EarnedExperience());
-            EXPECT_EQ(statistics.PassedWallsStatistics().Reward, WallExperience(walls));
-            EXPECT_EQ(statistics.MaxComboStatistic().Reward,
-                      summary.maxCombo * Common::PointsKeyValueExtensions::GetValue(
-                                             assets.GameContent().Experience.PerBestCombo, walls));
+            EXPECT_EQ(summary.soClose, PlayCount(runner, "so_close") - chimesBefore);
+            EXPECT_EQ(summary.missions, completions);
+            adder.OnAddExperience.Unsubscribe(paying);
+            EXPECT_EQ(summary.earned, paid);
+            EXPECT_EQ(statistics.PassedWallsStatistics().Reward, pay.wallExperience);
+            EXPECT_EQ(statistics.MaxComboStatistic().Reward, summary.maxCombo * pay.perComboStep);
+            EXPECT_LE(summary.maxCombo, summary.soClose);
             EXPECT_EQ(statistics.CompleteDailyMissionsStatistic().Reward, rewards);
-            EXPECT_EQ(summary.earned, WallExperience(walls) + statistics.SoCloseStatistics().Reward +
-                                          statistics.MaxComboStatistic().Reward + rewards);
+            EXPECT_EQ(summary.earned, pay.wallExperience + statistics.SoCloseStatistics().Reward +
+                                          summary.maxCombo * pay.perComboStep + rewards);
             CheckReplacements(runner);
         }
         held.clear();
@@ -173,12 +193,12 @@ struct MissionsWholeRunTest : ::testing::Test {
 TEST_F(MissionsWholeRunTest, MissionsCompletePayAndAreReplacedOverDaysAndThroughSummerTime) {
     // Day one from 10:00; the night of the change from 01:50 winter time, playing past 03:00 summer time;
     // the next morning, when what still waited is replaced at start. Each day is a process of its own.
-    PlayDay("2026-03-28T10:00:00", 20, 40);
+    PlayDay("2026-03-28T10:00:00", 20, Forty);
     const int replacedOnDayOne = replaced;
     Restart();
-    PlayDay("2026-03-29T01:50:00", 20, 60);
+    PlayDay("2026-03-29T01:50:00", 20, Sixty);
     Restart();
-    PlayDay("2026-03-30T09:00:00", 1, 20);
+    PlayDay("2026-03-30T09:00:00", 1, Twenty);
     Restart();
 
     EXPECT_GT(replacedOnDayOne, 0);

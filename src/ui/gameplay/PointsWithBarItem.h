@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "ui/gameplay/GameplayAnimatorNames.h"
 
 namespace Quillo::Levels {
 class LevelData;
@@ -16,7 +17,7 @@ namespace Quillo::UI::Gameplay {
 
 class PointsWithBarItem : public Engine::Component {
 public:
-    static constexpr const char* NewLevelTrigger = "NewLevel";
+    static constexpr const char* NewLevelTrigger = GameplayAnimatorNames::NewLevelTrigger;
 
     explicit PointsWithBarItem(Levels::LevelData* levelData);
 

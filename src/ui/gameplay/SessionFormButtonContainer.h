@@ -9,6 +9,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
 #include "forms/InternalForms.h"
+#include "ui/gameplay/GameplayAnimatorNames.h"
 
 namespace Quillo::Player {
 class PlayerFigureSpawner;
@@ -34,8 +35,8 @@ namespace Quillo::UI::Gameplay {
 class SessionFormButtonContainer : public Engine::Component {
 public:
     // The buttons' animation triggers: fade in on entering play, stand still on coming back from the pause.
-    static constexpr const char* FadeTrigger = "Fade";
-    static constexpr const char* IdleTrigger = "Idle";
+    static constexpr const char* FadeTrigger = GameplayAnimatorNames::FadeTrigger;
+    static constexpr const char* IdleTrigger = GameplayAnimatorNames::IdleTrigger;
 
     struct Settings {
         Engine::Ref<Player::PlayerFigureSpawner> playerFigureSpawner;

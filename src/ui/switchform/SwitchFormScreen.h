@@ -10,6 +10,7 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/Ref.h"
 #include "forms/InternalForms.h"
+#include "ui/switchform/SwitchFormAnimatorNames.h"
 #include "ui/switchform/SwitchFormItem.h"
 
 namespace Quillo::Forms {
@@ -33,9 +34,9 @@ class SwitchFormScreen : public Engine::Component {
 public:
     // The choice ends when this many forms are picked.
     static constexpr std::size_t PickedFormsCount = 4;
-    static constexpr const char* ShowBoolName = "IsShow";
+    static constexpr const char* ShowBoolName = SwitchFormAnimatorNames::ShowBoolName;
     // The show animation's event that starts the countdown once the panel has appeared.
-    static constexpr const char* StartTimerEventName = "StartTimer";
+    static constexpr const char* StartTimerEventName = SwitchFormAnimatorNames::StartTimerEventName;
 
     struct Settings {
         Engine::Ref<Engine::GameObject> chooseArea;
