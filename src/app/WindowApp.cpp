@@ -287,7 +287,8 @@ int WindowApp::StopBeforeTheWindow(const std::string& problem, std::ostream& err
 }
 
 int WindowApp::Run(std::ostream& out, std::ostream& err) {
-    // Without a display SDL would play on in an offscreen window nobody sees; screenshots and benchmarks want one.
+    // Without a display SDL would play on in an offscreen window nobody sees; only screenshots and benchmarks
+    // draw offscreen on purpose.
     if (!Offscreen() && !CanOpenWindow()) {
         err << "quillo: no display to open the window on; --headless plays without one\n";
         return 1;
