@@ -210,8 +210,9 @@ int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& plat
     // With --press the keys play the game, as headless; otherwise --auto presses play at once.
     if (_options.autoPlay && _options.presses.empty()) runner.StartRun();
     std::size_t nextPress = 0;
-    // Nothing waits for a swap here: the fence keeps the GPU's queue, and the driver's memory, to a frame.
-    Render::GpuFence fence(*platform.Gl());
+    // Nothing waits for a swap here: a fence every 8 frames keeps the GPU's queue, and the driver's memory, short
+    // without making the driver draw each frame through.
+    Render::GpuFence fence(*platform.Gl(), 8);
     int frame = 0;
     for (; frame < _options.frames && !QuitAsked(platform); ++frame) {
         const double now = runner.GetScene().GetTime().UnscaledNow();

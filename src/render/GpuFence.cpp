@@ -10,22 +10,24 @@ constexpr GLuint64 WaitNanoseconds = 1'000'000'000;
 
 }  // namespace
 
-GpuFence::GpuFence(const GlFunctions& gl, std::size_t framesAhead)
-    : _gl(&gl), _framesAhead(std::max<std::size_t>(framesAhead, 1)) {}
+GpuFence::GpuFence(const GlFunctions& gl, std::size_t framesPerFence)
+    : _gl(&gl), _framesPerFence(std::max<std::size_t>(framesPerFence, 1)) {}
 
 GpuFence::~GpuFence() {
-    for (GLsync sync : _pending) _gl->DeleteSync(sync);
+    if (_pending) _gl->DeleteSync(*_pending);
 }
 
 void GpuFence::EndFrame() {
-    if (GLsync sync = _gl->FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) _pending.push_back(sync);
-    while (_pending.size() > _framesAhead) {
-        GLsync oldest = _pending.front();
-        _pending.pop_front();
-        // The flush bit makes sure the fence reaches the GPU, so the wait cannot wait for a fence never sent.
-        (void)_gl->ClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, WaitNanoseconds);
-        _gl->DeleteSync(oldest);
+    if (++_frames < _framesPerFence) return;
+    _frames = 0;
+    const GLsync newest = _gl->FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (_pending) {
+        // The flush bit sends the fence to the GPU first, so the wait cannot wait for a fence never sent.
+        (void)_gl->ClientWaitSync(*_pending, GL_SYNC_FLUSH_COMMANDS_BIT, WaitNanoseconds);
+        _gl->DeleteSync(*_pending);
+        _pending.reset();
     }
+    if (newest) _pending = newest;
 }
 
 }  // namespace Quillo::Render

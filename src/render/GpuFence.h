@@ -1,9 +1,9 @@
-// Keeps the GPU at most a frame or so behind the CPU where no swap does it: drawing into an offscreen target or a
+// Keeps the GPU a few frames behind the CPU at most where no swap does it: drawing into an offscreen target or a
 // hidden window never blocks, and without a wait the driver queues frames (and their memory) without bound.
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <optional>
 
 #include "render/GlFunctions.h"
 
@@ -11,22 +11,24 @@ namespace Quillo::Render {
 
 class GpuFence {
 public:
-    // framesAhead: how many finished-on-the-CPU frames may still be on their way through the GPU (at least one).
-    explicit GpuFence(const GlFunctions& gl, std::size_t framesAhead = 1);
+    // framesPerFence: how many frames go between fences (at least one). Fewer fences let a software driver merge
+    // frames nobody reads back; the GPU is never more than twice that many frames behind.
+    explicit GpuFence(const GlFunctions& gl, std::size_t framesPerFence = 1);
     ~GpuFence();
     GpuFence(const GpuFence&) = delete;
     GpuFence& operator=(const GpuFence&) = delete;
 
-    // Marks the end of a frame's commands, then waits until the GPU has finished all but the newest framesAhead
-    // frames. A wait that takes longer than a second gives up on that frame rather than hanging the game.
+    // Marks the end of a frame's commands. Every framesPerFence-th frame sets a fence and waits until the GPU has
+    // passed the one before it. A wait longer than a second gives up on that fence rather than hang the game.
     void EndFrame();
-    // The frames marked but not yet known to be finished.
-    std::size_t InFlight() const { return _pending.size(); }
+    // Whether a fence is set and not yet waited for.
+    bool Pending() const { return _pending.has_value(); }
 
 private:
     const GlFunctions* _gl;
-    std::size_t _framesAhead;
-    std::deque<GLsync> _pending;
+    std::size_t _framesPerFence;
+    std::size_t _frames = 0;
+    std::optional<GLsync> _pending;
 };
 
 }  // namespace Quillo::Render

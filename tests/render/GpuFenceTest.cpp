@@ -1,7 +1,6 @@
-// The fence the offscreen loops wait on: when a frame ends, the frames before the allowed ones are done on the GPU.
+// The fence the offscreen loops wait on: when a frame sets a fence, the GPU has passed the fence before it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -14,7 +13,7 @@
 namespace Quillo::Render {
 namespace {
 
-TEST(GpuFenceTest, FramesBeyondTheAllowedOnesAreFinishedWhenAFrameEnds) {
+TEST(GpuFenceTest, AFrameThatSetsAFenceWaitsUntilTheFramesBeforeThePreviousOneAreDone) {
     [[maybe_unused]] const Testing::DriverLeakScope driverLeaks;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SdlPlatform platform;
@@ -24,12 +23,12 @@ TEST(GpuFenceTest, FramesBeyondTheAllowedOnesAreFinishedWhenAFrameEnds) {
     const GlFunctions& gl = *platform.Gl();
     auto target = std::make_unique<Framebuffer>(gl, 1024, 1024);
     ASSERT_TRUE(target->Complete());
-    for (const std::size_t ahead : {std::size_t{1}, std::size_t{2}}) {
-        SCOPED_TRACE(ahead);
+    for (const std::size_t every : {std::size_t{1}, std::size_t{3}}) {
+        SCOPED_TRACE(every);
         std::vector<GLsync> frames;  // a fence of the test's own at the end of each frame's drawing
         {
-            GpuFence fence(gl, ahead);
-            for (std::size_t frame = 0; frame < 6; ++frame) {
+            GpuFence fence(gl, every);
+            for (std::size_t frame = 0; frame < 10; ++frame) {
                 target->Bind();
                 for (int pass = 0; pass < 20; ++pass) {
                     gl.ClearColor(0.1f * static_cast<float>(pass % 10), 0.2f, 0.3f, 1.0f);
@@ -37,11 +36,12 @@ TEST(GpuFenceTest, FramesBeyondTheAllowedOnesAreFinishedWhenAFrameEnds) {
                 }
                 frames.push_back(gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
                 fence.EndFrame();
-                EXPECT_EQ(fence.InFlight(), std::min(frame + 1, ahead));
-                if (frame >= ahead) {
-                    const GLenum state = gl.ClientWaitSync(frames[frame - ahead], 0, 0);
+                EXPECT_EQ(fence.Pending(), frame + 1 >= every);
+                // When a frame sets a fence, the frames up to the fence before it are done.
+                if ((frame + 1) % every == 0 && frame >= every) {
+                    const GLenum state = gl.ClientWaitSync(frames[frame - every], 0, 0);
                     EXPECT_TRUE(state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED)
-                        << "frame " << frame - ahead << " still on the GPU after frame " << frame << " ended";
+                        << "frame " << frame - every << " still on the GPU after frame " << frame << " ended";
                 }
             }
         }
