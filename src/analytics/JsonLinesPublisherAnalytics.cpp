@@ -2,9 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AtomicFile.h"
-#include "engine/Log.h"
-
 namespace Quillo::Analytics {
 namespace {
 
@@ -42,18 +39,7 @@ std::string JsonLinesPublisherAnalytics::ToJsonLine(const PublisherAnalyticsReco
 
 void JsonLinesPublisherAnalytics::Append(const PublisherAnalyticsRecord& record) { AppendLine(ToJsonLine(record)); }
 
-void JsonLinesPublisherAnalytics::AppendLine(const std::string& line) {
-    // A regular file only, opened without blocking, and the write itself checked: a pipe at the path cannot hang
-    // the run, and a full disk cannot lose events without a word.
-    const auto written = Engine::AtomicFile::Append(_filePath, line + "\n");
-    if (written) {
-        _reportedFailure = false;
-        return;
-    }
-    if (_reportedFailure) return;
-    _reportedFailure = true;
-    Engine::Log::Warning("Analytics: cannot write the event log: " + written.error);
-}
+void JsonLinesPublisherAnalytics::AppendLine(const std::string& line) { (void)_file.Append(line); }
 
 void JsonLinesPublisherAnalytics::GameStart() { Append({PublisherAnalyticsCall::GameStart, {}, {}, {}}); }
 

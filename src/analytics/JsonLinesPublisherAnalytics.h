@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "analytics/IPublisherAnalytics.h"
+#include "analytics/JsonLinesLogFile.h"
 #include "analytics/PublisherAnalyticsRecord.h"
 
 namespace Quillo::Analytics {
@@ -15,7 +16,9 @@ public:
     // The event log's file name inside the data directory.
     static constexpr const char* FileName = "analytics.jsonl";
 
-    explicit JsonLinesPublisherAnalytics(std::filesystem::path filePath) : _filePath(std::move(filePath)) {}
+    explicit JsonLinesPublisherAnalytics(std::filesystem::path filePath) : _file(std::move(filePath)) {}
+    JsonLinesPublisherAnalytics(std::filesystem::path filePath, JsonLinesLogFile::Limits limits)
+        : _file(std::move(filePath), limits) {}
     static std::filesystem::path PathInDataDirectory(const std::filesystem::path& dataDirectory) {
         return dataDirectory / FileName;
     }
@@ -33,7 +36,7 @@ public:
     // Appends one ready line (without its line feed); the other SDK stand-ins write through this too.
     void AppendLine(const std::string& line);
 
-    const std::filesystem::path& FilePath() const { return _filePath; }
+    const std::filesystem::path& FilePath() const { return _file.Path(); }
     // One line of the log, without its line feed: {"attempt":1,"event":"LevelFail",...,"sdk":"publisher"}.
     static std::string ToJsonLine(const PublisherAnalyticsRecord& record);
 
@@ -41,8 +44,7 @@ private:
     // Appends the line; a file that cannot be written loses the event and logs it once, nothing more.
     void Append(const PublisherAnalyticsRecord& record);
 
-    std::filesystem::path _filePath;
-    bool _reportedFailure = false;
+    JsonLinesLogFile _file;
 };
 
 }  // namespace Quillo::Analytics

@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "render/Framebuffer.h"
 #include "render/GameView.h"
+#include "render/GpuFence.h"
 #include "render/IconRenderer.h"
 #include "render/PngWriter.h"
 #include "render/SdlAudioOutput.h"
@@ -63,6 +64,25 @@ void WindowApp::HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& pla
     for (auto& event : platform.TakeEvents()) scene.Input().Push(std::move(event));
 }
 
+// Ctrl-C and SIGTERM reach the loops as SDL's quit event, read with the window's other events; offscreen loops
+// take no input, so the rest is dropped.
+bool WindowApp::QuitAsked(Render::Platform& platform) {
+    platform.NewFrame();
+    (void)platform.TakeEvents();
+    return platform.QuitRequested();
+}
+
+// An offscreen loop stopped before its last frame: the save writer is waited for as on any quit, and nothing
+// is reported as made.
+int WindowApp::Interrupted(SceneSetup::GameRunner& runner, int framesDone, std::ostream& err) const {
+    runner.Quit();
+    err << "quillo: interrupted after " << framesDone << " of "
+        << (_options.benchFrames ? *_options.benchFrames : _options.frames) << " frames";
+    if (_options.screenshot) err << "; " << *_options.screenshot << " not written";
+    err << "\n";
+    return InterruptedExitCode;
+}
+
 int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
                     Render::IconRenderer* icons) {
     // A window that loses the focus during a run pauses it, as the pause control would.
@@ -105,18 +125,24 @@ int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& plat
     // With --press the keys play the game, as headless; otherwise --auto presses play at once.
     if (_options.autoPlay && _options.presses.empty()) runner.StartRun();
     std::size_t nextPress = 0;
-    for (int frame = 0; frame < _options.frames; ++frame) {
+    // Nothing waits for a swap here: a fence every 8 frames keeps the GPU's queue, and the driver's memory, short
+    // without making the driver draw each frame through.
+    Render::GpuFence fence(*platform.Gl(), 8);
+    int frame = 0;
+    for (; frame < _options.frames && !QuitAsked(platform); ++frame) {
         const double now = runner.GetScene().GetTime().UnscaledNow();
         while (nextPress < _options.presses.size() && _options.presses[nextPress].seconds <= now + 1e-9)
             runner.PressKey(_options.presses[nextPress++].key);
         runner.Tick();
         target.Bind();
         view.Draw(runner.GetScene(), width, height);
+        fence.EndFrame();
     }
+    if (frame < _options.frames) return Interrupted(runner, frame, err);
     const auto pixels = target.ReadPixels();
     runner.Quit();
-    if (!Render::PngWriter::Write(*_options.screenshot, width, height, pixels)) {
-        err << "quillo: cannot write " << *_options.screenshot << "\n";
+    if (const auto written = Render::PngWriter::Write(*_options.screenshot, width, height, pixels); !written) {
+        err << "quillo: screenshot not written: " << written.error << "\n";
         return 2;
     }
     out << "wrote " << *_options.screenshot << " (" << width << "x" << height << ", " << _options.frames
@@ -125,7 +151,7 @@ int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& plat
 }
 
 int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
-                     std::ostream& out, Render::IconRenderer* icons) {
+                     std::ostream& out, std::ostream& err, Render::IconRenderer* icons) {
     const auto [width, height] = platform.DrawableSize().x > 0
                                      ? std::make_pair(platform.DrawableSize().x, platform.DrawableSize().y)
                                      : std::make_pair(540, 960);
@@ -141,8 +167,7 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
     for (int frame = 0; frame < *_options.benchFrames; ++frame) {
         const auto begin = std::chrono::steady_clock::now();
         const double cpuBegin = ThreadCpuSeconds();
-        platform.NewFrame();
-        (void)platform.TakeEvents();
+        if (QuitAsked(platform)) return Interrupted(runner, frame, err);
         runner.Tick();
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         view.Draw(scene, width, height);
@@ -174,6 +199,12 @@ int WindowApp::StopBeforeTheWindow(const std::string& problem, std::ostream& err
 }
 
 int WindowApp::Run(std::ostream& out, std::ostream& err) {
+    // Without a display SDL would play on in an offscreen window nobody sees; only screenshots and benchmarks
+    // draw offscreen on purpose.
+    if (!Offscreen() && !CanOpenWindow()) {
+        err << "quillo: no display to open the window on; --headless plays without one\n";
+        return 1;
+    }
     GameStartup startup(_options);
     if (const auto problem = startup.Start()) return StopBeforeTheWindow(*problem, err);
 
@@ -229,7 +260,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     if (_options.screenshot)
         code = Screenshot(runner, platform, *view, out, err);
     else if (_options.benchFrames)
-        code = Bench(runner, platform, *view, out, icons->get());
+        code = Bench(runner, platform, *view, out, err, icons->get());
     else
         code = Play(runner, platform, *view, icons->get());
     runner.GetScene().SetAudio(nullptr);

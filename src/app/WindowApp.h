@@ -27,7 +27,11 @@ public:
     explicit WindowApp(const Options& options);
     ~WindowApp();
 
-    // Returns the process exit code: 0, 1 when no window or GL context can be made, 2 for setup errors.
+    // A screenshot or benchmark stopped by Ctrl-C or SIGTERM, as a shell reports a command Ctrl-C ended.
+    static constexpr int InterruptedExitCode = 130;
+
+    // Returns the process exit code: 0, 1 when no window or GL context can be made (or no display is there to
+    // play on), 2 for setup errors, InterruptedExitCode for an interrupted screenshot or benchmark.
     int Run(std::ostream& out, std::ostream& err);
     // Whether a real (on-screen) window can be opened here, for `make play`.
     static bool CanOpenWindow();
@@ -38,7 +42,10 @@ private:
     int Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
                    std::ostream& out, std::ostream& err);
     int Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view, std::ostream& out,
-              Render::IconRenderer* icons);
+              std::ostream& err, Render::IconRenderer* icons);
+    // Reads the window's events; true once a quit was asked for (the window closed, Ctrl-C, SIGTERM).
+    static bool QuitAsked(Render::Platform& platform);
+    int Interrupted(SceneSetup::GameRunner& runner, int framesDone, std::ostream& err) const;
     // Hands the window's keys and pointer events to the scene, whose screens map them through the key table.
     static void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
     // The form pictures' painter (none after a screenshot has painted them all), or none when it failed.

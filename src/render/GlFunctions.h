@@ -26,6 +26,7 @@ namespace Quillo::Render {
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus, glCheckFramebufferStatus)    \
     X(PFNGLCLEARPROC, Clear, glClear)                                                       \
     X(PFNGLCLEARCOLORPROC, ClearColor, glClearColor)                                        \
+    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync, glClientWaitSync)                            \
     X(PFNGLCOMPILESHADERPROC, CompileShader, glCompileShader)                               \
     X(PFNGLCREATEPROGRAMPROC, CreateProgram, glCreateProgram)                               \
     X(PFNGLCREATESHADERPROC, CreateShader, glCreateShader)                                  \
@@ -35,6 +36,7 @@ namespace Quillo::Render {
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram, glDeleteProgram)                               \
     X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers, glDeleteRenderbuffers)             \
     X(PFNGLDELETESHADERPROC, DeleteShader, glDeleteShader)                                  \
+    X(PFNGLDELETESYNCPROC, DeleteSync, glDeleteSync)                                        \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)                            \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays, glDeleteVertexArrays)                \
     X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                                           \
@@ -46,6 +48,7 @@ namespace Quillo::Render {
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced, glDrawElementsInstanced)       \
     X(PFNGLENABLEPROC, Enable, glEnable)                                                    \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray, glEnableVertexAttribArray) \
+    X(PFNGLFENCESYNCPROC, FenceSync, glFenceSync)                                           \
     X(PFNGLFINISHPROC, Finish, glFinish)                                                    \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer, glFramebufferRenderbuffer) \
     X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                                           \

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,13 @@ void* LoadGl(const char* name) { return SDL_GL_GetProcAddress(name); }
 SdlPlatform::SdlPlatform() = default;
 
 bool SdlPlatform::CanOpenWindow() {
+    // With neither display named and no driver asked for, SDL would only find its offscreen one (after probes
+    // that print their own complaints).
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) return false;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
@@ -65,6 +73,11 @@ std::optional<std::string> SdlPlatform::Init(const PlatformSettings& settings) {
                " context: " + SDL_GetError();
     if (const std::string missing = _gl.Load(&LoadGl); !missing.empty()) return "the GL driver lacks " + missing;
     _glReady = true;
+    _fence.emplace(_gl);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        _pacer = FramePacer(mode.refresh_rate);
     SetVsync(settings.vsync);
     // Desktop SDL starts with text input on; it stays off until an input field takes the focus.
     SDL_StopTextInput();
@@ -81,8 +94,23 @@ void SdlPlatform::SetTextInput(bool on) {
 }
 
 void SdlPlatform::SetVsync(bool on) {
-    if (_context && SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
-        Engine::Log::Info(std::string("no vsync: ") + SDL_GetError());
+    _vsyncWanted = on;
+    _vsyncOn = false;
+    if (!_context) return;
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) {
+        _vsyncOn = on;
+        return;
+    }
+    if (on) Engine::Log::Info(std::string("no vsync: ") + SDL_GetError() + "; frames are capped instead");
+}
+
+bool SdlPlatform::CapsFrames() const {
+    if (!_window || !_vsyncWanted) return false;
+    return !_vsyncOn || OutOfSight();
+}
+
+bool SdlPlatform::OutOfSight() const {
+    return _window && (SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 glm::ivec2 SdlPlatform::DrawableSize() const {
@@ -213,7 +241,10 @@ bool SdlPlatform::ProcessEvent(const void* nativeEvent) {
 }
 
 void SdlPlatform::Render() {
-    if (_window) SDL_GL_SwapWindow(_window);
+    if (!_window) return;
+    SDL_GL_SwapWindow(_window);
+    if (_fence && OutOfSight()) _fence->EndFrame();
+    if (CapsFrames()) _pacer.Pace();
 }
 
 bool SdlPlatform::IsFullscreen() const { return _window && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
@@ -258,6 +289,7 @@ void SdlPlatform::SaveWindowPreferences() const {
 
 void SdlPlatform::Shutdown() {
     if (_window) SaveWindowPreferences();
+    _fence.reset();
     _glReady = false;
     if (_context) SDL_GL_DeleteContext(_context);
     _context = nullptr;

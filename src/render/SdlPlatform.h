@@ -2,9 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/InputBindings.h"
+#include "render/FramePacer.h"
+#include "render/GpuFence.h"
 #include "render/Platform.h"
 
 struct SDL_Window;
@@ -19,6 +22,8 @@ public:
     std::optional<std::string> Init(const PlatformSettings& settings) override;
     void NewFrame() override;
     bool ProcessEvent(const void* nativeEvent) override;
+    // Swaps; where the swap cannot hold the loop back (no vsync, or a hidden or minimised window) it also waits
+    // for the GPU and caps the frame rate at the display's.
     void Render() override;
     void Shutdown() override;
 
@@ -26,6 +31,8 @@ public:
     bool IsGles() const override { return _settings.gles; }
     glm::ivec2 DrawableSize() const override;
     void SetVsync(bool on) override;
+    // Whether Render caps the frame rate itself: vsync is asked for but does not hold the frames back.
+    bool CapsFrames() const;
     void SetTextInput(bool on) override;
 
     void ToggleFullscreen();
@@ -44,6 +51,8 @@ private:
     void LoadWindowPreferences();
     void SaveWindowPreferences() const;
     glm::vec2 ToDrawable(float windowX, float windowY) const;
+    // Hidden or minimised: nobody sees the frames, and the swap may not wait for the display.
+    bool OutOfSight() const;
 
     PlatformSettings _settings;
     SDL_Window* _window = nullptr;
@@ -54,6 +63,10 @@ private:
     bool _textInput = false;
     const Engine::InputBindings* _keyBindings = nullptr;
     Engine::InputBindings _defaultKeys = Engine::InputBindings::Defaults();
+    bool _vsyncWanted = false;
+    bool _vsyncOn = false;
+    FramePacer _pacer;
+    std::optional<GpuFence> _fence;
     // The last windowed placement, remembered while fullscreen hides it.
     int _x = -1, _y = -1, _width = 0, _height = 0;
 };

@@ -1,18 +1,32 @@
-// The window's offscreen command lines: a screenshot PNG (desktop GL and GLES), usage errors and setup stops.
+// The window's offscreen command lines: a screenshot PNG (desktop GL and GLES), usage errors and setup stops,
+// no display, Ctrl-C and SIGTERM, a screenshot on a full disk.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/DataDirectoryLock.h"
+#include "repository/FileSizeLimit.h"
 #include "repository/TemporaryDirectory.h"
+
+extern char** environ;
 
 namespace {
 
@@ -31,6 +45,78 @@ int RunQuillo(const std::string& arguments, std::string* output = nullptr) {
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// A quillo started in the background with its standard output and error in a file, for a test to signal and wait
+// for; killed at the end of the test if it is still running.
+class BackgroundQuillo {
+public:
+    // unset: environment variables the child does not get; the offscreen driver is set unless it is among them.
+    BackgroundQuillo(const std::vector<std::string>& arguments, const std::filesystem::path& output,
+                     const std::vector<std::string>& unset = {}) {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string variable = *entry;
+            const std::string name = variable.substr(0, variable.find('='));
+            if (name != "SDL_VIDEODRIVER" && name != "ASAN_OPTIONS" &&
+                std::find(unset.begin(), unset.end(), name) == unset.end())
+                environment.push_back(variable);
+        }
+        if (std::find(unset.begin(), unset.end(), "SDL_VIDEODRIVER") == unset.end())
+            environment.emplace_back("SDL_VIDEODRIVER=offscreen");
+        environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");  // the GL driver's leaks are not ours
+        std::vector<std::string> argv{QUILLO_BINARY};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        const auto pointers = [](std::vector<std::string>& strings) {
+            std::vector<char*> list;
+            for (auto& text : strings) list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        auto argvPointers = pointers(argv);
+        auto environmentPointers = pointers(environment);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawn(&_pid, QUILLO_BINARY, &actions, nullptr, argvPointers.data(), environmentPointers.data()) != 0)
+            _pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    BackgroundQuillo(const BackgroundQuillo&) = delete;
+    BackgroundQuillo& operator=(const BackgroundQuillo&) = delete;
+    ~BackgroundQuillo() {
+        if (_pid <= 0) return;
+        ::kill(_pid, SIGKILL);
+        ::waitpid(_pid, nullptr, 0);
+    }
+
+    bool Started() const { return _pid > 0; }
+    void Signal(int signal) const { ::kill(_pid, signal); }
+    // The exit code once the process has ended by itself within limit; none when it has not (or a signal ended it).
+    std::optional<int> ExitCodeWithin(std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (true) {
+            int status = 0;
+            if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+                _pid = -1;
+                return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+            }
+            if (std::chrono::steady_clock::now() > until) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+private:
+    pid_t _pid = -1;
+};
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A bound for "ends at once" that only a hang or a loop that ignores the request misses, even on a loaded machine.
+constexpr std::chrono::milliseconds Promptly{5000};
 
 // Width and height from a PNG's header, or zeros.
 std::pair<int, int> PngSize(const std::filesystem::path& path) {
@@ -118,6 +204,81 @@ TEST(WindowAppTest, SetupStopsAreOneLineAndExitTwoWithAWindowAndWithout) {
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
         EXPECT_NE(output.find("pace.json"), std::string::npos) << output;
     }
+}
+
+// With no display named, SDL would fall back to its offscreen driver and play on where nobody sees it.
+TEST(WindowAppTest, PlayWithNoDisplayStopsAtOnceWithOneLineAndExitOne) {
+    TemporaryDirectory directory;
+    const auto output = directory / "output.txt";
+    BackgroundQuillo quillo({"--data-dir", (directory / "data").string()}, output,
+                            {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_TRUE(quillo.Started());
+    EXPECT_EQ(quillo.ExitCodeWithin(Promptly), 1);
+    const std::string text = ReadAll(output);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("no display"), std::string::npos) << text;
+}
+
+// Ctrl-C or SIGTERM in the middle of a long offscreen loop: it stops within a frame, waits for the save writer
+// as quitting play does, and says what it did not make. The signal comes once a save is on disk, so the
+// automatic player's later saves are on their way.
+TEST(WindowAppTest, CtrlCOrSigtermEndsALongScreenshotOrBenchmarkWithAWholeSave) {
+    const struct {
+        const char* mode;
+        int signal;
+    } cases[] = {{"--screenshot", SIGINT}, {"--screenshot", SIGTERM}, {"--bench-frames", SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + strsignal(c.signal));
+        TemporaryDirectory directory;
+        const auto data = directory / "data";
+        const auto shot = directory / "shot.png";
+        std::vector<std::string> arguments{"--data-dir", data.string(), "--size", "90x160", "--auto"};
+        if (std::string(c.mode) == "--screenshot")
+            arguments.insert(arguments.end(), {"--screenshot", shot.string(), "--frames", "1000000"});
+        else
+            arguments.insert(arguments.end(), {"--bench-frames", "1000000"});
+        BackgroundQuillo quillo(arguments, directory / "output.txt");
+        ASSERT_TRUE(quillo.Started());
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(data / "data.dat") && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(std::filesystem::exists(data / "data.dat")) << ReadAll(directory / "output.txt");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+        quillo.Signal(c.signal);
+        const auto signalled = std::chrono::steady_clock::now();
+        EXPECT_EQ(quillo.ExitCodeWithin(Promptly), 130) << ReadAll(directory / "output.txt");
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
+        const std::string text = ReadAll(directory / "output.txt");
+        EXPECT_NE(text.find("interrupted after "), std::string::npos) << text << " (" << took.count() << " ms)";
+        EXPECT_FALSE(std::filesystem::exists(shot));
+        const auto save = nlohmann::json::parse(ReadAll(data / "data.dat"), nullptr, false);
+        ASSERT_TRUE(save.is_object()) << ReadAll(data / "data.dat");
+        EXPECT_GE(save.value("AttemptNumber", 0), 1);
+    }
+}
+
+// A disk that fills while the PNG is written: one line with the reason, a failing exit, the shot before intact.
+TEST(WindowAppTest, AScreenshotThatCannotBeWrittenIsAFailureAndLeavesTheOldFile) {
+    TemporaryDirectory directory;
+    const auto shot = directory / "shot.png";
+    directory.Write("shot.png", "the shot before");
+    std::optional<BackgroundQuillo> quillo;
+    {
+        // The save and the event log fit; the 540x960 PNG does not. The child keeps the limit.
+        const Quillo::Tests::FileSizeLimit full(16 * 1024);
+        quillo.emplace(std::vector<std::string>{"--data-dir", (directory / "data").string(), "--screenshot",
+                                                shot.string(), "--frames", "1", "--size", "540x960"},
+                       directory / "output.txt");
+    }
+    ASSERT_TRUE(quillo->Started());
+    EXPECT_EQ(quillo->ExitCodeWithin(std::chrono::seconds(60)), 2);
+    const std::string text = ReadAll(directory / "output.txt");
+    EXPECT_NE(text.find("quillo: screenshot not written: "), std::string::npos) << text;
+    EXPECT_NE(text.find("File too large"), std::string::npos) << text;
+    EXPECT_EQ(text.find("wrote"), std::string::npos) << text;
+    EXPECT_EQ(ReadAll(shot), "the shot before");
 }
 
 }  // namespace

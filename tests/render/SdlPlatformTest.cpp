@@ -82,6 +82,22 @@ TEST_F(SdlWindowPlacementTest, TypedTextIsAskedForOnlyWhileAFieldWantsIt) {
     platform.Shutdown();
 }
 
+// Play asks for vsync; a hidden window's swap does not wait for it, so the frames are capped there. The frame
+// benchmark switches vsync off and is never capped.
+TEST_F(SdlWindowPlacementTest, FramesAreCappedWhereVsyncIsWantedButCannotHoldThem) {
+    SdlPlatform platform;
+    PlatformSettings settings;
+    settings.hidden = true;
+    ASSERT_FALSE(platform.Init(settings).has_value());
+    EXPECT_TRUE(platform.CapsFrames());
+    platform.SetVsync(false);
+    EXPECT_FALSE(platform.CapsFrames());
+    platform.SetVsync(true);
+    EXPECT_TRUE(platform.CapsFrames());
+    platform.Shutdown();
+    EXPECT_FALSE(platform.CapsFrames());
+}
+
 TEST_F(SdlWindowPlacementTest, NativeEventsBecomeEngineInputAndFocusChanges) {
     SdlPlatform platform;
     PlatformSettings settings;
