@@ -121,7 +121,8 @@ int HeadlessApp::Run(std::ostream& out, std::ostream& err) {
         err << "quillo: " << *problem << "\n";
         return 2;
     }
-    if (!_options.autoPlay && _options.presses.empty()) return FinalSaveStatus(PrintStandingWalls(startup, out), startup, err);
+    if (!_options.autoPlay && _options.presses.empty())
+        return FinalSaveStatus(PrintStandingWalls(startup, out), startup, err);
     return FinalSaveStatus(Play(startup, out, err), startup, err);
 }
 

@@ -12,7 +12,7 @@ class IPublisherAnalytics;
 namespace Quillo::Engine {
 class InputBindings;
 class PreferenceStore;
-}
+}  // namespace Quillo::Engine
 namespace Quillo::Repository {
 class SaveDataRepository;
 }

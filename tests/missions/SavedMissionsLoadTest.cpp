@@ -35,8 +35,7 @@ struct SavedMissionsLoadTest : MissionsFixture {
     }
     // Stores the records as the save file would have given them, before the scene is made.
     void Save(Repository::DailyMissionModelList records) {
-        save.Store().SetDailyMissionModels(
-            std::make_shared<Repository::DailyMissionModelList>(std::move(records)));
+        save.Store().SetDailyMissionModels(std::make_shared<Repository::DailyMissionModelList>(std::move(records)));
     }
 };
 

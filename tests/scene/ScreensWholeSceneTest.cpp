@@ -31,9 +31,7 @@ struct ScreensWholeSceneTest : ::testing::Test {
     SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
     SceneSetup::GameRunner runner{assets, save.Options(), 6};
 
-    std::optional<UIScreens> Screen() {
-        return runner.CurrentScreen();
-    }
+    std::optional<UIScreens> Screen() { return runner.CurrentScreen(); }
     void Ticks(int frames) {
         for (int frame = 0; frame < frames; ++frame) runner.Tick();
     }
