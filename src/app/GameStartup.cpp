@@ -12,7 +12,8 @@ constexpr int DefaultAutoWalls = 100;
 }  // namespace
 
 std::optional<std::string> GameStartup::Start() {
-    _paths = _options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir) : Engine::DataPaths::FromEnvironment();
+    _paths =
+        _options.dataDir ? Engine::DataPaths::InDirectory(*_options.dataDir) : Engine::DataPaths::FromEnvironment();
     if (auto problem = _paths->Prepare()) return problem;
     // One game per data directory (the lock is held until the process ends); the stores load only once it is
     // held, and the game never plays on over a save file that could not be read.
@@ -25,8 +26,8 @@ std::optional<std::string> GameStartup::Start() {
     return std::nullopt;
 }
 
-std::vector<Forms::InternalFormModel*> GameStartup::FormRecords() {
-    return SceneSetup::GameRunner::FormRecords(*_loaded.content);
+std::vector<Engine::IconTarget> GameStartup::FormIcons(Engine::MeshCatalogue& meshes) {
+    return SceneSetup::GameRunner::FormIcons(*_loaded.content, meshes);
 }
 
 std::unique_ptr<SceneSetup::SceneAssets> GameStartup::TakeAssets() {
