@@ -26,7 +26,6 @@ public:
     // The mesh of a name (made now if it was not yet), or none for a name the catalogue does not hold. The
     // mesh stays where it is for the catalogue's life.
     const MeshData* Find(std::string_view name);
-    std::size_t Size() const { return _entries.size(); }
 
 private:
     struct Entry {
