@@ -1,23 +1,27 @@
 // What the window makes at start for the forms: every figure mesh, and one hole mask from a mesh.
 #include <benchmark/benchmark.h>
 
+#include "engine/RenderContract.h"
 #include "forms/InternalForms.h"
-#include "render/FormMeshes.h"
 #include "render/HoleMask.h"
+#include "scene/FormMeshRecipes.h"
 
 namespace {
 
 using Quillo::Forms::InternalForms;
-using Quillo::Render::FormMeshes;
 using Quillo::Render::HoleMask;
+using Quillo::SceneSetup::FormMeshRecipes;
 
 void BM_AllFormMeshes(benchmark::State& state) {
     std::size_t triangles = 0;
     for (auto _ : state) {
-        const FormMeshes meshes;
+        const auto meshes = FormMeshRecipes::Catalogue();
         triangles = 0;
         for (int form = 1; form <= Quillo::Forms::InternalFormsMax; ++form)
-            triangles += meshes.Whole(static_cast<InternalForms>(form)).TriangleCount();
+            triangles += meshes
+                             ->Find(Quillo::Engine::RenderContract::FigureMeshName(
+                                 Quillo::Forms::ToString(static_cast<InternalForms>(form))))
+                             ->TriangleCount();
         benchmark::DoNotOptimize(triangles);
     }
     state.counters["triangles"] = static_cast<double>(triangles);
@@ -26,7 +30,7 @@ BENCHMARK(BM_AllFormMeshes)->Unit(benchmark::kMillisecond);
 
 // The torus knot, the form with the most triangles.
 void BM_HoleMask(benchmark::State& state) {
-    const auto mesh = FormMeshes::Build(InternalForms::TorusKnot);
+    const auto mesh = FormMeshRecipes::Build(InternalForms::TorusKnot);
     for (auto _ : state) benchmark::DoNotOptimize(HoleMask::Build(mesh, "TorusKnot"));
     state.counters["triangles"] = static_cast<double>(mesh.TriangleCount());
 }

@@ -26,8 +26,8 @@ std::optional<std::string> GameStartup::Start() {
     return std::nullopt;
 }
 
-std::vector<Forms::InternalFormModel*> GameStartup::FormRecords() {
-    return SceneSetup::GameRunner::FormRecords(*_loaded.content);
+std::vector<Engine::IconTarget> GameStartup::FormIcons(Engine::MeshCatalogue& meshes) {
+    return SceneSetup::GameRunner::FormIcons(*_loaded.content, meshes);
 }
 
 std::unique_ptr<SceneSetup::SceneAssets> GameStartup::TakeAssets() {

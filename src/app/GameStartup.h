@@ -32,8 +32,9 @@ public:
     // Returns the one line that stops the game (exit 2), or none.
     std::optional<std::string> Start();
 
-    // The pictures of the forms are painted into these records before the assets take the content.
-    std::vector<Forms::InternalFormModel*> FormRecords();
+    // The pictures of the forms, handed to their records and painted from the catalogue's meshes before the
+    // assets take the content.
+    std::vector<Engine::IconTarget> FormIcons(Engine::MeshCatalogue& meshes);
     // Moves the content into the scene's assets; once.
     std::unique_ptr<SceneSetup::SceneAssets> TakeAssets();
     SceneSetup::SceneOptions SceneOptionsFor(Mode mode) const;

@@ -14,6 +14,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/ClipSynthesizer.h"
 #include "engine/Log.h"
+#include "engine/RenderContract.h"
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "render/Framebuffer.h"
@@ -23,6 +24,7 @@
 #include "render/PngWriter.h"
 #include "render/SdlAudioOutput.h"
 #include "render/SdlPlatform.h"
+#include "scene/FormMeshRecipes.h"
 #include "scene/GameRunner.h"
 
 namespace Quillo::App {
@@ -235,7 +237,10 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         return &sceneUi;
     });
 
-    auto icons = PrepareIcons(startup, platform, *view, err);
+    // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
+    const auto meshes = SceneSetup::FormMeshRecipes::Catalogue();
+    view->World().UseMeshes(meshes);
+    auto icons = PrepareIcons(startup, platform, *meshes, err);
     if (!icons) return 1;
 
     const auto assets = startup.TakeAssets();
@@ -254,7 +259,8 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     }
     runner.Load();
     // The run's holes are cut now; the other forms' masks are made when a wall of theirs is first drawn.
-    for (const auto form : runner.RunForms()) view->World().HoleMaskOf(form);
+    for (const auto form : runner.RunForms())
+        view->World().HoleMaskOf(Engine::RenderContract::FigureMeshName(SceneSetup::GameRunner::FormName(form)));
 
     int code = 0;
     if (_options.screenshot)
@@ -281,20 +287,20 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
 // a frame in play so the first frame does not wait for them (the benchmark draws them after its first).
 std::optional<std::unique_ptr<Render::IconRenderer>> WindowApp::PrepareIcons(GameStartup& startup,
                                                                              Render::Platform& platform,
-                                                                             Render::GameView& view,
+                                                                             Engine::MeshCatalogue& meshes,
                                                                              std::ostream& err) const {
     try {
         const auto start = std::chrono::steady_clock::now();
         auto icons = std::make_unique<Render::IconRenderer>(*platform.Gl(), platform.IsGles());
-        const auto records = startup.FormRecords();
+        const auto targets = startup.FormIcons(meshes);
         if (_options.screenshot) {
-            icons->PaintForms(view.World().Meshes(), records);
+            icons->Paint(meshes, targets);
             icons.reset();
             const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
-            Engine::Log::Info("form icons: " + std::to_string(records.size()) + " in " +
+            Engine::Log::Info("form icons: " + std::to_string(targets.size() / 2) + " in " +
                               std::to_string(static_cast<int>(std::lround(took.count()))) + " ms");
         } else {
-            icons->PrepareForms(view.World().Meshes(), records);
+            icons->Prepare(meshes, targets);
         }
         platform.Gl()->BindFramebuffer(GL_FRAMEBUFFER, 0);
         return icons;

@@ -9,6 +9,9 @@
 
 #include "app/CommandLine.h"
 
+namespace Quillo::Engine {
+class MeshCatalogue;
+}
 namespace Quillo::SceneSetup {
 class GameRunner;
 }
@@ -50,7 +53,8 @@ private:
     static void HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform);
     // The form pictures' painter (none after a screenshot has painted them all), or none when it failed.
     std::optional<std::unique_ptr<Render::IconRenderer>> PrepareIcons(GameStartup& startup, Render::Platform& platform,
-                                                                      Render::GameView& view, std::ostream& err) const;
+                                                                      Engine::MeshCatalogue& meshes,
+                                                                      std::ostream& err) const;
     // Screenshots and the benchmark draw into a hidden window.
     bool Offscreen() const { return _options.screenshot.has_value() || _options.benchFrames.has_value(); }
     int StopBeforeTheWindow(const std::string& problem, std::ostream& err) const;

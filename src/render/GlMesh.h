@@ -1,14 +1,14 @@
 // A mesh uploaded to the GPU: vertex array, vertex and index buffers (position and normal per vertex).
 #pragma once
 
+#include "engine/mesh/MeshData.h"
 #include "render/GlFunctions.h"
-#include "render/MeshData.h"
 
 namespace Quillo::Render {
 
 class GlMesh {
 public:
-    GlMesh(const GlFunctions& gl, const MeshData& mesh);
+    GlMesh(const GlFunctions& gl, const Engine::MeshData& mesh);
     ~GlMesh();
     GlMesh(const GlMesh&) = delete;
     GlMesh& operator=(const GlMesh&) = delete;

@@ -66,7 +66,7 @@ std::vector<float> DistanceTo(const std::vector<std::uint8_t>& seed, int size) {
 
 }  // namespace
 
-std::shared_ptr<Engine::Texture> HoleMask::Build(const MeshData& mesh, std::string name) {
+std::shared_ptr<Engine::Texture> HoleMask::Build(const Engine::MeshData& mesh, std::string name) {
     constexpr int n = Size;
     constexpr float texel = Extent / static_cast<float>(n);
     // Texel (i, j) covers panel x = -Extent/2 + (i + 0.5) texel, y likewise, row 0 at the bottom.

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Texture.h"
-#include "render/MeshData.h"
+#include "engine/mesh/MeshData.h"
 
 namespace Quillo::Render {
 
@@ -17,7 +17,7 @@ public:
     static constexpr float BytesPerUnit = 4.0f * Size / Extent;
 
     // Projects the mesh along z onto the panel and measures every texel's distance to the silhouette's edge.
-    static std::shared_ptr<Engine::Texture> Build(const MeshData& mesh, std::string name);
+    static std::shared_ptr<Engine::Texture> Build(const Engine::MeshData& mesh, std::string name);
     // The signed distance (panel units, negative inside) a mask byte stands for.
     static float Distance(std::uint8_t value) { return (static_cast<float>(value) - 128.0f) / BytesPerUnit; }
     // Whether panel point (x, y) lies inside the silhouette.

@@ -19,7 +19,7 @@ constexpr float CameraDistance = 10.0f;
 // Space left around the shape, as a share of its radius.
 constexpr float Margin = 1.06f;
 
-float RadiusOf(const MeshData& mesh) {
+float RadiusOf(const Engine::MeshData& mesh) {
     float radius = 0.0f;
     for (const auto& vertex : mesh.vertices) radius = std::max(radius, glm::length(vertex.position));
     return radius > 0.0f ? radius : 1.0f;
@@ -32,7 +32,7 @@ IconRenderer::IconRenderer(const GlFunctions& gl, bool gles)
       _program(gl, gles, ShaderSources::MeshVertex, ShaderSources::FigureFragment),
       _target(gl, Size * Supersample, Size * Supersample) {}
 
-std::shared_ptr<Engine::Texture> IconRenderer::Draw(const MeshData& mesh, const glm::vec4& color, bool turned,
+std::shared_ptr<Engine::Texture> IconRenderer::Draw(const Engine::MeshData& mesh, const glm::vec4& color, bool turned,
                                                     const std::string& name) {
     auto texture = std::make_shared<Engine::Texture>();
     texture->name = name;
@@ -40,7 +40,8 @@ std::shared_ptr<Engine::Texture> IconRenderer::Draw(const MeshData& mesh, const 
     return texture;
 }
 
-void IconRenderer::DrawInto(Engine::Texture& texture, const MeshData& mesh, const glm::vec4& color, bool turned) {
+void IconRenderer::DrawInto(Engine::Texture& texture, const Engine::MeshData& mesh, const glm::vec4& color,
+                            bool turned) {
     const int side = Size * Supersample;
     _target.Bind();
     _gl.Viewport(0, 0, side, side);
@@ -112,32 +113,22 @@ void IconRenderer::DrawInto(Engine::Texture& texture, const MeshData& mesh, cons
     ++texture.version;
 }
 
-void IconRenderer::PaintForms(const FormMeshes& meshes, const std::vector<Forms::InternalFormModel*>& records) {
-    PrepareForms(meshes, records);
+void IconRenderer::Paint(Engine::MeshCatalogue& meshes, const std::vector<Engine::IconTarget>& targets) {
+    Prepare(meshes, targets);
     PaintPending(_pending.size());
 }
 
-void IconRenderer::PrepareForms(const FormMeshes& meshes, const std::vector<Forms::InternalFormModel*>& records) {
-    for (auto* record : records) {
-        const MeshData& mesh = meshes.Whole(record->InternalForm());
-        if (mesh.indices.empty()) continue;
-        const std::string name(Forms::ToString(record->InternalForm()));
-        const auto blank = [&](const std::string& prefix) {
-            auto texture = std::make_shared<Engine::Texture>();
-            texture->name = prefix + name;
-            texture->width = Size;
-            texture->height = Size;
-            texture->channels = 4;
-            texture->rgba.assign(static_cast<std::size_t>(Size) * Size * 4, 0);
-            texture->version = 1;
-            return texture;
-        };
-        auto front = blank("icon/");
-        auto turned = blank("icon3d/");
-        record->SetIcon(front);
-        record->SetIcon3D(turned);
-        _pending.push_back({&mesh, std::move(front), false});
-        _pending.push_back({&mesh, std::move(turned), true});
+void IconRenderer::Prepare(Engine::MeshCatalogue& meshes, const std::vector<Engine::IconTarget>& targets) {
+    for (const auto& target : targets) {
+        const Engine::MeshData* mesh = meshes.Find(target.mesh);
+        if (!mesh || mesh->indices.empty() || !target.texture) continue;
+        Engine::Texture& texture = *target.texture;
+        texture.width = Size;
+        texture.height = Size;
+        texture.channels = 4;
+        texture.rgba.assign(static_cast<std::size_t>(Size) * Size * 4, 0);
+        texture.version = 1;
+        _pending.push_back({mesh, target.texture, target.turned});
     }
 }
 

@@ -1,4 +1,4 @@
-// Pictures of the forms for the screens: a form's figure mesh drawn lit on a transparent background.
+// Pictures for the screens: a named mesh (a form's figure) drawn lit on a transparent background.
 #pragma once
 
 #include <memory>
@@ -7,12 +7,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/Texture.h"
-#include "forms/InternalFormModel.h"
-#include "forms/InternalForms.h"
-#include "render/FormMeshes.h"
+#include "engine/mesh/IconTarget.h"
+#include "engine/mesh/MeshCatalogue.h"
+#include "engine/mesh/MeshData.h"
 #include "render/Framebuffer.h"
 #include "render/GlFunctions.h"
-#include "render/MeshData.h"
 #include "render/ShaderProgram.h"
 
 namespace Quillo::Render {
@@ -28,22 +27,24 @@ public:
     // The mesh seen from the front (the shape of its hole) or, turned, a little from above and the side.
     // RGBA with straight alpha; the figure in the colour, the background fully transparent. The bound
     // framebuffer and viewport are left to the caller to set again.
-    std::shared_ptr<Engine::Texture> Draw(const MeshData& mesh, const glm::vec4& color, bool turned,
+    std::shared_ptr<Engine::Texture> Draw(const Engine::MeshData& mesh, const glm::vec4& color, bool turned,
                                           const std::string& name);
     // The same into an existing texture, whose version is raised so the renderer uploads it again.
-    void DrawInto(Engine::Texture& texture, const MeshData& mesh, const glm::vec4& color, bool turned);
-    // Gives each record its form's pictures: the front view as its icon, the turned one as its 3D icon. Drawn
-    // white, for the screens to tint with the palette. Records of forms without a mesh keep none.
-    void PaintForms(const FormMeshes& meshes, const std::vector<Forms::InternalFormModel*>& records);
-    // The same, spread over frames: every record gets its (still transparent) pictures at once, and
+    void DrawInto(Engine::Texture& texture, const Engine::MeshData& mesh, const glm::vec4& color, bool turned);
+    // Paints each target's mesh from the catalogue into its texture, in order. Drawn white, for the screens to
+    // tint with the palette. Targets whose mesh the catalogue lacks, or which has no triangles, are left as
+    // they are.
+    void Paint(Engine::MeshCatalogue& meshes, const std::vector<Engine::IconTarget>& targets);
+    // The same, spread over frames: every target's texture is made a transparent picture at once, and
     // PaintPending draws them a few at a time, so the window shows its first frame without waiting for all.
-    void PrepareForms(const FormMeshes& meshes, const std::vector<Forms::InternalFormModel*>& records);
+    // The catalogue's meshes must stay until the last is drawn.
+    void Prepare(Engine::MeshCatalogue& meshes, const std::vector<Engine::IconTarget>& targets);
     // Draws up to count of the prepared pictures; returns how many are still to draw.
     std::size_t PaintPending(std::size_t count);
 
 private:
     struct Pending {
-        const MeshData* mesh;
+        const Engine::MeshData* mesh;
         std::shared_ptr<Engine::Texture> texture;
         bool turned;
     };

@@ -1,7 +1,6 @@
 #include "render/MeshLibrary.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string_view>
@@ -9,14 +8,16 @@
 
 #include "engine/Log.h"
 #include "engine/RenderContract.h"
+#include "engine/mesh/MeshPrimitives.h"
 #include "render/HoleMask.h"
-#include "render/MeshPrimitives.h"
 
 namespace Quillo::Render {
 
 namespace {
 
 namespace Contract = Engine::RenderContract;
+using Engine::MeshData;
+using Engine::MeshPrimitives;
 
 constexpr float FrameDepth = 0.5f;
 
@@ -45,17 +46,21 @@ MeshData FrameMesh(std::string_view mesh) {
     }
 }
 
-std::optional<Forms::InternalForms> FormAfter(std::string_view text, std::string_view prefix) {
-    if (!StartsWith(text, prefix)) return std::nullopt;
-    text.remove_prefix(prefix.size());
-    return Forms::InternalFormFromString(text.substr(0, text.find('/')));
-}
-
 }  // namespace
 
-std::shared_ptr<const Engine::Texture> MeshLibrary::HoleMaskOf(Forms::InternalForms form) {
-    auto& mask = _holeMasks[form];
-    if (!mask) mask = HoleMask::Build(_formMeshes.Whole(form), Contract::BorderTextureName(Forms::ToString(form)));
+void MeshLibrary::UseCatalogue(std::shared_ptr<Engine::MeshCatalogue> catalogue) {
+    _catalogue = std::move(catalogue);
+    _unknownMeshes.clear();
+}
+
+std::shared_ptr<const Engine::Texture> MeshLibrary::HoleMaskOf(const std::string& figureMesh) {
+    if (const auto found = _holeMasks.find(figureMesh); found != _holeMasks.end()) return found->second;
+    const MeshData* mesh = _catalogue ? _catalogue->Find(figureMesh) : nullptr;
+    if (!mesh || mesh->indices.empty()) return nullptr;
+    std::string_view form(figureMesh);
+    if (StartsWith(form, Contract::FigureMeshPrefix)) form.remove_prefix(Contract::FigureMeshPrefix.size());
+    auto& mask = _holeMasks[figureMesh];
+    mask = HoleMask::Build(*mesh, Contract::BorderTextureName(form));
     return mask;
 }
 
@@ -69,27 +74,20 @@ const GlMesh* MeshLibrary::Named(const std::string& name) {
         data = MeshPrimitives::Box({0, 0, 0}, {size, size, Contract::PanelThickness});
     } else if (StartsWith(view, Contract::FrameMeshPrefix)) {
         data = FrameMesh(view);
-    } else if (StartsWith(view, Contract::ShardMeshPrefix)) {
-        const auto form = FormAfter(view, Contract::ShardMeshPrefix);
-        const auto slash = view.rfind('/');
-        if (form && slash != std::string_view::npos) {
-            const auto index = static_cast<std::size_t>(std::atoi(std::string(view.substr(slash + 1)).c_str()));
-            if (const MeshData* piece = _formMeshes.Shard(*form, index)) data = *piece;
-        }
-    } else if (StartsWith(view, Contract::FigureMeshPrefix)) {
-        if (const auto form = FormAfter(view, Contract::FigureMeshPrefix)) data = _formMeshes.Whole(*form);
     } else if (view == Contract::RingMesh) {
         data = MeshPrimitives::Box({0, 0, 0}, {8.0f, 8.0f, 0.0f});
     } else if (view == Contract::FigureShardMesh) {
         data = MeshPrimitives::Box({0, 0, 0}, glm::vec3(0.5f));
     }
-    if (!data) {
+    // The game's own meshes are uploaded from the catalogue where they lie.
+    const MeshData* source = data ? &*data : (_catalogue ? _catalogue->Find(view) : nullptr);
+    if (!source) {
         Engine::Log::Warning("renderer: no mesh named '" + name + "'; its renderers are not drawn");
         _unknownMeshes.emplace(name, true);
         return nullptr;
     }
     auto& slot = _meshes[name];
-    slot = std::make_unique<GlMesh>(_gl, *data);
+    slot = std::make_unique<GlMesh>(_gl, *source);
     return slot.get();
 }
 

@@ -1,13 +1,14 @@
-// The meshes the scene's renderers name, uploaded on first use, and the forms' meshes and hole masks behind them.
+// The meshes the scene's renderers name, uploaded on first use from the mesh catalogue or made here, and the hole
+// masks cut from the catalogue's meshes.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Texture.h"
-#include "forms/InternalForms.h"
-#include "render/FormMeshes.h"
+#include "engine/mesh/MeshCatalogue.h"
 #include "render/GlFunctions.h"
 #include "render/GlMesh.h"
 
@@ -17,19 +18,24 @@ class MeshLibrary {
 public:
     explicit MeshLibrary(const GlFunctions& gl) : _gl(gl) {}
 
-    // The uploaded mesh of a contract name ("panel/Cube", "frame/Circle", "shard/Cube/3", ...); none for a
-    // name the renderer cannot make, which is warned about once.
+    // The meshes the game made ("figure/Cube", "shard/Cube/3", ...), shared with whoever made them; none
+    // until given.
+    void UseCatalogue(std::shared_ptr<Engine::MeshCatalogue> catalogue);
+    // The uploaded mesh of a contract name ("panel/Cube", "frame/Circle", or one of the catalogue's); none for a
+    // name neither the renderer nor the catalogue can make, which is warned about once.
     const GlMesh* Named(const std::string& name);
-    // The hole mask of a form, built on first request.
-    std::shared_ptr<const Engine::Texture> HoleMaskOf(Forms::InternalForms form);
-    FormMeshes& Meshes() { return _formMeshes; }
+    // Whether the catalogue holds a mesh of this name.
+    bool Knows(std::string_view name) const { return _catalogue && _catalogue->Contains(name); }
+    // The hole mask of a figure mesh ("figure/<Form>", named "border/<Form>"), built on first request; none for
+    // a mesh the catalogue does not hold or one without triangles.
+    std::shared_ptr<const Engine::Texture> HoleMaskOf(const std::string& figureMesh);
 
 private:
     const GlFunctions& _gl;
-    FormMeshes _formMeshes;
+    std::shared_ptr<Engine::MeshCatalogue> _catalogue;
     std::map<std::string, std::unique_ptr<GlMesh>> _meshes;
     std::map<std::string, bool> _unknownMeshes;
-    std::map<Forms::InternalForms, std::shared_ptr<const Engine::Texture>> _holeMasks;
+    std::map<std::string, std::shared_ptr<const Engine::Texture>, std::less<>> _holeMasks;
 };
 
 }  // namespace Quillo::Render

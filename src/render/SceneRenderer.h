@@ -2,11 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Texture.h"
-#include "forms/InternalForms.h"
-#include "render/FormMeshes.h"
+#include "engine/mesh/MeshCatalogue.h"
 #include "render/FrameState.h"
 #include "render/GlFunctions.h"
 #include "render/MeshDraw.h"
@@ -35,9 +35,12 @@ public:
     // Clears and draws the whole world into the bound target.
     void Render(Engine::Scene& scene, const Viewport& viewport, const ViewPose& fallbackView);
 
-    // The hole mask of a form, built on first request.
-    std::shared_ptr<const Engine::Texture> HoleMaskOf(Forms::InternalForms form) { return _meshes.HoleMaskOf(form); }
-    FormMeshes& Meshes() { return _meshes.Meshes(); }
+    // The game's meshes, which the scene's renderers name; shared, so they stay while the renderer draws.
+    void UseMeshes(std::shared_ptr<Engine::MeshCatalogue> catalogue) { _meshes.UseCatalogue(std::move(catalogue)); }
+    // The hole mask of a figure mesh ("figure/<Form>"), built on first request; none without one.
+    std::shared_ptr<const Engine::Texture> HoleMaskOf(const std::string& figureMesh) {
+        return _meshes.HoleMaskOf(figureMesh);
+    }
     TextureCache& Textures() { return _textures; }
     int LastDrawCount() const { return _drawCount; }
 

@@ -4,6 +4,7 @@
 #include "analytics/LocalSdks.h"
 #include "content/ContentError.h"
 #include "content/ContentLoader.h"
+#include "engine/RenderContract.h"
 #include "engine/SimulatedClock.h"
 #include "engine/ui/EventSystem.h"
 #include "forms/SessionFormsSettings.h"
@@ -51,6 +52,28 @@ std::vector<Forms::InternalFormModel*> GameRunner::FormRecords(Content::GameCont
     for (auto& record : content.Forms.StartForms) records.push_back(&record);
     for (auto& record : content.Forms.RewardForms) records.push_back(&record);
     return records;
+}
+
+std::vector<Engine::IconTarget> GameRunner::FormIcons(Content::GameContent& content, Engine::MeshCatalogue& meshes) {
+    std::vector<Engine::IconTarget> targets;
+    for (auto* record : FormRecords(content)) {
+        const std::string name(Forms::ToString(record->InternalForm()));
+        const std::string mesh = Engine::RenderContract::FigureMeshName(name);
+        const Engine::MeshData* figure = meshes.Find(mesh);
+        if (!figure || figure->indices.empty()) continue;
+        const auto picture = [&name](const std::string& prefix) {
+            auto texture = std::make_shared<Engine::Texture>();
+            texture->name = prefix + name;
+            return texture;
+        };
+        auto front = picture("icon/");
+        auto turned = picture("icon3d/");
+        record->SetIcon(front);
+        record->SetIcon3D(turned);
+        targets.push_back({mesh, std::move(front), false});
+        targets.push_back({mesh, std::move(turned), true});
+    }
+    return targets;
 }
 
 GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed,

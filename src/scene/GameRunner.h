@@ -12,6 +12,8 @@
 #include "engine/InputBindings.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/mesh/IconTarget.h"
+#include "engine/mesh/MeshCatalogue.h"
 #include "forms/InternalForms.h"
 #include "scene/SceneAssets.h"
 #include "scene/SceneBuilder.h"
@@ -71,6 +73,10 @@ public:
     static std::string_view FormName(Forms::InternalForms form) { return Forms::ToString(form); }
     // Every form record of the catalogue, start forms first: the pictures the screens show.
     static std::vector<Forms::InternalFormModel*> FormRecords(Content::GameContent& content);
+    // Gives every record whose form has a figure mesh in the catalogue its two pictures, still without pixels
+    // ("icon/<Form>" the front view, "icon3d/<Form>" the turned one), and returns them for the renderer to paint,
+    // in the records' order. Records of forms without a mesh keep none.
+    static std::vector<Engine::IconTarget> FormIcons(Content::GameContent& content, Engine::MeshCatalogue& meshes);
 
     // With options.simulatedNow the scene reads a simulated wall clock that starts there and advances with
     // the frames, so one seed and one start give one run, mission replacements included. With

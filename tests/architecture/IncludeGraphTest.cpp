@@ -43,8 +43,6 @@ const std::map<std::string, std::set<std::string>> HeaderExceptions = {
       "cameras/TrackingCameraAnimationsTriggers.h", "cameras/TrackingCameraPositions.h",
       "cameras/TrackingCameraStateTags.h", "cameras/extensions/EnumExtensions.h", "session/StartSessionAnimatorNames.h",
       "ui/gameplay/GameplayAnimatorNames.h", "ui/switchform/SwitchFormAnimatorNames.h"}},
-    // The forms the renderer makes meshes, hole masks and icons for.
-    {"render", {"forms/FigureShapes.h", "forms/InternalFormModel.h", "forms/InternalForms.h"}},
     // The --now option is read with the save file's own date-time reader.
     {"app", {"repository/IsoDateTime.h"}},
 };
@@ -142,10 +140,11 @@ TEST(IncludeGraph, ReportsUpwardIncludesAndUnlistedFolderDependenciesOnly) {
     };
     const Case cases[] = {
         {"render/View.cpp", "engine/Scene.h", false},
-        {"render/View.cpp", "player/Figure.h", true},        // upward: the renderer draws the engine's model
-        {"render/Icons.h", "forms/InternalForms.h", false},  // a listed exception
-        {"engine/Scene.cpp", "walls/Wall.h", true},          // the engine knows nothing of the game
-        {"content/Loader.cpp", "walls/Wall.h", true},        // content reads records, not components
+        {"render/View.cpp", "player/Figure.h", true},         // upward: the renderer draws the engine's model
+        {"render/Icons.h", "forms/InternalForms.h", true},    // the renderer knows no game header
+        {"app/Main.cpp", "repository/IsoDateTime.h", false},  // a listed exception
+        {"engine/Scene.cpp", "walls/Wall.h", true},           // the engine knows nothing of the game
+        {"content/Loader.cpp", "walls/Wall.h", true},         // content reads records, not components
         {"content/Loader.cpp", "forms/InternalForms.h", false},
         {"walls/Wall.cpp", "player/Figure.h", false},      // listed
         {"walls/Wall.cpp", "scene/SceneBuilder.h", true},  // the game never includes the scene

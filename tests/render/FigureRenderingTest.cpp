@@ -19,9 +19,11 @@ TEST_F(FigureRenderingTest, EachFormsFigureCoversThePixelsItsMaskSays) {
         const auto form = static_cast<Forms::InternalForms>(value);
         if (form == Forms::InternalForms::SwitchSphere) continue;
         SCOPED_TRACE(std::string(Forms::ToString(form)));
-        figure.SetMesh("figure/" + std::string(Forms::ToString(form)));
+        const std::string mesh = "figure/" + std::string(Forms::ToString(form));
+        figure.SetMesh(mesh);
         Render();
-        const auto mask = _view->World().HoleMaskOf(form);
+        const auto mask = _view->World().HoleMaskOf(mesh);
+        ASSERT_NE(mask, nullptr);
         int wrong = 0, checked = 0;
         for (int y = 0; y < Height; y += 4)
             for (int x = 0; x < Width; x += 4) {

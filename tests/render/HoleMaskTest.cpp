@@ -1,8 +1,8 @@
 // The hole mask: a signed distance to the form's front silhouette, negative inside.
 #include <gtest/gtest.h>
 
+#include "engine/mesh/MeshPrimitives.h"
 #include "render/HoleMask.h"
-#include "render/MeshPrimitives.h"
 
 namespace Quillo::Render {
 namespace {
@@ -16,7 +16,7 @@ float DistanceAt(const Engine::Texture& mask, float x, float y) {
 
 TEST(HoleMaskTest, MeasuresTheDistanceToTheSilhouettesEdgeOnBothSides) {
     // A 1 x 0.5 block off centre, so rows and columns cannot be swapped unnoticed.
-    const auto mask = HoleMask::Build(MeshPrimitives::Box({0.2f, 0.1f, 0}, {1.0f, 0.5f, 2.0f}), "border/Test");
+    const auto mask = HoleMask::Build(Engine::MeshPrimitives::Box({0.2f, 0.1f, 0}, {1.0f, 0.5f, 2.0f}), "border/Test");
     ASSERT_EQ(mask->width, HoleMask::Size);
     ASSERT_EQ(mask->channels, 1);
     ASSERT_EQ(mask->rgba.size(), static_cast<std::size_t>(HoleMask::Size * HoleMask::Size));
@@ -42,7 +42,7 @@ TEST(HoleMaskTest, MeasuresTheDistanceToTheSilhouettesEdgeOnBothSides) {
 }
 
 TEST(HoleMaskTest, AnEmptyMeshCutsNoHole) {
-    const auto mask = HoleMask::Build(MeshData{}, "border/None");
+    const auto mask = HoleMask::Build(Engine::MeshData{}, "border/None");
     for (const std::uint8_t value : mask->rgba) ASSERT_GT(value, 128);
 }
 

@@ -2,11 +2,19 @@
 #include "forms/InternalFormModel.h"
 #include "render/IconRenderer.h"
 #include "render/RenderFixture.h"
+#include "scene/GameRunner.h"
 
 namespace Quillo::Render::Testing {
 namespace {
 
 using IconRenderingTest = RenderFixture;
+
+const Engine::MeshData& Figure(Engine::MeshCatalogue& meshes, const char* form) {
+    const Engine::MeshData* mesh = meshes.Find(std::string("figure/") + form);
+    EXPECT_NE(mesh, nullptr);
+    static const Engine::MeshData empty;
+    return mesh ? *mesh : empty;
+}
 
 const std::uint8_t* Texel(const Engine::Texture& icon, int x, int y) {
     return &icon.rgba[static_cast<std::size_t>((y * icon.width + x) * 4)];
@@ -17,7 +25,7 @@ TEST_F(IconRenderingTest, AnIconIsTheFigureInItsColourOnTransparentCorners) {
     const glm::vec4 green{0.1f, 0.9f, 0.2f, 1.0f};
     for (const bool turned : {false, true}) {
         SCOPED_TRACE(turned ? "turned" : "front");
-        const auto icon = icons.Draw(_view->World().Meshes().Whole(Forms::InternalForms::Cube), green, turned, "cube");
+        const auto icon = icons.Draw(Figure(*_meshes, "Cube"), green, turned, "cube");
         ASSERT_EQ(icon->width, IconRenderer::Size);
         ASSERT_EQ(icon->height, IconRenderer::Size);
         ASSERT_EQ(icon->channels, 4);
@@ -35,30 +43,39 @@ TEST_F(IconRenderingTest, AnIconIsTheFigureInItsColourOnTransparentCorners) {
 
 TEST_F(IconRenderingTest, DifferentFormsGiveDifferentSilhouettesAndAnEmptyMeshNone) {
     IconRenderer icons(*_platform.Gl(), false);
-    const auto& meshes = _view->World().Meshes();
     const auto coverage = [](const Engine::Texture& icon) {
         std::vector<bool> covered;
         for (std::size_t i = 3; i < icon.rgba.size(); i += 4) covered.push_back(icon.rgba[i] > 127);
         return covered;
     };
-    const auto cube = coverage(*icons.Draw(meshes.Whole(Forms::InternalForms::Cube), glm::vec4(1), false, "a"));
-    const auto sphere = coverage(*icons.Draw(meshes.Whole(Forms::InternalForms::Sphere), glm::vec4(1), false, "b"));
+    const auto cube = coverage(*icons.Draw(Figure(*_meshes, "Cube"), glm::vec4(1), false, "a"));
+    const auto sphere = coverage(*icons.Draw(Figure(*_meshes, "Sphere"), glm::vec4(1), false, "b"));
     int differing = 0;
     for (std::size_t i = 0; i < cube.size(); ++i) differing += cube[i] != sphere[i] ? 1 : 0;
     // A square and a disc of the same size differ at their corners: well over a few edge pixels.
     EXPECT_GT(differing, IconRenderer::Size * IconRenderer::Size / 20);
 
-    const auto empty = icons.Draw(MeshData{}, glm::vec4(1), true, "none");
+    const auto empty = icons.Draw(Engine::MeshData{}, glm::vec4(1), true, "none");
     for (std::size_t i = 3; i < empty->rgba.size(); i += 4) ASSERT_EQ(empty->rgba[i], 0);
 }
 
 TEST_F(IconRenderingTest, PreparedPicturesAreHandedOutAtOnceAndFilledAFewAFrame) {
     IconRenderer icons(*_platform.Gl(), false);
-    Forms::InternalFormModel cube(Forms::InternalForms::Cube, "Cube");
-    Forms::InternalFormModel sphere(Forms::InternalForms::Sphere, "Sphere");
-    icons.PrepareForms(_view->World().Meshes(), {&cube, &sphere});
+    Content::GameContent content;
+    content.Forms.StartForms.emplace_back(Forms::InternalForms::Cube, "Cube");
+    content.Forms.RewardForms.emplace_back(Forms::InternalForms::None, "None", 1);
+    content.Forms.RewardForms.emplace_back(Forms::InternalForms::Sphere, "Sphere", 1);
+    const auto targets = SceneSetup::GameRunner::FormIcons(content, *_meshes);
+    ASSERT_EQ(targets.size(), 4u) << "two pictures a form, none for a form without a figure";
+    const auto& cube = content.Forms.StartForms[0];
+    const auto& none = content.Forms.RewardForms[0];
+    const auto& sphere = content.Forms.RewardForms[1];
+    EXPECT_EQ(none.Icon(), nullptr);
     ASSERT_NE(cube.Icon(), nullptr);
     ASSERT_NE(sphere.Icon3D(), nullptr);
+    EXPECT_EQ(cube.Icon()->name, "icon/Cube");
+    EXPECT_EQ(sphere.Icon3D()->name, "icon3d/Sphere");
+    icons.Prepare(*_meshes, targets);
     const auto opaque = [](const Engine::Texture& icon) { return Texel(icon, icon.width / 2, icon.height / 2)[3]; };
     EXPECT_EQ(opaque(*cube.Icon()), 0) << "transparent until drawn";
     const auto firstVersion = cube.Icon()->version;

@@ -22,6 +22,7 @@
 #include "render/GameView.h"
 #include "render/PngWriter.h"
 #include "render/SdlPlatform.h"
+#include "scene/FormMeshRecipes.h"
 
 namespace Quillo::Render::Testing {
 
@@ -49,6 +50,7 @@ protected:
         ASSERT_FALSE(problem.has_value()) << *problem;
         ASSERT_NE(_platform.Gl(), nullptr);
         _view = std::make_unique<GameView>(*_platform.Gl(), gles);
+        _view->World().UseMeshes(_meshes);
         _target = std::make_unique<Framebuffer>(*_platform.Gl(), Width, Height);
         ASSERT_TRUE(_target->Complete());
     }
@@ -132,6 +134,8 @@ protected:
     SdlPlatform _platform;
     std::unique_ptr<GameView> _view;
     std::unique_ptr<Framebuffer> _target;
+    // The forms' meshes, as the window hands them to its renderer.
+    std::shared_ptr<Engine::MeshCatalogue> _meshes = SceneSetup::FormMeshRecipes::Catalogue();
     Engine::Scene _scene;
     Engine::RenderSettings* _settings = nullptr;
     Engine::Camera* _camera = nullptr;

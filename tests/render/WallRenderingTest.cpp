@@ -32,6 +32,36 @@ TEST_F(WallRenderingTest, HoleShowsTheSkyPanelItsColourAndTheOutlineTheBorderCol
     }
 }
 
+// The hole is cut from the figure the mask's name gives, else the one the panel's mesh gives; None has none.
+TEST_F(WallRenderingTest, APanelsHoleComesFromTheFigureItsMaskOrItsMeshNames) {
+    struct Case {
+        const char* panelForm;
+        const char* maskName;
+        bool hole;
+    };
+    const Case cases[] = {{"Cube", "border/Cube", true},
+                          {"Cube", "border/NoSuchForm", true},
+                          {"NoSuchForm", "border/Cube", true},
+                          {"Cube", "border/None", false},
+                          {"NoSuchForm", "skin/Other", false}};
+    BuildStage(Sky, Fog);
+    // Side by side, far enough for all five to be in view.
+    const auto at = [](std::size_t i) { return glm::vec3(-14.0f + 7.0f * static_cast<float>(i), 0.0f, 30.0f); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto& panel = AddWall(cases[i].panelForm, at(i), PanelGreen, BorderRed);
+        auto mask = std::make_shared<Engine::Texture>();
+        mask->name = cases[i].maskName;
+        panel.GetMaterial().SetTexture("BORDER_MASK", mask);
+    }
+    Render();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Rgb centre = PixelAt(at(i));
+        EXPECT_EQ(centre.DistanceTo(Sky) < 0.03f, c.hole)
+            << c.panelForm << " " << c.maskName << ": " << centre.r << " " << centre.g << " " << centre.b;
+    }
+}
+
 TEST_F(WallRenderingTest, OneWallsHoleNeverCutsAnotherWallsPanel) {
     BuildStage(Sky, Fog);
     AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);

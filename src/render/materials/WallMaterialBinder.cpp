@@ -1,13 +1,13 @@
 #include "render/materials/WallMaterialBinder.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RenderContract.h"
-#include "forms/InternalForms.h"
 #include "render/FrameState.h"
 #include "render/HoleMask.h"
 #include "render/MeshLibrary.h"
@@ -39,10 +39,14 @@ Contract::FrameShape SiblingFrameShape(const Engine::MeshRenderer& panel) {
     return Contract::FrameShape::None;
 }
 
-std::optional<Forms::InternalForms> FormAfter(std::string_view text, std::string_view prefix) {
+// The figure mesh of the form named after the prefix ("border/Cube" -> "figure/Cube"), when the catalogue holds
+// one; none for another name or a form without a figure.
+std::optional<std::string> FigureAfter(std::string_view text, std::string_view prefix, const MeshLibrary& meshes) {
     if (text.substr(0, prefix.size()) != prefix) return std::nullopt;
     text.remove_prefix(prefix.size());
-    return Forms::InternalFormFromString(text.substr(0, text.find('/')));
+    std::string figure = Contract::FigureMeshName(text.substr(0, text.find('/')));
+    if (!meshes.Knows(figure)) return std::nullopt;
+    return figure;
 }
 
 }  // namespace
@@ -69,10 +73,11 @@ void WallMaterialBinder::BindHole(const Engine::MeshRenderer& renderer, const En
     if (panel) {
         auto mask = material.GetTexture(Contract::BorderMask);
         if (!mask || mask->width == 0) {
-            std::optional<Forms::InternalForms> form;
-            if (mask) form = FormAfter(mask->name, Contract::BorderTexturePrefix);
-            if (!form) form = FormAfter(renderer.Mesh(), Contract::PanelMeshPrefix);
-            mask = form && *form != Forms::InternalForms::None ? _meshes.HoleMaskOf(*form) : nullptr;
+            std::optional<std::string> figure;
+            if (mask) figure = FigureAfter(mask->name, Contract::BorderTexturePrefix, _meshes);
+            if (!figure) figure = FigureAfter(renderer.Mesh(), Contract::PanelMeshPrefix, _meshes);
+            // A form without triangles (None) has no hole.
+            mask = figure ? _meshes.HoleMaskOf(*figure) : nullptr;
         }
         hasHole = BindTexture(0, mask, nullptr, false) != 0 ? 1 : 0;
     }

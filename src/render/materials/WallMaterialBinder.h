@@ -24,7 +24,7 @@ public:
     void Bind(const Engine::MeshRenderer& renderer, const Engine::Material& material, const FrameState& frame) override;
 
 private:
-    // A panel's hole: its mask (made from the form's mesh when the material's has no pixels) and its frame.
+    // A panel's hole: its mask (made from the form's figure mesh when the material's has no pixels) and its frame.
     void BindHole(const Engine::MeshRenderer& renderer, const Engine::Material& material, bool panel);
     // The skin texture and its two colours; a frame reads a shade deeper than its panel.
     void BindSkin(const Engine::Material& material, bool panel);

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-namespace Quillo::Render {
+namespace Quillo::Engine {
 
 struct MeshVertex {
     glm::vec3 position{0.0f};
@@ -28,4 +28,4 @@ struct MeshData {
     glm::vec3 BoundsMax() const;
 };
 
-}  // namespace Quillo::Render
+}  // namespace Quillo::Engine

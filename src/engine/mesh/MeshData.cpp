@@ -1,10 +1,10 @@
-#include "render/MeshData.h"
+#include "engine/mesh/MeshData.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
-namespace Quillo::Render {
+namespace Quillo::Engine {
 
 void MeshData::Append(const MeshData& other, const glm::mat4& transform) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
@@ -48,4 +48,4 @@ glm::vec3 MeshData::BoundsMax() const {
     return high;
 }
 
-}  // namespace Quillo::Render
+}  // namespace Quillo::Engine

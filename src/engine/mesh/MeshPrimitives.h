@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "render/MeshData.h"
+#include "engine/mesh/MeshData.h"
 
-namespace Quillo::Render {
+namespace Quillo::Engine {
 
 class MeshPrimitives {
 public:
@@ -31,4 +31,4 @@ public:
     static std::vector<std::uint32_t> Triangulate(const std::vector<glm::vec2>& outline);
 };
 
-}  // namespace Quillo::Render
+}  // namespace Quillo::Engine

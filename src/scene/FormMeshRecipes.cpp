@@ -1,20 +1,25 @@
-#include "render/FormMeshes.h"
+#include "scene/FormMeshRecipes.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/RenderContract.h"
+#include "engine/mesh/MeshPrimitives.h"
 #include "forms/FigureShapes.h"
-#include "render/MeshPrimitives.h"
 
-namespace Quillo::Render {
+namespace Quillo::SceneSetup {
 
 namespace {
 
+using Engine::MeshData;
+using Engine::MeshVertex;
 using Forms::InternalForms;
-using P = MeshPrimitives;
+using P = Engine::MeshPrimitives;
 using Outline = std::vector<glm::vec2>;
 
 constexpr float Pi = std::numbers::pi_v<float>;
@@ -45,7 +50,7 @@ Outline Star(int points, float outer, float inner) {
 
 }  // namespace
 
-MeshData FormMeshes::Build(InternalForms form) {
+MeshData FormMeshRecipes::Build(InternalForms form) {
     MeshData m;
     switch (form) {
         case InternalForms::None: break;
@@ -198,26 +203,33 @@ MeshData FormMeshes::Build(InternalForms form) {
     return m;
 }
 
-FormMeshes::FormMeshes() {
-    for (std::int32_t value = 1; value <= Forms::InternalFormsMax; ++value)
-        _whole[static_cast<std::size_t>(value)] = Build(static_cast<InternalForms>(value));
+void FormMeshRecipes::AddTo(Engine::MeshCatalogue& catalogue) {
+    namespace Contract = Engine::RenderContract;
+    catalogue.Add(Contract::FigureMeshName(Forms::ToString(InternalForms::None)), MeshData{});
+    for (std::int32_t value = 1; value <= Forms::InternalFormsMax; ++value) {
+        const auto form = static_cast<InternalForms>(value);
+        const std::string name(Forms::ToString(form));
+        const std::string wholeName = Contract::FigureMeshName(name);
+        catalogue.Add(wholeName, Build(form));
+        // One cut serves all the form's shards; each piece is handed over once, as the catalogue keeps it.
+        auto pieces = std::make_shared<std::optional<std::vector<MeshData>>>();
+        const std::size_t count = Forms::FigureShapes::Get(form).size();
+        for (std::size_t shard = 0; shard < count; ++shard)
+            catalogue.AddMade(Contract::ShardMeshName(name, shard),
+                              [pieces, form, wholeName, shard](Engine::MeshCatalogue& meshes) {
+                                  if (!*pieces) *pieces = CutIntoShards(*meshes.Find(wholeName), form);
+                                  return std::move((**pieces)[shard]);
+                              });
+    }
 }
 
-const MeshData& FormMeshes::Whole(InternalForms form) const {
-    const auto value = static_cast<std::int32_t>(form);
-    if (value < 0 || value > Forms::InternalFormsMax) return _whole[0];
-    return _whole[static_cast<std::size_t>(value)];
+std::shared_ptr<Engine::MeshCatalogue> FormMeshRecipes::Catalogue() {
+    auto catalogue = std::make_shared<Engine::MeshCatalogue>();
+    AddTo(*catalogue);
+    return catalogue;
 }
 
-const MeshData* FormMeshes::Shard(InternalForms form, std::size_t shard) {
-    const auto value = static_cast<std::int32_t>(form);
-    if (value <= 0 || value > Forms::InternalFormsMax) return nullptr;
-    auto& pieces = _shards[static_cast<std::size_t>(value)];
-    if (!pieces) pieces = CutIntoShards(Whole(form), form);
-    return shard < pieces->size() ? &(*pieces)[shard] : nullptr;
-}
-
-std::vector<MeshData> FormMeshes::CutIntoShards(const MeshData& whole, InternalForms form) {
+std::vector<MeshData> FormMeshRecipes::CutIntoShards(const MeshData& whole, InternalForms form) {
     const auto boxes = Forms::FigureShapes::Get(form);
     std::vector<MeshData> pieces(boxes.size());
     if (boxes.empty()) return pieces;
@@ -255,4 +267,4 @@ std::vector<MeshData> FormMeshes::CutIntoShards(const MeshData& whole, InternalF
     return pieces;
 }
 
-}  // namespace Quillo::Render
+}  // namespace Quillo::SceneSetup

@@ -1,9 +1,9 @@
-#include "render/MeshPrimitives.h"
+#include "engine/mesh/MeshPrimitives.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace Quillo::Render {
+namespace Quillo::Engine {
 
 namespace {
 
@@ -293,4 +293,4 @@ MeshData MeshPrimitives::ExtrudeRing(const std::vector<glm::vec2>& outer, const 
     return mesh;
 }
 
-}  // namespace Quillo::Render
+}  // namespace Quillo::Engine
