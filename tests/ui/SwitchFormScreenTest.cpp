@@ -1,6 +1,8 @@
 // The form choice: taps and the countdown's random fill make the set, and the grid never hangs when it runs out.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -36,7 +38,9 @@ struct SwitchFormScreenTest : ::testing::Test {
             auto root = std::make_unique<Engine::GameObject>("Item");
             auto& mark = root->CreateChild("Chosen");
             mark.SetActive(false);
-            root->AddComponent<UI::SwitchForm::SwitchFormItem>(UI::SwitchForm::SwitchFormItem::Settings{&mark});
+            UI::SwitchForm::SwitchFormItem::Settings settings;
+            settings.choosenSprite = &mark;
+            root->AddComponent<UI::SwitchForm::SwitchFormItem>(std::move(settings));
             return root;
         }};
     Engine::TemplateOf<UI::Common::PointerDownButton> buttonTemplate{
