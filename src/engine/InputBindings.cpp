@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(LastAction) + 1>
 
 // The default keys of the actions not on the digits, the main one first.
 struct NamedKeys {
-    InputAction action;
+    InputAction action = InputAction::Confirm;
     std::array<std::string_view, 2> keys;
 };
 constexpr std::array<NamedKeys, 12> NamedDefaults{{

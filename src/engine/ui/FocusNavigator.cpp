@@ -44,24 +44,28 @@ void FocusNavigator::SetRoot(GameObject* root) {
     PlaceFrame();
 }
 
+bool FocusNavigator::IsFocusable(const Button& button) const {
+    if (!button.IsInteractable() || !button.GetGameObject().GetComponent<RectTransform>()) return false;
+    const GameObject* root = _root.Get();
+    for (const GameObject* object = &button.GetGameObject(); object; object = object->Parent())
+        if (object == root) return true;
+    return false;
+}
+
 std::vector<Button*> FocusNavigator::Focusables() const {
     const GameObject* root = _root.Get();
     if (!root || !root->ActiveInHierarchy()) return {};
     std::vector<Button*> buttons = root->GetComponentsInChildren<Button>();
-    std::erase_if(buttons, [](const Button* button) {
-        return !button->IsInteractable() || !button->GetGameObject().GetComponent<RectTransform>();
-    });
-    return ReadingOrder(std::move(buttons));
+    std::erase_if(buttons, [this](const Button* button) { return !IsFocusable(*button); });
+    return ReadingOrder(buttons);
 }
 
 Button* FocusNavigator::Focused() const {
     Button* focused = _focused.Get();
-    if (!focused) return nullptr;
-    const auto focusables = Focusables();
-    return std::find(focusables.begin(), focusables.end(), focused) != focusables.end() ? focused : nullptr;
+    return focused && IsFocusable(*focused) ? focused : nullptr;
 }
 
-std::vector<Button*> FocusNavigator::ReadingOrder(std::vector<Button*> buttons) {
+std::vector<Button*> FocusNavigator::ReadingOrder(const std::vector<Button*>& buttons) {
     struct Placed {
         Button* button;
         UiRect rect;

@@ -23,8 +23,8 @@ public:
 
     struct Settings {
         glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
-        float thickness = 8.0f;  // canvas units
-        float margin = 10.0f;    // how far the frame stands outside the control
+        float thickness = 12.0f;  // canvas units
+        float margin = 12.0f;     // how far the frame stands outside the control
     };
 
     FocusNavigator() = default;
@@ -52,13 +52,15 @@ public:
 
     // Sorts buttons into reading order by their canvas rectangles: a button starts a new row when its centre is
     // below the bottom of the row's first button.
-    static std::vector<Button*> ReadingOrder(std::vector<Button*> buttons);
+    static std::vector<Button*> ReadingOrder(const std::vector<Button*>& buttons);
 
 protected:
     void Awake() override;
     void LateUpdate() override;
 
 private:
+    // Under the root, interactable and placed on the canvas.
+    bool IsFocusable(const Button& button) const;
     bool Step(int offset);
     void PlaceFrame();
 

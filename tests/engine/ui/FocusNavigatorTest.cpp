@@ -97,10 +97,11 @@ TEST_F(FocusNavigatorTest, TheFrameOutlinesTheFocusedControlAndGoesWithTheFocus)
     ASSERT_TRUE(Outline().ActiveSelf());
     const UiRect rect = frame->GetComponent<RectTransform>()->CanvasRect();
     const UiRect target = a->GetGameObject().GetComponent<RectTransform>()->CanvasRect();
-    EXPECT_NEAR(rect.min.x, target.min.x - 10.0f, 0.01f);
-    EXPECT_NEAR(rect.min.y, target.min.y - 10.0f, 0.01f);
-    EXPECT_NEAR(rect.max.x, target.max.x + 10.0f, 0.01f);
-    EXPECT_NEAR(rect.max.y, target.max.y + 10.0f, 0.01f);
+    const float margin = FocusNavigator::Settings{}.margin;
+    EXPECT_NEAR(rect.min.x, target.min.x - margin, 0.01f);
+    EXPECT_NEAR(rect.min.y, target.min.y - margin, 0.01f);
+    EXPECT_NEAR(rect.max.x, target.max.x + margin, 0.01f);
+    EXPECT_NEAR(rect.max.y, target.max.y + margin, 0.01f);
     // Drawn: its four bars are among the canvas's visible graphics, after the panel's.
     canvas->Layout();
     int bars = 0;
