@@ -98,12 +98,17 @@ TEST_F(KeyboardControlsTest, SpacePressesTheFocusedControlAndThePanelsMainOneWit
     EXPECT_EQ(pressed, "progress back play ");
 }
 
-TEST_F(KeyboardControlsTest, FocusNeverCrossesIntoAnotherPanel) {
+TEST_F(KeyboardControlsTest, FocusStaysOnItsPanelAndEveryPanelChangeClearsIt) {
     EXPECT_TRUE(keyboard->Press("l"));
     EXPECT_TRUE(keyboard->Press("tab"));
     EXPECT_EQ(focus->Focused(), back);
     EXPECT_FALSE(keyboard->Press("right")) << "nothing that way on the progress panel";
-    // A panel changed behind the keyboard's back (no key pressed) still leaves no focus on the next key.
+    // Panels changed without a key (by the game or the mouse) clear the focus too, even on coming back.
+    switcher->ChangeOnMenu();
+    EXPECT_EQ(focus->Focused(), nullptr);
+    EXPECT_TRUE(keyboard->Press("tab"));
+    EXPECT_EQ(focus->Focused(), play);
+    switcher->ChangeOnProgress();
     switcher->ChangeOnMenu();
     EXPECT_EQ(focus->Focused(), nullptr);
     EXPECT_TRUE(keyboard->Press("space"));
