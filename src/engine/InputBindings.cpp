@@ -11,14 +11,37 @@
 namespace Quillo::Engine {
 namespace {
 
-constexpr InputAction LastAction = InputAction::ToggleFullscreen;
+constexpr InputAction LastAction = InputAction::FocusRight;
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(LastAction) + 1> ActionNames{
-    "FORM_BUTTON_1", "FORM_BUTTON_2", "FORM_BUTTON_3", "FORM_BUTTON_4",
-    "CONFIRM",       "PAUSE",         "PICK_1",        "PICK_2",
-    "PICK_3",        "PICK_4",        "PICK_5",        "PICK_6",
-    "PICK_7",        "PICK_8",        "PICK_9",        "TOGGLE_FULLSCREEN",
+    "FORM_BUTTON_1",  "FORM_BUTTON_2",   "FORM_BUTTON_3", "FORM_BUTTON_4",
+    "CONFIRM",        "PAUSE",           "PICK_1",        "PICK_2",
+    "PICK_3",         "PICK_4",          "PICK_5",        "PICK_6",
+    "PICK_7",         "PICK_8",          "PICK_9",        "TOGGLE_FULLSCREEN",
+    "OPEN_PROGRESS",  "OPEN_COLLECTION", "BACK",          "FOCUS_NEXT",
+    "FOCUS_PREVIOUS", "FOCUS_UP",        "FOCUS_DOWN",    "FOCUS_LEFT",
+    "FOCUS_RIGHT",
 };
+
+// The default keys of the actions not on the digits, the main one first.
+struct NamedKeys {
+    InputAction action = InputAction::Confirm;
+    std::array<std::string_view, 2> keys;
+};
+constexpr std::array<NamedKeys, 12> NamedDefaults{{
+    {InputAction::Confirm, {"space", "return"}},
+    {InputAction::Pause, {"escape", "p"}},
+    {InputAction::ToggleFullscreen, {"f11", "alt+return"}},
+    {InputAction::OpenProgress, {"l", {}}},
+    {InputAction::OpenCollection, {"c", {}}},
+    {InputAction::Back, {"escape", {}}},
+    {InputAction::FocusNext, {"tab", {}}},
+    {InputAction::FocusPrevious, {"shift+tab", {}}},
+    {InputAction::FocusUp, {"up", {}}},
+    {InputAction::FocusDown, {"down", {}}},
+    {InputAction::FocusLeft, {"left", {}}},
+    {InputAction::FocusRight, {"right", {}}},
+}};
 
 // Key names are the platform's lower-case ones; a stored "Q" means the same key as "q".
 std::string LowerCase(std::string text) {
@@ -34,11 +57,9 @@ std::string FirstDefaultKey(InputAction action) {
         return std::to_string(index - static_cast<int>(InputAction::FormButton1) + 1);
     if (action >= InputAction::Pick1 && action <= InputAction::Pick9)
         return std::to_string(index - static_cast<int>(InputAction::Pick1) + 1);
-    switch (action) {
-        case InputAction::Confirm: return "space";
-        case InputAction::Pause: return "escape";
-        default: return "f11";
-    }
+    for (const auto& named : NamedDefaults)
+        if (named.action == action) return std::string(named.keys[0]);
+    return {};
 }
 
 }  // namespace
@@ -49,12 +70,9 @@ InputBindings InputBindings::Defaults() {
         bindings.Bind(std::to_string(i + 1), static_cast<InputAction>(static_cast<int>(InputAction::FormButton1) + i));
     for (int i = 0; i < 9; ++i)
         bindings.Bind(std::to_string(i + 1), static_cast<InputAction>(static_cast<int>(InputAction::Pick1) + i));
-    bindings.Bind("space", InputAction::Confirm);
-    bindings.Bind("return", InputAction::Confirm);
-    bindings.Bind("escape", InputAction::Pause);
-    bindings.Bind("p", InputAction::Pause);
-    bindings.Bind("f11", InputAction::ToggleFullscreen);
-    bindings.Bind("alt+return", InputAction::ToggleFullscreen);
+    for (const auto& named : NamedDefaults)
+        for (const std::string_view key : named.keys)
+            if (!key.empty()) bindings.Bind(std::string(key), named.action);
     return bindings;
 }
 

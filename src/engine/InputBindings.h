@@ -28,6 +28,15 @@ enum class InputAction {
     Pick8,
     Pick9,
     ToggleFullscreen,
+    OpenProgress,  // from the menu
+    OpenCollection,
+    Back,       // leave a panel opened from the menu
+    FocusNext,  // move the keyboard focus between the visible panel's controls
+    FocusPrevious,
+    FocusUp,
+    FocusDown,
+    FocusLeft,
+    FocusRight,
 };
 
 class InputBindings {
@@ -37,13 +46,13 @@ public:
     using Table = std::multimap<std::string, InputAction>;
 
     // Digits 1-4 the form buttons, 1-9 the choices, Space/Enter confirm, Escape/P pause, F11 and Alt+Enter
-    // fullscreen.
+    // fullscreen, L progress, C collection, Escape back, Tab/Shift+Tab and the arrows the focus.
     static InputBindings Defaults();
     // The defaults with every action the store rebinds moved to its stored key: the preference
     // "KEY_<ACTION>" holds the key's name (for example "KEY_FORM_BUTTON_1": "q").
     static InputBindings Load(const PreferenceStore& store);
 
-    // The action's name in the preferences: "FORM_BUTTON_1", "CONFIRM", "PICK_9", "TOGGLE_FULLSCREEN"...
+    // The action's name in the preferences: "FORM_BUTTON_1", "CONFIRM", "PICK_9", "OPEN_PROGRESS"...
     static std::string_view ActionName(InputAction action);
     // "KEY_" and the action's name.
     static std::string PreferenceKey(InputAction action);

@@ -183,6 +183,22 @@ TEST_F(WholeGameTest, AKeyReboundInThePreferencesPressesItsFormButtonAndTheDefau
     EXPECT_EQ(preferences.value("SOUND_ON", -1), 1) << preferences.dump();
 }
 
+TEST_F(WholeGameTest, TheMenuKeysOpenProgressAndCollectionAndEscapeComesBack) {
+    int exitCode = -1;
+    const std::string out = Run("--auto --walls 2 --trace --press \"0.5:l 1:esc 1.5:c 2:esc 2.5:space\"", &exitCode);
+    ASSERT_EQ(exitCode, 0) << out;
+    bool timesInOrder = false;
+    const auto events = Events(out, &timesInOrder);
+    int at = -1;
+    for (const char* event :
+         {"screen Menu", "screen Progress", "screen Menu", "screen Collection", "screen Menu", "run Started"}) {
+        const int found = Find(events, event, at + 1);
+        ASSERT_GE(found, 0) << "no \"" << event << "\" after event " << at << " in\n" << out;
+        at = found;
+    }
+    EXPECT_EQ(Find(events, "run Started", 0), at) << "the panels' keys started no run\n" << out;
+}
+
 TEST_F(WholeGameTest, TheRandomSwitchKeepsTheChoiceScreenAway) {
     int exitCode = -1;
     const std::string out = Run("--auto --walls 6 --random-switch --trace", &exitCode);

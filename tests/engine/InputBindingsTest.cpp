@@ -62,6 +62,58 @@ TEST(InputBindingsTest, TheMainKeyIsTheFirstDefaultWhileItStaysBound) {
     EXPECT_EQ(bindings.MainKey(InputAction::Confirm), std::nullopt);
 }
 
+TEST(InputBindingsTest, TheMenuBackAndFocusActionsHaveTheirKeysAndNames) {
+    const InputBindings bindings = InputBindings::Defaults();
+    const struct {
+        InputAction action;
+        const char* key;
+        const char* name;
+    } cases[] = {
+        {InputAction::OpenProgress, "l", "OPEN_PROGRESS"},
+        {InputAction::OpenCollection, "c", "OPEN_COLLECTION"},
+        {InputAction::Back, "escape", "BACK"},
+        {InputAction::FocusNext, "tab", "FOCUS_NEXT"},
+        {InputAction::FocusPrevious, "shift+tab", "FOCUS_PREVIOUS"},
+        {InputAction::FocusUp, "up", "FOCUS_UP"},
+        {InputAction::FocusDown, "down", "FOCUS_DOWN"},
+        {InputAction::FocusLeft, "left", "FOCUS_LEFT"},
+        {InputAction::FocusRight, "right", "FOCUS_RIGHT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(bindings.Triggers(c.key, c.action)) << c.name;
+        EXPECT_EQ(bindings.MainKey(c.action), c.key) << c.name;
+        EXPECT_EQ(InputBindings::ActionName(c.action), c.name);
+    }
+    // Shift+Tab goes back; plain Tab never does.
+    KeyEvent shiftTab{"tab"};
+    shiftTab.shift = true;
+    EXPECT_TRUE(bindings.Triggers(shiftTab, InputAction::FocusPrevious));
+    EXPECT_FALSE(bindings.Triggers(KeyEvent{"tab"}, InputAction::FocusPrevious));
+}
+
+TEST(InputBindingsTest, NoDefaultKeyServesTwoActionsExceptOnDifferentPanels) {
+    // The digits press form buttons in a run and pick choices on the choice screen; Escape pauses a run and
+    // leaves a panel opened from the menu. Every other key has one action, and m and o stay free.
+    const auto shared = [](const std::string& key, InputAction a, InputAction b) {
+        const bool digit = key.size() == 1 && key[0] >= '1' && key[0] <= '9';
+        const auto isFormButton = [](InputAction x) {
+            return x >= InputAction::FormButton1 && x <= InputAction::FormButton4;
+        };
+        const auto isPick = [](InputAction x) { return x >= InputAction::Pick1 && x <= InputAction::Pick9; };
+        if (digit && ((isFormButton(a) && isPick(b)) || (isPick(a) && isFormButton(b)))) return true;
+        return key == "escape" && ((a == InputAction::Pause && b == InputAction::Back) ||
+                                   (a == InputAction::Back && b == InputAction::Pause));
+    };
+    const InputBindings defaults = InputBindings::Defaults();
+    const auto& entries = defaults.Entries();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        for (auto other = std::next(it); other != entries.end() && other->first == it->first; ++other)
+            EXPECT_TRUE(shared(it->first, it->second, other->second))
+                << it->first << " serves " << InputBindings::ActionName(it->second) << " and "
+                << InputBindings::ActionName(other->second);
+    for (const char* key : {"m", "o"}) EXPECT_EQ(entries.count(key), 0u) << key;
+}
+
 class InputBindingsPreferences : public ::testing::Test {
 protected:
     InputBindingsPreferences()
@@ -115,6 +167,23 @@ TEST_F(InputBindingsPreferences, SavingStoresTheRebindingsAndClearsWhatIsBackToD
     EXPECT_FALSE(store.HasKey("KEY_PICK_1"));
     EXPECT_EQ(store.GetInt("SOUND_ON", -1), 0);
     EXPECT_EQ(InputBindings::Load(PreferenceStore(dir / "preferences.json")).Entries(), bindings.Entries());
+}
+
+TEST_F(InputBindingsPreferences, TheMenuKeysRebindAndSaveLikeTheOthers) {
+    ASSERT_TRUE(store.SetString("KEY_OPEN_PROGRESS", "K"));
+    InputBindings bindings = InputBindings::Load(store);
+    EXPECT_TRUE(bindings.Triggers("k", InputAction::OpenProgress));
+    EXPECT_FALSE(bindings.Triggers("l", InputAction::OpenProgress));
+    EXPECT_TRUE(bindings.Triggers("c", InputAction::OpenCollection));
+
+    bindings.Rebind(InputAction::Back, "backspace");
+    ASSERT_TRUE(bindings.Save(store));
+    EXPECT_EQ(store.GetString("KEY_BACK"), "backspace");
+    EXPECT_FALSE(store.HasKey("KEY_OPEN_COLLECTION"));
+    const InputBindings loaded = InputBindings::Load(PreferenceStore(dir / "preferences.json"));
+    EXPECT_EQ(loaded.Entries(), bindings.Entries());
+    EXPECT_TRUE(loaded.Triggers("escape", InputAction::Pause)) << "pause keeps Escape";
+    EXPECT_FALSE(loaded.Triggers("escape", InputAction::Back));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "forms/InternalFormData.h"
 #include "forms/SessionFormsSettings.h"
@@ -224,6 +225,10 @@ void BindKeys(const Panels& panels, const ScreensHandles& screens) {
     keyboard.Bind(UIScreens::GameOver, InputAction::Confirm, PressOf(panels.gameOver.restart));
     keyboard.Bind(UIScreens::Progress, InputAction::Confirm, PressOf(panels.progressBack));
     keyboard.Bind(UIScreens::Collection, InputAction::Confirm, PressOf(panels.collectionBack));
+    keyboard.Bind(UIScreens::Menu, InputAction::OpenProgress, PressOf(panels.menu.progress));
+    keyboard.Bind(UIScreens::Menu, InputAction::OpenCollection, PressOf(panels.menu.collection));
+    keyboard.Bind(UIScreens::Progress, InputAction::Back, PressOf(panels.progressBack));
+    keyboard.Bind(UIScreens::Collection, InputAction::Back, PressOf(panels.collectionBack));
     keyboard.Bind(UIScreens::GamePlay, InputAction::Pause, PressOf(panels.hud.pause));
     keyboard.Bind(UIScreens::Pause, InputAction::Pause, PressOf(panels.pause.resume));
 
@@ -288,8 +293,12 @@ ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, co
     screens.switcher = &layout.ui.AddComponent<UI::UIScreenSwitcher>(panels.roots);
     InstallControls(context, panels, screens);
     BindControls(context, panels, screens);
+    // The focus frame is the canvas's last child, so it is drawn over every panel.
+    Engine::Ui::FocusNavigator::Settings frame;
+    frame.color = context.theme.text;
+    auto& focus = canvas.CreateChild("FocusFrame").AddComponent<Engine::Ui::FocusNavigator>(frame);
     screens.keyboard =
-        &layout.ui.AddComponent<UI::Common::KeyboardControls>(screens.switcher, &events, options.keyBindings);
+        &layout.ui.AddComponent<UI::Common::KeyboardControls>(screens.switcher, &events, options.keyBindings, &focus);
     BindKeys(panels, screens);
 
     sounds.buttonsRoot = screens.canvas;
