@@ -25,7 +25,8 @@ namespace {
 constexpr float ItemWidth = 360.0f;
 constexpr float ItemHeight = 1000.0f;
 constexpr float BadgeColumn = 160.0f;
-constexpr float BadgeY = -520.0f;
+constexpr float BadgeY = -620.0f;
+constexpr float PictureY = -230.0f;
 // The canvas is always 1080 units wide; the strip's padding puts the first badge in the middle.
 constexpr float ViewWidth = 1080.0f;
 
@@ -40,16 +41,18 @@ Engine::TemplateOf<OneLevelItem> MakeOneLevelItemTemplate(const Build::Theme& th
             const float centre = BadgeColumn / 2.0f;
             OneLevelItem::Settings settings;
 
-            auto& frame = Place(*root, "Frame", {0.0f, 1.0f}, {centre, -170.0f}, {250.0f, 250.0f}).GetGameObject();
-            Build::Fill(frame, theme.button).SetRaycastTarget(false);
+            auto& frame = Place(*root, "Frame", {0.0f, 1.0f}, {centre, PictureY}, {290.0f, 290.0f}).GetGameObject();
+            // A light backing, so that a dark silhouette still reads against the shade.
+            Build::Fill(frame, {1.0f, 1.0f, 1.0f, 0.14f}).SetRaycastTarget(false);
             settings.commonSprite = &frame;
-            auto& picture = Place(*root, "Picture", {0.0f, 1.0f}, {centre, -170.0f}, {210.0f, 210.0f}).GetGameObject();
+            auto& picture = Place(*root, "Picture", {0.0f, 1.0f}, {centre, PictureY}, {250.0f, 250.0f}).GetGameObject();
             settings.rewardSprite3D = &Build::Fill(picture, glm::vec4(1.0f));
             settings.rewardSprite3D->SetRaycastTarget(false);
-            auto& icon = Place(*root, "Icon", {0.0f, 1.0f}, {centre - 90.0f, -80.0f}, {64.0f, 64.0f}).GetGameObject();
+            auto& icon = Place(*root, "Icon", {0.0f, 1.0f}, {centre - 108.0f, PictureY + 108.0f}, {64.0f, 64.0f})
+                             .GetGameObject();
             settings.rewardSprite2D = &Build::Fill(icon, glm::vec4(1.0f));
             settings.rewardSprite2D->SetRaycastTarget(false);
-            auto& name = Place(*root, "Name", {0.0f, 1.0f}, {centre, -350.0f}, {340.0f, 110.0f}).GetGameObject();
+            auto& name = Place(*root, "Name", {0.0f, 1.0f}, {centre, -440.0f}, {340.0f, 110.0f}).GetGameObject();
             settings.rewardName = &Build::Label(name, "", 42.0f, theme.text);
 
             auto& badge = Place(*root, "Level", {0.0f, 1.0f}, {centre, BadgeY}, {150.0f, 150.0f}).GetGameObject();
