@@ -1,7 +1,9 @@
 // The cost of the UI of one frame: a full screen of about 60 widgets laid out, hit by the pointer and drawn.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "progression/ColorPalletePicker.h"
+#include "progression/LevelData.h"
+#include "progression/RewardData.h"
+#include "ui/progress/ProgressBarContainer.h"
+#include "ui/progress/ProgressPanel.h"
 
 namespace {
 
@@ -125,6 +132,105 @@ void BM_UiFrame(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(list.commands.size());
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A palette record standing in for every level's reward, with a picture.
+class BenchReward : public Quillo::Rewards::IReward {
+public:
+    BenchReward(int level, std::shared_ptr<const Texture> picture)
+        : _level(level), _name("REWARD " + std::to_string(level)), _picture(std::move(picture)) {}
+    Quillo::Rewards::RewardType RewardType() const override { return Quillo::Rewards::RewardType::ColorPallete; }
+    std::int32_t OpeningLevel() const override { return _level; }
+    const std::shared_ptr<const Texture>& Icon() const override { return _picture; }
+    const std::shared_ptr<const Texture>& Icon3D() const override { return _picture; }
+    const std::string& Name() const override { return _name; }
+
+private:
+    int _level;
+    std::string _name;
+    std::shared_ptr<const Texture> _picture;
+};
+
+// The progress panel with a ladder of 41 levels, each with a rewarded picture, shown.
+struct ProgressScreen {
+    static constexpr int Levels = 41;
+    Scene scene;
+    EventSystem* events = nullptr;
+    Quillo::UI::Progress::ProgressPanel panel;
+    std::vector<std::unique_ptr<BenchReward>> rewards;
+
+    ProgressScreen() {
+        auto picture = std::make_shared<Texture>();
+        picture->width = picture->height = 1;
+        picture->rgba = {255, 255, 255, 255};
+        std::vector<const Quillo::Rewards::IReward*> records;
+        for (int level = 1; level < Levels; ++level) {
+            rewards.push_back(std::make_unique<BenchReward>(level, picture));
+            records.push_back(rewards.back().get());
+        }
+        scene.Load([&](Scene& s) {
+            auto& data = s.CreateObject("Progression");
+            auto& levels = data.AddComponent<Quillo::Levels::LevelData>();
+            std::vector<Quillo::Levels::LevelInfo> table;
+            for (int level = 0; level < Levels; ++level) table.emplace_back(level, level == 0 ? 0 : 100);
+            levels.SetLevelInfos(table);
+            auto& rewardData = data.AddComponent<Quillo::Rewards::RewardData>();
+            rewardData.SetLevelData(&levels);
+            rewardData.SetColorPalleteRewards(records);
+            auto& picker = data.AddComponent<Quillo::Colors::ColorPalletePicker>();
+            GameObject& root = s.CreateObject("UI");
+            events = &root.AddComponent<EventSystem>();
+            GameObject& canvasObject = root.CreateChild("Canvas");
+            canvasObject.AddComponent<RectTransform>();
+            canvasObject.AddComponent<Canvas>();
+            auto& panelRect = canvasObject.CreateChild("ProgressPanel").AddComponent<RectTransform>();
+            panelRect.StretchToParent();
+            panel = Quillo::UI::Progress::BuildProgressPanel(panelRect.GetGameObject(), {&levels, &rewardData, &picker},
+                                                             Quillo::UI::Build::Theme{});
+        });
+        scene.Tick(1.0f / 60.0f);
+    }
+};
+
+void BM_ProgressPanelFrame(benchmark::State& state) {
+    ProgressScreen screen;
+    UiDrawList list;
+    screen.events->BuildDrawList(list);
+    std::size_t widgets = 0;
+    for (Canvas* canvas : screen.events->Canvases()) widgets = canvas->VisibleGraphics().size();
+    float x = 300.0f;
+    for (auto _ : state) {
+        // A finger dragging the strip sideways, then the frame's draw list.
+        PointerEvent event;
+        event.position = {x, 1000.0f};
+        screen.scene.Input().Push(event);
+        event.phase = PointerPhase::Move;
+        event.position.x += 30.0f;
+        screen.scene.Input().Push(event);
+        event.position.x += 30.0f;
+        screen.scene.Input().Push(event);
+        event.phase = PointerPhase::Up;
+        screen.scene.Input().Push(event);
+        screen.events->ProcessInput();
+        screen.events->BuildDrawList(list);
+        benchmark::DoNotOptimize(list.vertices.data());
+        x = x > 700.0f ? 300.0f : x + 11.0f;
+    }
+    state.counters["items"] = static_cast<double>(screen.panel.container->LevelItemsCount());
+    state.counters["widgets"] = static_cast<double>(widgets);
+    state.counters["vertices"] = static_cast<double>(list.vertices.size());
+}
+BENCHMARK(BM_ProgressPanelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// One rebuild of the 41 items, with the end of frame that removes the old ones.
+void BM_ProgressRebuild(benchmark::State& state) {
+    ProgressScreen screen;
+    for (auto _ : state) {
+        screen.panel.container->Rebuild();
+        screen.scene.Tick(1.0f / 60.0f);
+    }
+    state.counters["items"] = static_cast<double>(screen.panel.container->LevelItemsCount());
+}
+BENCHMARK(BM_ProgressRebuild)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -35,6 +35,7 @@
 #include "ui/gameover/GameOverPanel.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
+#include "ui/progress/ProgressPanel.h"
 #include "ui/switchform/SwitchFormItem.h"
 #include "ui/switchform/SwitchFormPanel.h"
 #include "ui/switchform/SwitchFormScreen.h"
@@ -128,7 +129,11 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     panels.pause = UI::BuildPausePanel(*roots.pause, context.theme);
     panels.gameOver = UI::GameOver::BuildGameOverPanel(*roots.gameOver, installed.session.pointsCounter,
                                                        context.options.stores.saveData, context.theme);
-    panels.progressBack = &UI::Common::BuildPlaceholderPanel(*roots.progress, "PROGRESS", context.theme);
+    UI::Progress::ProgressPanelInputs progressInputs;
+    progressInputs.levelData = installed.progression.levelData;
+    progressInputs.rewardData = installed.progression.rewardData;
+    progressInputs.colorPalletePicker = installed.progression.palettePicker;
+    panels.progressBack = UI::Progress::BuildProgressPanel(*roots.progress, progressInputs, context.theme).back;
     panels.collectionBack = &UI::Common::BuildPlaceholderPanel(*roots.collection, "COLLECTION", context.theme);
 
     UI::SwitchForm::SwitchFormPanelInputs choiceInputs;
