@@ -11,13 +11,14 @@
 namespace Quillo::Engine {
 namespace {
 
-constexpr InputAction LastAction = InputAction::ToggleFullscreen;
+constexpr InputAction LastAction = InputAction::OpenMissions;
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(LastAction) + 1> ActionNames{
     "FORM_BUTTON_1", "FORM_BUTTON_2", "FORM_BUTTON_3", "FORM_BUTTON_4",
     "CONFIRM",       "PAUSE",         "PICK_1",        "PICK_2",
     "PICK_3",        "PICK_4",        "PICK_5",        "PICK_6",
     "PICK_7",        "PICK_8",        "PICK_9",        "TOGGLE_FULLSCREEN",
+    "OPEN_MISSIONS",
 };
 
 // Key names are the platform's lower-case ones; a stored "Q" means the same key as "q".
@@ -37,6 +38,7 @@ std::string FirstDefaultKey(InputAction action) {
     switch (action) {
         case InputAction::Confirm: return "space";
         case InputAction::Pause: return "escape";
+        case InputAction::OpenMissions: return "m";
         default: return "f11";
     }
 }
@@ -55,6 +57,7 @@ InputBindings InputBindings::Defaults() {
     bindings.Bind("p", InputAction::Pause);
     bindings.Bind("f11", InputAction::ToggleFullscreen);
     bindings.Bind("alt+return", InputAction::ToggleFullscreen);
+    bindings.Bind("m", InputAction::OpenMissions);
     return bindings;
 }
 

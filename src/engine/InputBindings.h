@@ -28,6 +28,7 @@ enum class InputAction {
     Pick8,
     Pick9,
     ToggleFullscreen,
+    OpenMissions,  // the missions list, from the menu
 };
 
 class InputBindings {
@@ -37,7 +38,7 @@ public:
     using Table = std::multimap<std::string, InputAction>;
 
     // Digits 1-4 the form buttons, 1-9 the choices, Space/Enter confirm, Escape/P pause, F11 and Alt+Enter
-    // fullscreen.
+    // fullscreen, M the missions.
     static InputBindings Defaults();
     // The defaults with every action the store rebinds moved to its stored key: the preference
     // "KEY_<ACTION>" holds the key's name (for example "KEY_FORM_BUTTON_1": "q").
