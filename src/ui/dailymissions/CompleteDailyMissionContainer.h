@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Event.h"

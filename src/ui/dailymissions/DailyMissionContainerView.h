@@ -1,6 +1,7 @@
 // The missions list: one row per live mission in the container's order, refilled every frame while shown.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -30,7 +31,7 @@ public:
         Engine::Ref<Engine::Ui::Image> lock;
     };
     DailyMissionItem() = default;
-    explicit DailyMissionItem(Settings settings) : _settings(settings) {}
+    explicit DailyMissionItem(Settings settings) : _settings(std::move(settings)) {}
 
     // The text keeps its "<form>" markup until drawn; the form name takes formColor's red, green and blue.
     void SetDescription(std::string description, glm::vec4 formColor);
