@@ -13,6 +13,7 @@
 #include "cameras/extensions/EnumExtensions.h"
 #include "content/ContentError.h"
 #include "session/StartSessionAnimatorNames.h"
+#include "ui/dailymissions/CompleteDailyMissionAnimatorNames.h"
 #include "ui/gameplay/GameplayAnimatorNames.h"
 #include "ui/switchform/SwitchFormAnimatorNames.h"
 
@@ -80,6 +81,9 @@ std::vector<ControllerNeeds> MakeGameNeeds() {
 
     ControllerNeeds missionPopup;
     missionPopup.controller = "CompleteDailyMission";
+    missionPopup.parameters = {
+        {UI::DailyMissions::CompleteDailyMissionAnimatorNames::AppearanceTrigger, ParameterType::Trigger}};
+    missionPopup.states = {UI::DailyMissions::CompleteDailyMissionAnimatorNames::AppearanceState};
     all.push_back(std::move(missionPopup));
     return all;
 }

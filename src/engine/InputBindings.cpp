@@ -11,7 +11,7 @@
 namespace Quillo::Engine {
 namespace {
 
-constexpr InputAction LastAction = InputAction::FocusRight;
+constexpr InputAction LastAction = InputAction::OpenMissions;
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(LastAction) + 1> ActionNames{
     "FORM_BUTTON_1",  "FORM_BUTTON_2",   "FORM_BUTTON_3", "FORM_BUTTON_4",
@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(LastAction) + 1>
     "PICK_7",         "PICK_8",          "PICK_9",        "TOGGLE_FULLSCREEN",
     "OPEN_PROGRESS",  "OPEN_COLLECTION", "BACK",          "FOCUS_NEXT",
     "FOCUS_PREVIOUS", "FOCUS_UP",        "FOCUS_DOWN",    "FOCUS_LEFT",
-    "FOCUS_RIGHT",
+    "FOCUS_RIGHT",    "OPEN_MISSIONS",
 };
 
 // The default keys of the actions not on the digits, the main one first.
@@ -28,7 +28,7 @@ struct NamedKeys {
     InputAction action = InputAction::Confirm;
     std::array<std::string_view, 2> keys;
 };
-constexpr std::array<NamedKeys, 12> NamedDefaults{{
+constexpr std::array<NamedKeys, 13> NamedDefaults{{
     {InputAction::Confirm, {"space", "return"}},
     {InputAction::Pause, {"escape", "p"}},
     {InputAction::ToggleFullscreen, {"f11", "alt+return"}},
@@ -41,6 +41,7 @@ constexpr std::array<NamedKeys, 12> NamedDefaults{{
     {InputAction::FocusDown, {"down", {}}},
     {InputAction::FocusLeft, {"left", {}}},
     {InputAction::FocusRight, {"right", {}}},
+    {InputAction::OpenMissions, {"m", {}}},
 }};
 
 // Key names are the platform's lower-case ones; a stored "Q" means the same key as "q".

@@ -37,6 +37,7 @@ enum class InputAction {
     FocusDown,
     FocusLeft,
     FocusRight,
+    OpenMissions,  // the missions list, from the menu
 };
 
 class InputBindings {
@@ -46,7 +47,7 @@ public:
     using Table = std::multimap<std::string, InputAction>;
 
     // Digits 1-4 the form buttons, 1-9 the choices, Space/Enter confirm, Escape/P pause, F11 and Alt+Enter
-    // fullscreen, L progress, C collection, Escape back, Tab/Shift+Tab and the arrows the focus.
+    // fullscreen, L progress, C collection, M the missions, Escape back, Tab/Shift+Tab and the arrows the focus.
     static InputBindings Defaults();
     // The defaults with every action the store rebinds moved to its stored key: the preference
     // "KEY_<ACTION>" holds the key's name (for example "KEY_FORM_BUTTON_1": "q").

@@ -30,10 +30,13 @@ MenuPanel BuildMenuPanel(Engine::GameObject& panel, const MenuPanelInputs& input
 
     menu.play = &Build::LabelButton(panel, "Play", "PLAY", {0.5f, 0.0f}, {0.0f, 620.0f}, {640.0f, 230.0f}, theme.accent,
                                     theme, 110.0f);
-    menu.progress = &Build::LabelButton(panel, "Progress", "PROGRESS", {0.5f, 0.0f}, {-250.0f, 340.0f},
-                                        {460.0f, 170.0f}, theme.button, theme, 56.0f);
-    menu.collection = &Build::LabelButton(panel, "Collection", "COLLECTION", {0.5f, 0.0f}, {250.0f, 340.0f},
-                                          {460.0f, 170.0f}, theme.button, theme, 56.0f);
+    // The three secondary screens share one row under PLAY.
+    menu.progress = &Build::LabelButton(panel, "Progress", "PROGRESS", {0.5f, 0.0f}, {-350.0f, 340.0f},
+                                        {340.0f, 170.0f}, theme.button, theme, 44.0f);
+    menu.collection = &Build::LabelButton(panel, "Collection", "COLLECTION", {0.5f, 0.0f}, {350.0f, 340.0f},
+                                          {340.0f, 170.0f}, theme.button, theme, 44.0f);
+    menu.missions = &Build::LabelButton(panel, "Missions", "MISSIONS", {0.5f, 0.0f}, {0.0f, 340.0f}, {340.0f, 170.0f},
+                                        theme.button, theme, 44.0f);
 
     auto& soundObject = Place(panel, "Sound", {1.0f, 1.0f}, {-120.0f, -120.0f}, {160.0f, 160.0f}).GetGameObject();
     Build::Fill(soundObject, theme.button);

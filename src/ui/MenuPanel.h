@@ -1,4 +1,4 @@
-// The menu panel: the title, level and experience, play, progress, collection, the sound toggle and the version.
+// The menu panel: the title, level and experience, play, missions, progress, collection, the sound toggle and the version.
 #pragma once
 
 #include <vector>
@@ -35,6 +35,7 @@ struct MenuPanelInputs {
 
 struct MenuPanel {
     Engine::Ui::Button* play = nullptr;
+    Engine::Ui::Button* missions = nullptr;
     Engine::Ui::Button* progress = nullptr;
     Engine::Ui::Button* collection = nullptr;
     Engine::Ui::Button* sound = nullptr;

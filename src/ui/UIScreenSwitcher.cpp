@@ -85,6 +85,11 @@ void UIScreenSwitcher::ChangeOnCollection() {
 
 void UIScreenSwitcher::ChangeOnSwitchForm() { ChangeUIScreen(UIScreens::SwitchForm); }
 
+void UIScreenSwitcher::ChangeOnMissions() {
+    SetFigureActive(false);
+    ChangeUIScreen(UIScreens::Missions);
+}
+
 void UIScreenSwitcher::HideAllScreens() {
     SetCurrentInPreviousScene();
     for (std::size_t i = 0; i < ScreenCount; ++i)
@@ -127,6 +132,7 @@ std::string_view ToString(UIScreens screen) {
         case UIScreens::Pause: return "Pause";
         case UIScreens::Collection: return "Collection";
         case UIScreens::SwitchForm: return "SwitchForm";
+        case UIScreens::Missions: return "Missions";
     }
     return "?";
 }

@@ -1,4 +1,4 @@
-// Owns the seven full-screen panels and keeps exactly one visible, following the run's state machine.
+// Owns the full-screen panels and keeps exactly one visible, following the run's state machine.
 #pragma once
 
 #include <array>
@@ -30,8 +30,9 @@ public:
         Pause = 4,
         Collection = 5,
         SwitchForm = 6,
+        Missions = 7,
     };
-    static constexpr std::size_t ScreenCount = 7;
+    static constexpr std::size_t ScreenCount = 8;
 
     struct Settings {
         Engine::Ref<Session::SessionStateProvider> sessionStateProvider;
@@ -44,6 +45,7 @@ public:
         Engine::Ref<Engine::GameObject> pause;
         Engine::Ref<Engine::GameObject> switchForm;
         Engine::Ref<Engine::GameObject> collection;
+        Engine::Ref<Engine::GameObject> missions;
         // Seconds the cover stays up at launch, and the wait between a run's end and the game-over panel.
         float plugSeconds = 0.01f;
         float gameOverDelaySeconds = 1.0f;
@@ -59,6 +61,7 @@ public:
     void ChangeOnProgress();
     void ChangeOnCollection();
     void ChangeOnSwitchForm();
+    void ChangeOnMissions();
     // Records the visible panel, then hides every panel.
     void HideAllScreens();
 
@@ -85,8 +88,8 @@ private:
 
     // The panels' fields in the order of UIScreens.
     static constexpr std::array<Engine::Ref<Engine::GameObject> Settings::*, ScreenCount> ScreenFields{
-        &Settings::menu,  &Settings::gameOver,   &Settings::progress,  &Settings::gamePlay,
-        &Settings::pause, &Settings::collection, &Settings::switchForm};
+        &Settings::menu,  &Settings::gameOver,   &Settings::progress,   &Settings::gamePlay,
+        &Settings::pause, &Settings::collection, &Settings::switchForm, &Settings::missions};
 
     Settings _settings;
     std::optional<UIScreens> _previousScreen;

@@ -42,7 +42,8 @@ const std::map<std::string, std::set<std::string>> HeaderExceptions = {
       // The animator names the code sets and waits for, which the content check holds the controllers to.
       "cameras/TrackingCameraAnimationsTriggers.h", "cameras/TrackingCameraPositions.h",
       "cameras/TrackingCameraStateTags.h", "cameras/extensions/EnumExtensions.h", "session/StartSessionAnimatorNames.h",
-      "ui/gameplay/GameplayAnimatorNames.h", "ui/switchform/SwitchFormAnimatorNames.h"}},
+      "ui/gameplay/GameplayAnimatorNames.h", "ui/switchform/SwitchFormAnimatorNames.h",
+      "ui/dailymissions/CompleteDailyMissionAnimatorNames.h"}},
     // The --now option is read with the save file's own date-time reader.
     {"app", {"repository/IsoDateTime.h"}},
 };

@@ -132,6 +132,7 @@ TEST_F(InputBindingsPreferences, AStoredKeyNameMovesOnlyItsActionAndOddEntriesKe
     EXPECT_EQ(InputBindings::PreferenceKey(InputAction::FormButton1), "KEY_FORM_BUTTON_1");
     EXPECT_EQ(InputBindings::PreferenceKey(InputAction::Pick9), "KEY_PICK_9");
     EXPECT_EQ(InputBindings::PreferenceKey(InputAction::ToggleFullscreen), "KEY_TOGGLE_FULLSCREEN");
+    EXPECT_EQ(InputBindings::PreferenceKey(InputAction::OpenMissions), "KEY_OPEN_MISSIONS");
 
     ASSERT_TRUE(store.SetString("KEY_FORM_BUTTON_1", "q"));
     ASSERT_TRUE(store.SetString("KEY_CONFIRM", "Tab"));  // names are the platform's lower-case ones

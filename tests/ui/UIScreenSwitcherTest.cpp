@@ -31,10 +31,10 @@ struct UIScreenSwitcherTest : ::testing::Test {
             UI::UIScreenSwitcher::Settings settings;
             settings.sessionStateProvider = provider;
             settings.plug = plug;
-            Engine::Ref<Engine::GameObject>* roots[] = {&settings.menu,      &settings.gameOver, &settings.progress,
-                                                        &settings.gamePlay,  &settings.pause,    &settings.collection,
-                                                        &settings.switchForm};
-            for (int i = 0; i < 7; ++i) {
+            Engine::Ref<Engine::GameObject>* roots[] = {&settings.menu,       &settings.gameOver, &settings.progress,
+                                                        &settings.gamePlay,   &settings.pause,    &settings.collection,
+                                                        &settings.switchForm, &settings.missions};
+            for (std::size_t i = 0; i < UI::UIScreenSwitcher::ScreenCount; ++i) {
                 auto& root = s.CreateObject("Panel" + std::to_string(i));
                 root.SetActive(std::find(authoredActive.begin(), authoredActive.end(), static_cast<UIScreens>(i)) !=
                                authoredActive.end());
@@ -49,7 +49,7 @@ struct UIScreenSwitcherTest : ::testing::Test {
     // Every panel that is itself active.
     std::vector<UIScreens> Visible() const {
         std::vector<UIScreens> visible;
-        for (int i = 0; i < 7; ++i)
+        for (std::size_t i = 0; i < UI::UIScreenSwitcher::ScreenCount; ++i)
             if (switcher->Screen(static_cast<UIScreens>(i))->ActiveSelf()) visible.push_back(static_cast<UIScreens>(i));
         return visible;
     }

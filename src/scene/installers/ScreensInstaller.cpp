@@ -32,6 +32,7 @@
 #include "ui/common/KeyboardControls.h"
 #include "ui/common/PlaceholderPanel.h"
 #include "ui/common/UiBuild.h"
+#include "ui/dailymissions/MissionsPanel.h"
 #include "ui/gameover/GameOverPanel.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
@@ -65,6 +66,7 @@ struct Panels {
     Engine::Ui::Button* progressBack = nullptr;
     Engine::Ui::Button* collectionBack = nullptr;
     UI::SwitchForm::SwitchFormPanel choice;
+    UI::DailyMissions::MissionsPanel missions;
     UI::Gameplay::SessionFormButtonContainer* formButtons = nullptr;
 };
 
@@ -84,7 +86,7 @@ Engine::GameObject& PanelRoot(Engine::GameObject& canvas, const std::string& nam
     return UI::Build::Stretch(canvas, name, glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
 }
 
-// One portrait canvas holding the cover and the seven panels' roots.
+// One portrait canvas holding the cover and the panels' roots.
 void MakePanelRoots(const ScreensContext& context, Engine::GameObject& canvas, Panels& panels) {
     canvas.AddComponent<Engine::Ui::RectTransform>();
     canvas.AddComponent<Engine::Ui::Canvas>();
@@ -98,6 +100,7 @@ void MakePanelRoots(const ScreensContext& context, Engine::GameObject& canvas, P
     roots.pause = &PanelRoot(canvas, "PausePanel");
     roots.collection = &PanelRoot(canvas, "CollectionPanel");
     roots.switchForm = &PanelRoot(canvas, "SwitchFormPanel");
+    roots.missions = &PanelRoot(canvas, "MissionsPanel");
     // The cover: the sky's colour over everything until the menu is up.
     roots.plug = &PanelRoot(canvas, "Plug");
     const auto* picker = context.installed.progression.palettePicker;
@@ -144,6 +147,14 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     choiceInputs.timerSeconds = assets.GameContent().Pace.SwitchFormTimerSeconds;
     choiceInputs.showAnimation = assets.GameContent().Animations.Find("SwitchFormPanel");
     panels.choice = UI::SwitchForm::BuildSwitchFormPanel(*roots.switchForm, choiceInputs, context.theme);
+
+    // The list one tap from the menu, and the pop-up over the gameplay panel so a mission done mid-run is told at once.
+    UI::DailyMissions::MissionsInputs missionsInputs;
+    missionsInputs.missionsContainer = installed.missions.container;
+    missionsInputs.colorPalletePicker = installed.progression.palettePicker;
+    panels.missions = UI::DailyMissions::BuildMissionsPanel(*roots.missions, missionsInputs, context.theme);
+    UI::DailyMissions::BuildCompleteDailyMissionPopup(
+        *roots.gamePlay, missionsInputs, assets.GameContent().Animations.Find("CompleteDailyMission"), context.theme);
 }
 
 // The form buttons of the run's set on the gameplay panel, the pause and the switch-form handling on the switcher,
@@ -193,7 +204,10 @@ void BindControls(const ScreensContext& context, const Panels& panels, const Scr
     panels.menu.collection->OnClick.Subscribe([switcher] {
         if (switcher) switcher->ChangeOnCollection();
     });
-    for (auto* back : {panels.progressBack, panels.collectionBack})
+    panels.menu.missions->OnClick.Subscribe([switcher] {
+        if (switcher) switcher->ChangeOnMissions();
+    });
+    for (auto* back : {panels.progressBack, panels.collectionBack, panels.missions.back})
         back->OnClick.Subscribe([switcher] {
             if (switcher) switcher->ChangeOnMenu();
         });
@@ -236,6 +250,9 @@ void BindKeys(const Panels& panels, const ScreensHandles& screens) {
     keyboard.Bind(UIScreens::Collection, InputAction::Back, PressOf(panels.collectionBack));
     keyboard.Bind(UIScreens::GamePlay, InputAction::Pause, PressOf(panels.hud.pause));
     keyboard.Bind(UIScreens::Pause, InputAction::Pause, PressOf(panels.pause.resume));
+    keyboard.Bind(UIScreens::Menu, InputAction::OpenMissions, PressOf(panels.menu.missions));
+    keyboard.Bind(UIScreens::Missions, InputAction::Pause, PressOf(panels.missions.back));
+    keyboard.Bind(UIScreens::Missions, InputAction::Confirm, PressOf(panels.missions.back));
 
     const Engine::Ref<UI::Gameplay::SessionFormButtonContainer> buttonPanel = panels.formButtons;
     for (int index = 0; index < 4; ++index) {

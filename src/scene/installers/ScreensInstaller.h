@@ -1,4 +1,4 @@
-// Installs the UI: one portrait canvas with the cover and the seven panels, their switcher, the run's start,
+// Installs the UI: one portrait canvas with the cover and the panels, their switcher, the run's start,
 // pause and restart controls, the form buttons, the form choice screen, the keyboard map and the feedback sounds.
 #pragma once
 
