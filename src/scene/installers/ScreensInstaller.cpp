@@ -125,8 +125,11 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     panels.hud = UI::Gameplay::BuildGamePlayPanel(*roots.gamePlay, hudInputs, context.theme);
 
     panels.pause = UI::BuildPausePanel(*roots.pause, context.theme);
-    panels.gameOver = UI::GameOver::BuildGameOverPanel(*roots.gameOver, installed.session.pointsCounter,
-                                                       context.options.stores.saveData, context.theme);
+    UI::GameOver::GameOverPanelInputs gameOverInputs;
+    gameOverInputs.pointsCounter = installed.session.pointsCounter;
+    gameOverInputs.saveData = context.options.stores.saveData;
+    gameOverInputs.summaryCollector = installed.progression.statistics;
+    panels.gameOver = UI::GameOver::BuildGameOverPanel(*roots.gameOver, gameOverInputs, context.theme);
     panels.progressBack = &UI::Common::BuildPlaceholderPanel(*roots.progress, "PROGRESS", context.theme);
     panels.collectionBack = &UI::Common::BuildPlaceholderPanel(*roots.collection, "COLLECTION", context.theme);
 
