@@ -45,7 +45,7 @@ GameOverPanel BuildGameOverPanel(Engine::GameObject& panel, const GameOverPanelI
     using Build::Label;
     using Build::Place;
     Build::Fill(panel, theme.shade);
-    Label(Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 180.0f}).GetGameObject(), "GAME OVER", 130.0f,
+    Label(Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -230.0f}, {1000.0f, 180.0f}).GetGameObject(), "GAME OVER", 130.0f,
           theme.text);
     auto& points = Place(panel, "Points", {0.5f, 1.0f}, {0.0f, -470.0f}, {800.0f, 260.0f}).GetGameObject();
     Label(points, "0", 230.0f, theme.text);
@@ -64,8 +64,8 @@ GameOverPanel BuildGameOverPanel(Engine::GameObject& panel, const GameOverPanelI
                       .GetGameObject();
     SessionSummaryContainer::Settings summarySettings;
     summarySettings.sessionSummaryCollector = inputs.summaryCollector;
-    summarySettings.titles = &Column(table, "Titles", -210.0f, 540.0f, TableHeight);
-    summarySettings.values = &Column(table, "Values", 290.0f, 380.0f, TableHeight);
+    summarySettings.titles = &Column(table, "Titles", -180.0f, 600.0f, TableHeight);
+    summarySettings.values = &Column(table, "Values", 320.0f, 320.0f, TableHeight);
     summarySettings.tableItemTemplate = MakeSummaryCellTemplate(theme);
 
     auto& experience = Place(panel, "Experience", {0.5f, 1.0f}, {0.0f, -1250.0f}, {1000.0f, 100.0f}).GetGameObject();
