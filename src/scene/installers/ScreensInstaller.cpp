@@ -130,8 +130,11 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     panels.hud = UI::Gameplay::BuildGamePlayPanel(*roots.gamePlay, hudInputs, context.theme);
 
     panels.pause = UI::BuildPausePanel(*roots.pause, context.theme);
-    panels.gameOver = UI::GameOver::BuildGameOverPanel(*roots.gameOver, installed.session.pointsCounter,
-                                                       context.options.stores.saveData, context.theme);
+    UI::GameOver::GameOverPanelInputs gameOverInputs;
+    gameOverInputs.pointsCounter = installed.session.pointsCounter;
+    gameOverInputs.saveData = context.options.stores.saveData;
+    gameOverInputs.summaryCollector = installed.progression.statistics;
+    panels.gameOver = UI::GameOver::BuildGameOverPanel(*roots.gameOver, gameOverInputs, context.theme);
     UI::Progress::ProgressPanelInputs progressInputs;
     progressInputs.levelData = installed.progression.levelData;
     progressInputs.rewardData = installed.progression.rewardData;
