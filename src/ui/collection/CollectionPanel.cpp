@@ -33,17 +33,24 @@ std::unique_ptr<Engine::GameObject> ItemRoot(const std::string& name, const Buil
     root->AddComponent<Engine::Ui::RectTransform>().SetSizeDelta(CellSize);
     Build::Fill(*root, theme.button);
     root->AddComponent<Engine::Ui::Button>();
+    // The picked mark is a frame in the accent colour, so the picture inside keeps its own colours.
     auto& chosen = Build::Stretch(*root, "Chosen", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
     Build::Fill(chosen, theme.accent).SetRaycastTarget(false);
+    auto& inside =
+        Build::Stretch(chosen, "Inside", glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(12.0f), glm::vec2(-12.0f))
+            .GetGameObject();
+    Build::Fill(inside, {theme.button.x * 0.6f, theme.button.y * 0.6f, theme.button.z * 0.6f, 1.0f})
+        .SetRaycastTarget(false);
     chosen.SetActive(false);
     parts.choosenSprite = &chosen;
     auto& picture =
-        Build::Stretch(*root, "Picture", {0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 90.0f}, {-40.0f, -20.0f}).GetGameObject();
+        Build::Stretch(*root, "Picture", {0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 100.0f}, {-40.0f, -20.0f}).GetGameObject();
     parts.sprite3D = &Build::Fill(picture, glm::vec4(1.0f));
     parts.sprite3D->SetRaycastTarget(false);
     auto& caption =
-        Build::Stretch(*root, "Name", {0.0f, 0.0f}, {1.0f, 0.0f}, {10.0f, 10.0f}, {-10.0f, 84.0f}).GetGameObject();
-    parts.name = &Build::Label(caption, "", 40.0f, theme.text);
+        Build::Stretch(*root, "Name", {0.0f, 0.0f}, {1.0f, 0.0f}, {14.0f, 14.0f}, {-14.0f, 96.0f}).GetGameObject();
+    // Small enough for the longest names on one line; two-word names may take two.
+    parts.name = &Build::Label(caption, "", 32.0f, theme.text);
     return root;
 }
 
@@ -102,7 +109,7 @@ CollectionPanel BuildCollectionPanel(Engine::GameObject& panel, const Collection
     built.tabs.push_back(&BuildTab(tabs, "PALETTES", ItemType::ColorPallete, 340.0f, theme));
 
     // The grid scrolls between the tabs and the back control.
-    auto& scrollRect = Build::Stretch(panel, "Scroll", {0.0f, 0.0f}, {1.0f, 1.0f}, {45.0f, 420.0f}, {-45.0f, -500.0f});
+    auto& scrollRect = Build::Stretch(panel, "Scroll", {0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 420.0f}, {-60.0f, -500.0f});
     auto& scroll = scrollRect.GetGameObject().AddComponent<Engine::Ui::ScrollRect>();
     auto& content = Build::Stretch(scrollRect.GetGameObject(), "Container", {0.0f, 1.0f}, {1.0f, 1.0f});
     content.SetPivot({0.5f, 1.0f});
