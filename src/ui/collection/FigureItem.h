@@ -1,6 +1,8 @@
 // A form of the collection: its flat icon besides the common pictures, and the form it stands for.
 #pragma once
 
+#include <utility>
+
 #include "forms/InternalForms.h"
 #include "ui/collection/CollectionItem.h"
 
@@ -14,7 +16,8 @@ public:
         Engine::Ref<Engine::Ui::Image> sprite2D;
     };
     FigureItem() = default;
-    explicit FigureItem(Settings settings) : CollectionItem(settings.item), _sprite2D(settings.sprite2D) {}
+    explicit FigureItem(Settings settings)
+        : CollectionItem(std::move(settings.item)), _sprite2D(std::move(settings.sprite2D)) {}
 
     Picture Sprite2D() const;
     void SetSprite2D(Picture picture);

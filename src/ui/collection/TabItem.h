@@ -1,6 +1,8 @@
 // One tab of the collection: lit while its kind is shown, dimmed otherwise; a tap asks for its kind.
 #pragma once
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"

@@ -1,6 +1,7 @@
 // The collection's tabs: opens on the forms tab, and on every tab switch dims the others and refills the grid.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
