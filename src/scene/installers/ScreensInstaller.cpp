@@ -28,6 +28,7 @@
 #include "ui/MenuPanel.h"
 #include "ui/PausePanel.h"
 #include "ui/UIScreenSwitcher.h"
+#include "ui/collection/CollectionPanel.h"
 #include "ui/common/FlashingTextItem.h"
 #include "ui/common/KeyboardControls.h"
 #include "ui/common/PlaceholderPanel.h"
@@ -40,6 +41,7 @@
 #include "ui/switchform/SwitchFormItem.h"
 #include "ui/switchform/SwitchFormPanel.h"
 #include "ui/switchform/SwitchFormScreen.h"
+#include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::SceneSetup {
 namespace {
@@ -64,6 +66,7 @@ struct Panels {
     UI::PausePanel pause;
     UI::GameOver::GameOverPanel gameOver;
     Engine::Ui::Button* progressBack = nullptr;
+    UI::Collection::CollectionPanel collection;
     Engine::Ui::Button* collectionBack = nullptr;
     UI::SwitchForm::SwitchFormPanel choice;
     UI::DailyMissions::MissionsPanel missions;
@@ -140,7 +143,17 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     progressInputs.rewardData = installed.progression.rewardData;
     progressInputs.colorPalletePicker = installed.progression.palettePicker;
     panels.progressBack = UI::Progress::BuildProgressPanel(*roots.progress, progressInputs, context.theme).back;
-    panels.collectionBack = &UI::Common::BuildPlaceholderPanel(*roots.collection, "COLLECTION", context.theme);
+    // Wall skins have no catalogue yet: the skins tab lists the default skin alone.
+    UI::Collection::CollectionPanelInputs collectionInputs;
+    collectionInputs.formData = installed.progression.formData;
+    collectionInputs.formsPicker = installed.forms.picker;
+    collectionInputs.wallSkins = {&assets.DefaultWallSkin()};
+    collectionInputs.wallSkinPicker =
+        context.layout.wallSkinPicker.GetComponent<Walls::Textures::WallSkinTexturePicker>();
+    collectionInputs.palleteData = installed.progression.paletteData;
+    collectionInputs.palletePicker = installed.progression.palettePicker;
+    panels.collection = UI::Collection::BuildCollectionPanel(*roots.collection, collectionInputs, context.theme);
+    panels.collectionBack = panels.collection.back;
 
     UI::SwitchForm::SwitchFormPanelInputs choiceInputs;
     choiceInputs.itemTemplate = &assets.SwitchFormItemTemplate();
