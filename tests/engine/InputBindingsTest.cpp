@@ -93,7 +93,7 @@ TEST(InputBindingsTest, TheMenuBackAndFocusActionsHaveTheirKeysAndNames) {
 
 TEST(InputBindingsTest, NoDefaultKeyServesTwoActionsExceptOnDifferentPanels) {
     // The digits press form buttons in a run and pick choices on the choice screen; Escape pauses a run and
-    // leaves a panel opened from the menu. Every other key has one action, and m and o stay free.
+    // leaves a panel opened from the menu. Every other key has one action; m opens the missions and o stays free.
     const auto shared = [](const std::string& key, InputAction a, InputAction b) {
         const bool digit = key.size() == 1 && key[0] >= '1' && key[0] <= '9';
         const auto isFormButton = [](InputAction x) {
@@ -111,7 +111,8 @@ TEST(InputBindingsTest, NoDefaultKeyServesTwoActionsExceptOnDifferentPanels) {
             EXPECT_TRUE(shared(it->first, it->second, other->second))
                 << it->first << " serves " << InputBindings::ActionName(it->second) << " and "
                 << InputBindings::ActionName(other->second);
-    for (const char* key : {"m", "o"}) EXPECT_EQ(entries.count(key), 0u) << key;
+    EXPECT_EQ(entries.count("m"), 1u);
+    EXPECT_EQ(entries.count("o"), 0u);
 }
 
 class InputBindingsPreferences : public ::testing::Test {
