@@ -69,5 +69,43 @@ TEST_F(PreferenceRepositories, PicksAreStoredAsTheirNumbersAndReadBackUnvalidate
     EXPECT_EQ(static_cast<int>(picked.GetPickedColorPallete()), 99);
 }
 
+TEST_F(PreferenceRepositories, PlayerSettingsFallBackToTheirDefaultsOnDamage) {
+    EXPECT_EQ(settings.GetMasterVolume(), 100);
+    EXPECT_TRUE(settings.GetScreenShake());
+    EXPECT_FALSE(settings.GetReducedMotion());
+    EXPECT_FALSE(settings.GetColorBlindHoles());
+
+    const struct {
+        int stored;
+        int volume;
+    } volumes[] = {{0, 0}, {37, 37}, {100, 100}, {101, 100}, {-1, 100}, {1 << 30, 100}};
+    for (const auto& c : volumes) {
+        store.SetInt("MASTER_VOLUME", c.stored);
+        EXPECT_EQ(settings.GetMasterVolume(), c.volume) << c.stored;
+    }
+    store.SetString("MASTER_VOLUME", "loud");
+    EXPECT_EQ(settings.GetMasterVolume(), 100);
+    settings.SaveMasterVolume(250);
+    EXPECT_EQ(store.GetInt("MASTER_VOLUME", -1), 100);
+    settings.SaveMasterVolume(-4);
+    EXPECT_EQ(store.GetInt("MASTER_VOLUME", -1), 0);
+
+    // A switch counts only a stored 0 or 1.
+    store.SetInt("SCREEN_SHAKE", 7);
+    store.SetInt("REDUCED_MOTION", 7);
+    store.SetString("COLOR_BLIND_HOLES", "yes");
+    EXPECT_TRUE(settings.GetScreenShake());
+    EXPECT_FALSE(settings.GetReducedMotion());
+    EXPECT_FALSE(settings.GetColorBlindHoles());
+
+    settings.SaveScreenShake(false);
+    settings.SaveReducedMotion(true);
+    settings.SaveColorBlindHoles(true);
+    const PreferenceStore reread(dir / "preferences.json");
+    EXPECT_EQ(reread.GetInt("SCREEN_SHAKE", -1), 0);
+    EXPECT_EQ(reread.GetInt("REDUCED_MOTION", -1), 1);
+    EXPECT_EQ(reread.GetInt("COLOR_BLIND_HOLES", -1), 1);
+}
+
 }  // namespace
 }  // namespace Quillo::Tests
