@@ -26,6 +26,24 @@ struct TimerHandle {
 enum class FrameCallback : unsigned char { Start = 1, FixedUpdate = 2, Update = 4, LateUpdate = 8 };
 constexpr unsigned char AllFrameCallbacks = 15;
 
+// What a UI canvas needs to know of a component when it walks its tree every frame; set once by the UI base
+// classes, so the walk reads a byte instead of trying a cast per kind on every component.
+enum class UiRole : unsigned char { None, Graphic, CanvasGroup, RectMask, ScrollRect, RectTransform, Canvas };
+
+class Component;
+
+// A class that owns a role names itself as UiRoleClass; its subclasses inherit the name, so only the owner
+// itself is looked up by the byte.
+template <class T>
+concept OwnsUiRole = requires {
+    typename T::UiRoleClass;
+}
+&&std::is_same_v<typename T::UiRoleClass, T>;
+
+// The component as a T, or none: by the role byte for the classes that own one, by a cast for the rest.
+template <class T>
+T* ComponentAs(Component* component);
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -43,6 +61,8 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    UiRole GetUiRole() const { return _uiRole; }
 
     // Runs the routine at once up to its first wait; it stops when this object is deactivated or destroyed.
     void StartRoutine(Routine routine);
@@ -66,6 +86,7 @@ public:
 
 protected:
     Component() = default;
+    explicit Component(UiRole role) : _uiRole(role) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -92,6 +113,7 @@ private:
     bool _enabledDelivered = false;  // OnEnable delivered and no OnDisable since
     bool _started = false;
     bool _destroyed = false;
+    UiRole _uiRole = UiRole::None;
 };
 
 // Derives from T to name its callbacks with protected access: a callback found in Component itself has the
@@ -129,6 +151,14 @@ struct FrameCallbackProbe : T {
         return mask;
     }
 };
+
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (OwnsUiRole<T>)
+        return component->GetUiRole() == T::Role ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
 
 template <class T>
 constexpr unsigned char Component::FrameCallbacksOf() {

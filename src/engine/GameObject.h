@@ -55,7 +55,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = ComponentAs<T>(component.get())) return typed;
         return nullptr;
     }
     template <class T>
@@ -68,7 +68,7 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> result;
-        CollectInChildren<T>(result, includeInactive);
+        if (includeInactive || ActiveInHierarchy()) CollectInChildren<T>(result, includeInactive);
         return result;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
@@ -99,12 +99,14 @@ private:
     static void SetFrameCallbacks(Component& component, unsigned char callbacks);
     void SetSceneRecursive(Scene* scene);
 
+    // Called on an object already known to be active (or with inactive ones wanted): each child checks only
+    // itself, instead of walking up to the root again.
     template <class T>
     void CollectInChildren(std::vector<T*>& result, bool includeInactive) const {
-        if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
-        for (const auto& child : _children) child->CollectInChildren<T>(result, includeInactive);
+            if (auto* typed = ComponentAs<T>(component.get())) result.push_back(typed);
+        for (const auto& child : _children)
+            if (includeInactive || child->ActiveSelf()) child->CollectInChildren<T>(result, includeInactive);
     }
 
     std::string _name;

@@ -1,6 +1,7 @@
 #include "progression/ColorPalleteChanger.h"
 
 #include "engine/RequiredRef.h"
+#include "engine/Scene.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
 #include "walls/Wall.h"
@@ -27,6 +28,7 @@ void ColorPalleteChanger::SetParticleSystems(const std::vector<Engine::ParticleS
 }
 
 void ColorPalleteChanger::ChangePallete(const ColorPallete& pallete) {
+    if (HasScene()) GetScene().TraceLine("palette " + pallete.Name());
     if (Engine::RenderSettings* settings = _renderSettings.Get()) {
         if (const auto& sky = settings->Skybox()) {
             sky->SetColor(Engine::RenderSettings::SkyTopColorName, pallete.SkyboxFirst());

@@ -210,4 +210,38 @@ TEST_F(WholeGameTest, TheRandomSwitchKeepsTheChoiceScreenAway) {
     EXPECT_GE(Find(events, "screen GameOver", 0), 0) << out;
 }
 
+TEST_F(WholeGameTest, KeysAlonePickAPaletteInTheCollectionAndTheNextRunIsDrawnWithIt) {
+    // At the ladder's last level every palette is open.
+    int lastLevel = 0;
+    const json levels = ReadJson(dir / "content/levels.json");
+    for (const json& level : levels["levels"]) lastLevel = std::max(lastLevel, level["level"].get<int>());
+    std::ofstream(dir / "data/data.dat") << json::object({{"Level", lastLevel}, {"Experience", 0}}).dump();
+    int exitCode = -1;
+    // c opens the collection on its forms tab; Tab focuses the first tab, two rights the palettes tab, Return
+    // shows it, Down goes to a palette in the grid and Return picks it; Escape goes back and the run starts.
+    // After the game-over panel, Space restarts and the next run is played.
+    const std::string out =
+        Run("--auto --walls 3 --runs 2 --trace --press \"0.5:c 1:tab 1.2:right 1.4:right 1.6:return 1.8:down 2:return "
+            "2.5:escape 3:space 14:space 16:space\"",
+            &exitCode);
+    ASSERT_EQ(exitCode, 0) << out;
+    bool timesInOrder = false;
+    const auto events = Events(out, &timesInOrder);
+    const int first = Find(events, "palette ", 0);
+    const int collection = Find(events, "screen Collection", 0);
+    const int picked = Find(events, "palette ", collection);
+    const int back = Find(events, "screen Menu", collection);
+    ASSERT_TRUE(first >= 0 && collection > first && picked > collection && back > picked) << out;
+    const std::string& pallete = events[static_cast<std::size_t>(picked)];
+    EXPECT_NE(pallete, events[static_cast<std::size_t>(first)]) << out;
+    // The next run's scene is coloured with the pick, read back from the preferences.
+    const int reloaded = Find(events, "run Initialized", Find(events, "screen GameOver", back));
+    ASSERT_GT(reloaded, 0) << out;
+    const int applied = Find(events, "palette ", Find(events, "screen GameOver", back));
+    ASSERT_TRUE(applied >= 0 && applied < reloaded) << out;
+    EXPECT_EQ(events[static_cast<std::size_t>(applied)], pallete) << out;
+    EXPECT_GE(Find(events, "run Started", reloaded), 0) << out;
+    EXPECT_TRUE(ReadJson(dir / "data/preferences.json").contains("PICKED_COLOR_PALLETE"));
+}
+
 }  // namespace

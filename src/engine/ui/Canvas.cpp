@@ -11,6 +11,14 @@
 #include "engine/ui/UiLayout.h"
 
 namespace Quillo::Engine::Ui {
+namespace {
+
+// Strictly apart, so a zero-sized graphic inside the clip (text drawn past its box) still draws.
+bool OutsideOf(const UiRect& clip, const UiRect& rect) {
+    return rect.max.x < clip.min.x || rect.min.x > clip.max.x || rect.max.y < clip.min.y || rect.min.y > clip.max.y;
+}
+
+}  // namespace
 
 RectTransform& Canvas::Rect() {
     if (auto* rect = GetComponent<RectTransform>()) return *rect;
@@ -68,16 +76,26 @@ void Canvas::Collect(GameObject& object, const UiMap& parentMap, const UiRect& p
     for (const auto& component : object.Components()) {
         if (!component->Enabled()) continue;
         Component* c = component.get();
-        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-            alpha *= group->Alpha();
-            blocks = blocks && group->BlocksRaycasts();
-        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-            if (!graphic) graphic = g;
-        } else if (dynamic_cast<RectMask*>(c)) {
-            childClip = childClip ? childClip->Intersect(canvasRect) : canvasRect;
-        } else if (auto* scroll = dynamic_cast<ScrollRect*>(c)) {
-            const UiRect view = scroll->ViewRect();
-            childClip = childClip ? childClip->Intersect(view) : view;
+        // The role is set by the classes below, so each static_cast names the component's own base.
+        switch (c->GetUiRole()) {
+            case UiRole::None:
+            case UiRole::RectTransform:
+            case UiRole::Canvas: break;
+            case UiRole::CanvasGroup: {
+                const auto* group = static_cast<const CanvasGroup*>(c);
+                alpha *= group->Alpha();
+                blocks = blocks && group->BlocksRaycasts();
+                break;
+            }
+            case UiRole::Graphic:
+                if (!graphic) graphic = static_cast<Graphic*>(c);
+                break;
+            case UiRole::RectMask: childClip = childClip ? childClip->Intersect(canvasRect) : canvasRect; break;
+            case UiRole::ScrollRect: {
+                const UiRect view = static_cast<const ScrollRect*>(c)->ViewRect();
+                childClip = childClip ? childClip->Intersect(view) : view;
+                break;
+            }
         }
     }
     if (graphic) _visible.push_back({graphic, canvasRect, clip, alpha, blocks});
@@ -99,6 +117,8 @@ void Canvas::BuildDrawList(UiDrawList& list) {
     Layout();
     UiDrawBuilder builder(list, _map, _windowArea);
     for (const Visible& v : _visible) {
+        // Items scrolled wholly out of their view cost nothing: long lists draw only what shows.
+        if (v.clip && OutsideOf(*v.clip, v.rect)) continue;
         builder.SetClip(v.clip);
         v.graphic->Populate(builder, v.rect, v.alpha);
     }

@@ -19,6 +19,10 @@ class RectTransform;
 // Its object carries the RectTransform of the whole canvas (added when missing); the canvas sizes it.
 class Canvas : public Component {
 public:
+    using UiRoleClass = Canvas;
+    static constexpr UiRole Role = UiRole::Canvas;
+
+    Canvas() : Component(Role) {}
     // A graphic as the last layout found it: its canvas rectangle and what the tree above did to it.
     struct Visible {
         Graphic* graphic = nullptr;

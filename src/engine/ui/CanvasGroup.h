@@ -7,6 +7,9 @@ namespace Quillo::Engine::Ui {
 
 class CanvasGroup : public Component {
 public:
+    using UiRoleClass = CanvasGroup;
+    static constexpr UiRole Role = UiRole::CanvasGroup;
+    CanvasGroup() : Component(Role) {}
     // Multiplied into the alpha of every graphic below (nested groups multiply).
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }

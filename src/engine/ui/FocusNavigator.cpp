@@ -5,8 +5,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Quillo::Engine::Ui {
 namespace {
@@ -55,6 +57,9 @@ bool FocusNavigator::IsFocusable(const Button& button) const {
 std::vector<Button*> FocusNavigator::Focusables() const {
     const GameObject* root = _root.Get();
     if (!root || !root->ActiveInHierarchy()) return {};
+    // Places are read from the last layout, and a frame that drew nothing (headless, or a panel shown this
+    // frame) has none yet: lay the canvas out first.
+    if (auto* canvas = GetGameObject().GetComponentInParent<Canvas>()) canvas->Layout();
     std::vector<Button*> buttons = root->GetComponentsInChildren<Button>();
     std::erase_if(buttons, [this](const Button* button) { return !IsFocusable(*button); });
     return ReadingOrder(buttons);
@@ -98,9 +103,17 @@ bool FocusNavigator::Step(int offset) {
     const auto at = std::find(focusables.begin(), focusables.end(), _focused.Get());
     int index = offset > 0 ? 0 : count - 1;
     if (at != focusables.end()) index = (static_cast<int>(at - focusables.begin()) + offset + count) % count;
-    _focused = focusables[static_cast<std::size_t>(index)];
-    PlaceFrame();
+    Focus(focusables[static_cast<std::size_t>(index)]);
     return true;
+}
+
+void FocusNavigator::Focus(Button* button) {
+    _focused = button;
+    // Innermost view first, so a list inside a scrolled page shows the control before the page moves.
+    for (GameObject* object = button->GetGameObject().Parent(); object; object = object->Parent())
+        if (auto* scroll = object->GetComponent<ScrollRect>(); scroll && scroll->Enabled())
+            scroll->ScrollIntoView(RectOf(*button));
+    PlaceFrame();
 }
 
 bool FocusNavigator::Next() { return Step(1); }
@@ -112,8 +125,7 @@ bool FocusNavigator::Move(Direction direction) {
     if (focusables.empty()) return false;
     Button* focused = Focused();
     if (!focused) {
-        _focused = focusables.front();
-        PlaceFrame();
+        Focus(focusables.front());
         return true;
     }
     const glm::vec2 from = RectOf(*focused).Center();
@@ -137,8 +149,7 @@ bool FocusNavigator::Move(Direction direction) {
         }
     }
     if (!best) return false;
-    _focused = best;
-    PlaceFrame();
+    Focus(best);
     return true;
 }
 

@@ -62,6 +62,8 @@ private:
     // Under the root, interactable and placed on the canvas.
     bool IsFocusable(const Button& button) const;
     bool Step(int offset);
+    // Focuses a button and scrolls every scroll view it sits in until it shows.
+    void Focus(Button* button);
     void PlaceFrame();
 
     Settings _settings;

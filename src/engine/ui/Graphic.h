@@ -13,6 +13,8 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    using UiRoleClass = Graphic;
+    static constexpr UiRole Role = UiRole::Graphic;
     // Straight RGBA in 0..1; the alpha fades the graphic.
     const glm::vec4& Color() const { return _color; }
     void SetColor(const glm::vec4& color) { _color = color; }
@@ -33,6 +35,8 @@ public:
     virtual void Populate(UiDrawBuilder& builder, const UiRect& canvasRect, float groupAlpha) const = 0;
 
 protected:
+    Graphic() : Component(Role) {}
+
     glm::vec4 DrawColor(float groupAlpha) const {
         glm::vec4 color = _color * _tint;
         color.w *= groupAlpha;

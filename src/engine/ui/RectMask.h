@@ -5,6 +5,11 @@
 
 namespace Quillo::Engine::Ui {
 
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    using UiRoleClass = RectMask;
+    static constexpr UiRole Role = UiRole::RectMask;
+    RectMask() : Component(Role) {}
+};
 
 }  // namespace Quillo::Engine::Ui

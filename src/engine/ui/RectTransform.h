@@ -12,6 +12,10 @@ namespace Quillo::Engine::Ui {
 // size beyond the anchors' span; the anchored position is the pivot's offset from the anchors' reference point.
 class RectTransform : public Component {
 public:
+    using UiRoleClass = RectTransform;
+    static constexpr UiRole Role = UiRole::RectTransform;
+
+    RectTransform() : Component(Role) {}
     glm::vec2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(glm::vec2 value) { _anchorMin = value; }
     glm::vec2 AnchorMax() const { return _anchorMax; }

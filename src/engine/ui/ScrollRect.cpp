@@ -85,6 +85,17 @@ void ScrollRect::MoveContent(glm::vec2 canvasDelta) {
     OnValueChanged.Raise({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
 }
 
+void ScrollRect::ScrollIntoView(const UiRect& target) {
+    const UiRect view = ViewRect();
+    glm::vec2 delta(0.0f);
+    // Past the end first, then the start wins: the left edge, and the top (canvas y grows upwards).
+    if (target.max.x > view.max.x) delta.x = view.max.x - target.max.x;
+    if (target.min.x + delta.x < view.min.x) delta.x = view.min.x - target.min.x;
+    if (target.min.y < view.min.y) delta.y = view.min.y - target.min.y;
+    if (target.max.y + delta.y > view.max.y) delta.y = view.max.y - target.max.y;
+    MoveContent(delta);
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData&) { _dragging = true; }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {

@@ -24,6 +24,9 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    using UiRoleClass = ScrollRect;
+    static constexpr UiRole Role = UiRole::ScrollRect;
+    ScrollRect() : Component(Role) {}
     // Raised with the normalised position whenever the content moves.
     Event<glm::vec2> OnValueChanged;
 
@@ -49,6 +52,9 @@ public:
 
     // The viewport's canvas rectangle.
     UiRect ViewRect() const;
+    // Moves the content the least that brings a canvas rectangle of it into the view (its start when it is
+    // larger than the view), on the scrolling axes and within the content's ends.
+    void ScrollIntoView(const UiRect& target);
     // Applies pending positions and keeps the content within its ends; the canvas calls it after its layout.
     void ApplyLayout();
 

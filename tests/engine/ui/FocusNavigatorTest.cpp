@@ -6,6 +6,8 @@
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiDrawList.h"
 
 using namespace Quillo::Engine;
 using namespace Quillo::Engine::Ui;
@@ -126,6 +128,48 @@ TEST_F(FocusNavigatorTest, AnotherRootClearsTheFocus) {
     focus->SetRoot(nullptr);
     EXPECT_FALSE(focus->Next());
     EXPECT_FALSE(focus->Move(FocusNavigator::Direction::Up));
+}
+
+// A list of ten rows in a view that shows three: moving the focus scrolls the row into view, and rows scrolled
+// out of the view are left out of the frame's draw list.
+TEST_F(FocusNavigatorTest, FocusScrollsItsRowIntoViewAndHiddenRowsAreNotDrawn) {
+    auto& view = Box("View", {0, 0}, {1000, 600});
+    view.GetGameObject().AddComponent<Image>();
+    auto& scroll = view.GetGameObject().AddComponent<ScrollRect>();
+    scroll.SetHorizontal(false);
+    auto& content = Box(view.GetGameObject(), "Content", {0, -1400}, {1000, 2000});
+    scroll.SetContent(&content);
+    std::vector<Button*> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.push_back(&Widget<Button>(content.GetGameObject(), "Row", {0, 1800.0f - 200.0f * i}, {1000, 200}));
+    focus->SetRoot(&view.GetGameObject());
+    Frame();
+    const auto shows = [&](const Button& row) {
+        const UiRect r = row.GetGameObject().GetComponent<RectTransform>()->CanvasRect();
+        const UiRect v = scroll.ViewRect();
+        return r.min.y >= v.min.y - 0.01f && r.max.y <= v.max.y + 0.01f;
+    };
+    ASSERT_TRUE(shows(*rows[0]));
+    ASSERT_FALSE(shows(*rows[5]));
+
+    for (int i = 0; i < 6; ++i) focus->Next();
+    Frame();
+    EXPECT_EQ(focus->Focused(), rows[5]);
+    EXPECT_TRUE(shows(*rows[5]));
+    EXPECT_FALSE(shows(*rows[0]));
+    for (int i = 0; i < 5; ++i) focus->Previous();
+    Frame();
+    EXPECT_EQ(focus->Focused(), rows[0]);
+    EXPECT_TRUE(shows(*rows[0])) << "back up: the list scrolls back";
+
+    // Rows 4 to 9 are out of view (row 3 touches its lower edge): switching them off changes nothing drawn.
+    UiDrawList list;
+    canvas->BuildDrawList(list);
+    const std::size_t drawn = list.vertices.size();
+    for (std::size_t i = 4; i < rows.size(); ++i) rows[i]->GetGameObject().SetActive(false);
+    list.Clear();
+    canvas->BuildDrawList(list);
+    EXPECT_EQ(list.vertices.size(), drawn);
 }
 
 }  // namespace
