@@ -12,7 +12,7 @@ std::string StopwatchHelper::MeasureExecutingTime(const std::function<void()>& a
                                                   const Now& now) {
     const Clock::time_point started = now();
     if (action) action();
-    const std::string text = ExecutedText(actionName, now() - started);
+    std::string text = ExecutedText(actionName, now() - started);
     Engine::Log::Info(text);
     return text;
 }
