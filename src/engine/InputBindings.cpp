@@ -11,16 +11,16 @@
 namespace Quillo::Engine {
 namespace {
 
-constexpr InputAction LastAction = InputAction::OpenMissions;
+constexpr InputAction LastAction = InputAction::OpenDeveloper;
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(LastAction) + 1> ActionNames{
-    "FORM_BUTTON_1",  "FORM_BUTTON_2",   "FORM_BUTTON_3", "FORM_BUTTON_4",
-    "CONFIRM",        "PAUSE",           "PICK_1",        "PICK_2",
-    "PICK_3",         "PICK_4",          "PICK_5",        "PICK_6",
-    "PICK_7",         "PICK_8",          "PICK_9",        "TOGGLE_FULLSCREEN",
-    "OPEN_PROGRESS",  "OPEN_COLLECTION", "BACK",          "FOCUS_NEXT",
-    "FOCUS_PREVIOUS", "FOCUS_UP",        "FOCUS_DOWN",    "FOCUS_LEFT",
-    "FOCUS_RIGHT",    "OPEN_MISSIONS",
+    "FORM_BUTTON_1",  "FORM_BUTTON_2",   "FORM_BUTTON_3",  "FORM_BUTTON_4",
+    "CONFIRM",        "PAUSE",           "PICK_1",         "PICK_2",
+    "PICK_3",         "PICK_4",          "PICK_5",         "PICK_6",
+    "PICK_7",         "PICK_8",          "PICK_9",         "TOGGLE_FULLSCREEN",
+    "OPEN_PROGRESS",  "OPEN_COLLECTION", "BACK",           "FOCUS_NEXT",
+    "FOCUS_PREVIOUS", "FOCUS_UP",        "FOCUS_DOWN",     "FOCUS_LEFT",
+    "FOCUS_RIGHT",    "OPEN_MISSIONS",   "OPEN_DEVELOPER",
 };
 
 // The default keys of the actions not on the digits, the main one first.
@@ -28,7 +28,7 @@ struct NamedKeys {
     InputAction action = InputAction::Confirm;
     std::array<std::string_view, 2> keys;
 };
-constexpr std::array<NamedKeys, 13> NamedDefaults{{
+constexpr std::array<NamedKeys, 14> NamedDefaults{{
     {InputAction::Confirm, {"space", "return"}},
     {InputAction::Pause, {"escape", "p"}},
     {InputAction::ToggleFullscreen, {"f11", "alt+return"}},
@@ -42,6 +42,7 @@ constexpr std::array<NamedKeys, 13> NamedDefaults{{
     {InputAction::FocusLeft, {"left", {}}},
     {InputAction::FocusRight, {"right", {}}},
     {InputAction::OpenMissions, {"m", {}}},
+    {InputAction::OpenDeveloper, {"f12", "ctrl+shift+d"}},
 }};
 
 // Key names are the platform's lower-case ones; a stored "Q" means the same key as "q".

@@ -37,7 +37,8 @@ enum class InputAction {
     FocusDown,
     FocusLeft,
     FocusRight,
-    OpenMissions,  // the missions list, from the menu
+    OpenMissions,   // the missions list, from the menu
+    OpenDeveloper,  // the developer panel, from the menu: keys a player does not hit by chance
 };
 
 class InputBindings {
@@ -47,7 +48,7 @@ public:
     using Table = std::multimap<std::string, InputAction>;
 
     // Digits 1-4 the form buttons, 1-9 the choices, Space/Enter confirm, Escape/P pause, F11 and Alt+Enter
-    // fullscreen, L progress, C collection, M the missions, Escape back, Tab/Shift+Tab and the arrows the focus.
+    // fullscreen, L progress, C collection, M the missions, F12 and Ctrl+Shift+D the developer panel, Escape back, Tab/Shift+Tab and the arrows the focus.
     static InputBindings Defaults();
     // The defaults with every action the store rebinds moved to its stored key: the preference
     // "KEY_<ACTION>" holds the key's name (for example "KEY_FORM_BUTTON_1": "q").

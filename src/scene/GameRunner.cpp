@@ -166,7 +166,12 @@ std::vector<GameRunner::StandingWall> GameRunner::StandingWalls() {
     return walls;
 }
 
-void GameRunner::PressKey(const std::string& key) { _scene.Input().Push(Engine::KeyEvent{key}); }
+void GameRunner::PressKey(const std::string& key) {
+    _scene.Input().Push(Engine::KeyEvent{key});
+    // A character key also types its character, as a keyboard does: a focused text field takes it, and with
+    // none the event system drops it.
+    if (key.size() == 1) _scene.Input().Push(Engine::TextEvent{key});
+}
 
 void GameRunner::PressAction(Engine::InputAction action) {
     if (const auto key = _keyBindings.MainKey(action)) PressKey(*key);

@@ -97,7 +97,7 @@ public:
     // Presses play once the menu shows (the control counts the attempt) and plays the camera's fly-in until the
     // run has started.
     void StartRun();
-    // Queues a key press (a portable key name) for the next frame's input.
+    // Queues a key press (a portable key name) for the next frame's input; a letter or digit is typed too.
     void PressKey(const std::string& key);
     // Queues a press of the action's main key in the live table; nothing when no key triggers it.
     void PressAction(Engine::InputAction action);

@@ -80,7 +80,11 @@ GameObject* EventSystem::Raycast(glm::vec2 windowPosition) const {
 
 void EventSystem::SetSelected(GameObject* object) {
     GameObject* previous = _selected.Get();
-    if (previous == object) return;
+    if (previous == object) {
+        // Selected once more: a text field whose edit Return ended stays selected, and a press edits it again.
+        Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+        return;
+    }
     _selected = object;
     Execute<ISelectHandler>(previous, [](ISelectHandler& h) { h.OnDeselect(); });
     Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });

@@ -72,7 +72,7 @@ void InputField::SetPlaceholder(Text* placeholder) {
 }
 
 void InputField::OnSelect() {
-    if (!IsInteractable()) return;
+    if (!IsInteractable() || _focused) return;
     _focused = true;
     _caret = static_cast<int>(_chars.size());
     Refresh();

@@ -5,7 +5,9 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "cameras/TrackingCameraMover.h"
+#include "devtools/AutoGameTester.h"
 #include "devtools/AutoSwitchFormChooser.h"
+#include "devtools/DeveloperPanel.h"
 #include "engine/AudioSource.h"
 #include "engine/InputBindings.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "forms/InternalFormData.h"
 #include "forms/SessionFormsSettings.h"
+#include "missions/DailyMissionCreator.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/move/PlayerMover.h"
 #include "player/switchform/SwitchFormHandler.h"
@@ -71,6 +74,7 @@ struct Panels {
     UI::SwitchForm::SwitchFormPanel choice;
     UI::DailyMissions::MissionsPanel missions;
     UI::Gameplay::SessionFormButtonContainer* formButtons = nullptr;
+    Settings::DeveloperPanel developer;
 };
 
 // The theme's colours, with the main controls in the picked palette's colours.
@@ -104,6 +108,7 @@ void MakePanelRoots(const ScreensContext& context, Engine::GameObject& canvas, P
     roots.collection = &PanelRoot(canvas, "CollectionPanel");
     roots.switchForm = &PanelRoot(canvas, "SwitchFormPanel");
     roots.missions = &PanelRoot(canvas, "MissionsPanel");
+    roots.developer = &PanelRoot(canvas, "DeveloperPanel");
     // The cover: the sky's colour over everything until the menu is up.
     roots.plug = &PanelRoot(canvas, "Plug");
     const auto* picker = context.installed.progression.palettePicker;
@@ -171,6 +176,25 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     panels.missions = UI::DailyMissions::BuildMissionsPanel(*roots.missions, missionsInputs, context.theme);
     UI::DailyMissions::BuildCompleteDailyMissionPopup(
         *roots.gamePlay, missionsInputs, assets.GameContent().Animations.Find("CompleteDailyMission"), context.theme);
+}
+
+// The developer panel: the level, the resets and the automatic player, for the game's makers; only a developer's
+// key opens it.
+void BuildDeveloper(const ScreensContext& context, Engine::Ui::EventSystem& events, Panels& panels) {
+    const auto& installed = context.installed;
+    Settings::DeveloperPanelInputs inputs;
+    inputs.sessionController = installed.session.provider;
+    inputs.autoGameTester = context.layout.autoGameTester.GetComponent<Tests::AutoGameTester>();
+    inputs.levelData = installed.progression.levelData;
+    inputs.dailyMissionCreator = context.layout.dailyMissions.GetComponent<DailyMissions::Core::DailyMissionCreator>();
+    inputs.colorPalleteData = installed.progression.paletteData;
+    inputs.colorPalletePicker = installed.progression.palettePicker;
+    inputs.wallSkinTexturePicker = context.layout.wallSkinPicker.GetComponent<Walls::Textures::WallSkinTexturePicker>();
+    // No skin catalogue says which skins are open yet: every skin the scene has counts as open.
+    inputs.defaultWallSkin = &context.assets.DefaultWallSkin();
+    inputs.saveData = context.options.stores.saveData;
+    inputs.eventSystem = &events;
+    panels.developer = Settings::BuildDeveloperPanel(*panels.roots.developer, inputs, context.theme);
 }
 
 // The form buttons of the run's set on the gameplay panel, the pause and the switch-form handling on the switcher,
@@ -269,6 +293,11 @@ void BindKeys(const Panels& panels, const ScreensHandles& screens) {
     keyboard.Bind(UIScreens::Menu, InputAction::OpenMissions, PressOf(panels.menu.missions));
     keyboard.Bind(UIScreens::Missions, InputAction::Pause, PressOf(panels.missions.back));
     keyboard.Bind(UIScreens::Missions, InputAction::Confirm, PressOf(panels.missions.back));
+    const Engine::Ref<UI::UIScreenSwitcher> switcher = screens.switcher;
+    keyboard.Bind(UIScreens::Menu, InputAction::OpenDeveloper, [switcher] {
+        if (switcher) switcher->ChangeOnDeveloper();
+    });
+    keyboard.Bind(UIScreens::Developer, InputAction::Back, PressOf(panels.developer.back));
 
     const Engine::Ref<UI::Gameplay::SessionFormButtonContainer> buttonPanel = panels.formButtons;
     for (int index = 0; index < 4; ++index) {
@@ -327,6 +356,7 @@ ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, co
     Panels panels;
     MakePanelRoots(context, canvas, panels);
     BuildPanels(context, std::move(audioSources), panels);
+    BuildDeveloper(context, events, panels);
     screens.switchFormScreen = panels.choice.screen;
     screens.switcher = &layout.ui.AddComponent<UI::UIScreenSwitcher>(panels.roots);
     InstallControls(context, panels, screens);

@@ -226,6 +226,15 @@ TEST_F(Widgets, AnInputFieldTakesTypedDigitsAndEditKeysWhileFocused) {
     EXPECT_EQ(label.Caret(), std::nullopt);
     EXPECT_THAT(ends, ElementsAre("-12"));
     EXPECT_THAT(keys, ElementsAre("p"));
+
+    // Return ended the edit, not the selection: pressed again, the field edits again.
+    Tap({150, 120});
+    EXPECT_TRUE(field.IsFocused());
+    scene.Input().Push(TextEvent{"4"});
+    scene.Input().Push(KeyEvent{"return"});  // ended here, while the vectors the handlers fill still live
+    Frame();
+    EXPECT_EQ(field.GetText(), "-124");
+    EXPECT_THAT(ends, ElementsAre("-12", "-124"));
 }
 
 TEST_F(Widgets, AToggleFlipsOnClickAndShowsItsMarkWhileOn) {
