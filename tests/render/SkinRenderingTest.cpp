@@ -104,7 +104,7 @@ TEST(SkinPatternsTest, PatternsRepeatWithoutASeamAndAnUnknownSkinIsDefault) {
                 seam = std::max(seam, std::abs(at(0) - at(63)));
                 for (int x = 1; x < 64; ++x) inside = std::max(inside, std::abs(at(x) - at(x - 1)));
             }
-            EXPECT_LE(seam, inside + 16) << skin << " " << part;
+            EXPECT_LE(seam, inside + 8) << skin << " " << part;
         }
     EXPECT_EQ(Engine::SkinPatterns::Make("NoSuchSkin", "panel", 32)->rgba,
               Engine::SkinPatterns::Make("Default", "panel", 32)->rgba);

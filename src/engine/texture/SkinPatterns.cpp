@@ -28,21 +28,24 @@ float Hash(int x, int y, unsigned seed = 0) {
     return static_cast<float>(h & 0xffffu) / 65536.0f;
 }
 
-int Wrap(int i, int period) { return ((i % period) + period) % period; }
+// Every lattice period is a power of two, so wrapping is a mask (negative cells included).
+int Wrap(int i, int period) { return i & (period - 1); }
 
-// Value noise on a lattice of period cells across the tile, so it repeats without a seam.
-float Noise(float u, float v, int period, unsigned seed) {
-    const float x = u * static_cast<float>(period);
-    const float y = v * static_cast<float>(period);
+// Value noise on a lattice of columns x rows cells across the tile, so it repeats without a seam.
+float Noise(float u, float v, int columns, int rows, unsigned seed) {
+    const float x = u * static_cast<float>(columns);
+    const float y = v * static_cast<float>(rows);
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
     const float fx = Smooth(0.0f, 1.0f, x - static_cast<float>(x0));
     const float fy = Smooth(0.0f, 1.0f, y - static_cast<float>(y0));
-    const auto at = [&](int dx, int dy) { return Hash(Wrap(x0 + dx, period), Wrap(y0 + dy, period), seed); };
+    const auto at = [&](int dx, int dy) { return Hash(Wrap(x0 + dx, columns), Wrap(y0 + dy, rows), seed); };
     const float top = at(0, 0) + (at(1, 0) - at(0, 0)) * fx;
     const float bottom = at(0, 1) + (at(1, 1) - at(0, 1)) * fx;
     return top + (bottom - top) * fy;
 }
+
+float Noise(float u, float v, int period, unsigned seed) { return Noise(u, v, period, period, seed); }
 
 float Fbm(float u, float v, int period, unsigned seed) {
     return 0.55f * Noise(u, v, period, seed) + 0.3f * Noise(u, v, period * 2, seed + 1) +
@@ -115,7 +118,7 @@ float Plaid(float u, float v) {
 // Blotches in three tones from layered noise.
 float Camo(float u, float v) {
     const float n = Fbm(u, v, 4, 11);
-    const float m = Fbm(u, v, 6, 23);
+    const float m = Fbm(u, v, 8, 23);
     if (n > 0.58f) return 1.0f;
     if (m > 0.55f) return 0.55f;
     return n < 0.36f ? 0.0f : 0.28f;
@@ -169,21 +172,22 @@ float Waves(float u, float v) {
     return Smooth(0.0f, 0.7f, f) * (1.0f - Smooth(0.85f, 1.0f, f));
 }
 
-// Planks with wavy growth rings and a fine grain.
+// Planks with wavy growth rings drawn as thin lines, a fine grain along the plank and a seam between planks.
 float Wood(float u, float v) {
     const float plank = std::floor(v * 3.0f);
     const float inPlank = Fract(v * 3.0f);
     const float rings =
-        Fract(inPlank * 3.0f + 0.6f * Noise(u, v, 4, 29) + 0.3f * std::sin(Tau * (u * 2.0f + plank * 0.37f)));
-    const float grain = 0.15f * Noise(u, v * 0.25f, 64, 31);
-    const float seam = 1.0f - Smooth(0.0f, 0.03f, std::min(inPlank, 1.0f - inPlank));
-    const float k = 0.25f + 0.5f * Smooth(0.2f, 0.9f, rings) + grain;
-    return std::max(k * (1.0f - seam), seam * 0.05f);
+        Fract(inPlank * 3.0f + 1.8f * Fbm(u, v, 4, 29) + 0.15f * std::sin(Tau * (u * 2.0f + plank * 0.37f)));
+    const float line = 1.0f - Smooth(0.0f, 0.12f, std::min(rings, 1.0f - rings) * 2.0f);
+    const float grain = 0.12f * Noise(u, v, 16, 64, 31);  // long along the plank
+    const float seam = 1.0f - Smooth(0.0f, 0.04f, std::min(inPlank, 1.0f - inPlank));
+    const float k = 0.12f + 0.18f * Hash(0, static_cast<int>(plank), 33) + grain + 0.55f * line;
+    return std::max(k, seam);
 }
 
 // Brushed plates in two tones: long streaks across, plate seams, and a rivet at each plate's corners.
 float Metal(float u, float v) {
-    const float streak = Noise(u * 0.0625f, v, 128, 37);
+    const float streak = Noise(u, v, 8, 128, 37);  // long across
     const float px = Fract(u * 2.0f);
     const float py = Fract(v * 2.0f);
     const float seam = std::min(std::min(px, 1.0f - px), std::min(py, 1.0f - py));

@@ -121,8 +121,10 @@ std::shared_ptr<const Engine::Texture> WallMaterialBinder::SkinPattern(const std
     const std::string_view rest = text.substr(Contract::SkinTexturePrefix.size());
     const auto slash = rest.find('/');
     const std::string_view part = slash == std::string_view::npos ? Contract::SkinPanelPart : rest.substr(slash + 1);
-    // Made the first time a wall wears it and kept: a skin nobody picks costs nothing.
-    auto texture = Engine::SkinPatterns::Make(rest.substr(0, slash), part);
+    // Made the first time a wall wears it and kept: a skin nobody picks costs nothing. A frame is a thin band, so
+    // its texture is made at half the panel's size.
+    const int size = part == Contract::SkinPanelPart ? FrameSkinSize * 2 : FrameSkinSize;
+    auto texture = Engine::SkinPatterns::Make(rest.substr(0, slash), part, size);
     _skinPatterns.emplace(name, texture);
     return texture;
 }

@@ -20,6 +20,8 @@ public:
     static constexpr float BorderWidth = 0.12f;
     // Walls closer to the camera than this are not drawn: the figure has passed them.
     static constexpr float WallNearFade = 4.0f;
+    // The texels a side of a frame's skin texture; a panel's has twice as many.
+    static constexpr int FrameSkinSize = 64;
 
     WallMaterialBinder(const GlFunctions& gl, bool gles, TextureCache& textures, MeshLibrary& meshes);
 
