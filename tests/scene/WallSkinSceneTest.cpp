@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/ContentLoader.h"
 #include "engine/Material.h"
@@ -13,6 +14,7 @@
 #include "progression/TestSaveStore.h"
 #include "repository/PickedRepository.h"
 #include "scene/GameRunner.h"
+#include "scene/SkinIcons.h"
 #include "walls/Wall.h"
 #include "walls/core/SpawnedWallContainer.h"
 #include "walls/textures/WallSkinReward.h"
@@ -100,6 +102,31 @@ TEST_F(WallSkinSceneTest, APickMidRunDressesOnlyTheWallsBuiltAfterIt) {
     // Fly on until the first walls are passed and new ones stand ahead.
     for (int frame = 0; frame < 600 && WornSkins(scene).size() < 2; ++frame) runner->Tick();
     EXPECT_EQ(WornSkins(scene), (std::set<std::string>{"Metal", "Wood"}));
+}
+
+// Each skin's swatch and wall picture are its own; the wall picture is see-through round the wall and in its hole.
+TEST(SkinIconsTest, EverySkinHasPicturesOfItsOwn) {
+    const SceneSetup::SkinIcons::Colors colors{{0.9f, 0.9f, 0.95f, 1.0f}, {0.3f, 0.3f, 0.6f, 1.0f}};
+    std::set<std::vector<std::uint8_t>> flats;
+    std::set<std::vector<std::uint8_t>> walls;
+    for (std::int32_t value = 0; value < Walls::Textures::WallSkinsCount; ++value) {
+        const auto skin = static_cast<WallSkins>(value);
+        flats.insert(SceneSetup::SkinIcons::PaintFlat(skin, colors)->rgba);
+        const auto wall = SceneSetup::SkinIcons::PaintWall(skin, colors);
+        const auto alpha = [&wall](int x, int y) {
+            return wall->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(wall->width) +
+                               static_cast<std::size_t>(x)) *
+                                  4 +
+                              3];
+        };
+        const int size = SceneSetup::SkinIcons::WallSize;
+        EXPECT_EQ(alpha(0, 0), 0);                             // round the wall
+        EXPECT_EQ(alpha(size / 2, size / 2), 0);               // the hole
+        EXPECT_EQ(alpha(size / 2, size / 2 - size / 4), 255);  // the panel above the hole
+        walls.insert(wall->rgba);
+    }
+    EXPECT_EQ(flats.size(), static_cast<std::size_t>(Walls::Textures::WallSkinsCount));
+    EXPECT_EQ(walls.size(), static_cast<std::size_t>(Walls::Textures::WallSkinsCount));
 }
 
 }  // namespace
