@@ -81,10 +81,12 @@ void SceneAssets::MakeWallSkins() {
     for (const auto& pallete : _content.Palettes.StartPalettes)
         if (pallete.Type() == Colors::ColorPalletes::Original) original = pallete;
     const SkinIcons::Colors colors{original.WallSkinFirst(), original.WallSkinSecond()};
+    // Painted when a screen first shows them, so the first frame does not wait for eleven skins' pictures.
     const auto dressed = [&colors](const Content::SkinContent& content) {
         auto skin = MakeWallSkin(content.Skin, content.Name);
-        skin.SetIcon(SkinIcons::PaintFlat(content.Skin, colors));
-        skin.SetIcon3D(SkinIcons::PaintWall(content.Skin, colors));
+        const auto kind = content.Skin;
+        skin.SetIcon(Engine::LazyTexture([kind, colors] { return SkinIcons::PaintFlat(kind, colors); }));
+        skin.SetIcon3D(Engine::LazyTexture([kind, colors] { return SkinIcons::PaintWall(kind, colors); }));
         return skin;
     };
     for (const auto& skin : _content.Skins.StartSkins) _startWallSkins.push_back(dressed(skin));
