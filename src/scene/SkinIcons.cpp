@@ -54,7 +54,8 @@ public:
         const auto texel = [this](int tx, int ty) {
             tx = ((tx % Size) + Size) % Size;
             ty = ((ty % Size) + Size) % Size;
-            return static_cast<float>(_texture->rgba[static_cast<std::size_t>(ty * Size + tx)]) / 255.0f;
+            const std::size_t index = static_cast<std::size_t>(ty) * Size + static_cast<std::size_t>(tx);
+            return static_cast<float>(_texture->rgba[index]) / 255.0f;
         };
         const float top = texel(x0, y0) + (texel(x0 + 1, y0) - texel(x0, y0)) * fx;
         const float bottom = texel(x0, y0 + 1) + (texel(x0 + 1, y0 + 1) - texel(x0, y0 + 1)) * fx;
