@@ -15,6 +15,7 @@
 #include "content/KeyValueTableReader.h"
 #include "content/PaceLimits.h"
 #include "content/PaletteContentReader.h"
+#include "content/SkinContentReader.h"
 
 namespace Quillo::Content {
 namespace {
@@ -285,6 +286,9 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     guarded("presets.json", [&] { content.Presets = LoadPresets(directory); });
     guarded("missions.json", [&] { content.Missions = LoadMissions(directory, content.Forms); });
     guarded("palettes.json", [&] { content.Palettes = PaletteContentReader::Load(directory, content.Levels); });
+    guarded("skins.json", [&] {
+        content.Skins = SkinContentReader::Load(directory, content.Levels, content.Forms.RewardForms, content.Palettes);
+    });
     guarded("pace.json", [&] { content.Pace = LoadPace(directory); });
     // A wall-gap biome cuts on top of the pace table's largest cut; together they must leave the smallest gap.
     float largestPaceCut = 0.0f;

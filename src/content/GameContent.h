@@ -8,6 +8,7 @@
 #include "content/AnimationContent.h"
 #include "content/BiomesContent.h"
 #include "content/PaletteContentReader.h"
+#include "content/SkinContentReader.h"
 #include "forms/ExternalForms.h"
 #include "forms/InternalFormModel.h"
 #include "forms/InternalFormReward.h"
@@ -82,6 +83,7 @@ struct GameContent {
     MissionsContent Missions;
     AnimationCatalogue Animations;  // animations/*.json
     PalettesContent Palettes;       // palettes.json
+    SkinsContent Skins;             // skins.json
 };
 
 }  // namespace Quillo::Content

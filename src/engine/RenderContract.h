@@ -57,6 +57,13 @@ inline std::string BorderTextureName(std::string_view form) {
     return std::string(BorderTexturePrefix) + std::string(form);
 }
 inline std::string DefaultSkinName(std::string_view part) { return std::string(DefaultSkinPrefix) + std::string(part); }
+// "skin/<Skin>/<part>": a wall skin's texture, the part "panel" or a frame shape; the renderer makes its pixels
+// from the skin's pattern when the texture comes without them.
+inline constexpr std::string_view SkinTexturePrefix = "skin/";
+inline constexpr std::string_view SkinPanelPart = "panel";
+inline std::string SkinTextureName(std::string_view skin, std::string_view part) {
+    return std::string(SkinTexturePrefix) + std::string(skin) + "/" + std::string(part);
+}
 
 // Material parameters. Figures and the standard shader:
 inline constexpr const char* ColorShape = "COLOR_SHAPE";

@@ -24,8 +24,7 @@ public:
     void SetFormData(Engine::Ref<Forms::InternalFormData> formData) { _formData = formData; }
     void SetLevelData(Engine::Ref<Levels::LevelData> levelData) { _levelData = levelData; }
     // The wall skin and palette catalogues' reward records, in authored order, set before the component wakes.
-    // The scene hands in the palette catalogue's (ColorPalleteData); there is no wall skin catalogue yet, so the
-    // skin list stays empty outside tests.
+    // The scene hands in those of the skin catalogue (WallSkinData) and of the palette catalogue (ColorPalleteData).
     void SetWallSkinRewards(std::vector<const IReward*> rewards) { _wallSkinRewards = std::move(rewards); }
     void SetColorPalleteRewards(std::vector<const IReward*> rewards) { _colorPalleteRewards = std::move(rewards); }
 

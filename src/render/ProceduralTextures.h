@@ -9,7 +9,7 @@ namespace Quillo::Render {
 
 class ProceduralTextures {
 public:
-    // One channel that mixes the skin's two colours: soft diagonal bands with a fine grain, tileable.
+    // The Default skin's panel pattern: one channel that mixes the skin's two colours, soft diagonal bands.
     static std::shared_ptr<Engine::Texture> DefaultSkin(int size = 128);
 };
 

@@ -6,6 +6,7 @@
 #include "forms/definers/UniqueInternalFormDefiner.h"
 #include "scene/FigureTemplates.h"
 #include "scene/PaletteIcons.h"
+#include "scene/SkinIcons.h"
 #include "scene/WallDetailTemplates.h"
 #include "scene/WallTemplate.h"
 #include "walls/handlers/CommonWallEventsHandler.h"
@@ -52,7 +53,6 @@ SceneAssets::SceneAssets(Content::GameContent content)
       _internalDetails(MakeWallInternalDetails()),
       _externalDetails(MakeWallExternalDetails()),
       _borderTextures(MakeBorderTextures()),
-      _defaultWallSkin(MakeDefaultWallSkin()),
       _defaultColorPallete(MakeOriginalPallete()),
       _figureTemplates(MakeFigureTemplates()),
       _biomeTemplates(MakeBiomeTemplates(_content.Biomes)),
@@ -68,10 +68,32 @@ SceneAssets::SceneAssets(Content::GameContent content)
     for (auto& pallete : _content.Palettes.StartPalettes) paintIcons(pallete);
     for (auto& pallete : _content.Palettes.RewardPalettes) paintIcons(pallete);
     Configure(*_switchFormWallPreset, _content.Presets.SwitchForm);
+    MakeWallSkins();
     // Ordinary walls take the palette and show nothing more; the switch-form wall stands out.
     _commonWallPreset->SetWallVFXs(std::vector<WallVFXs>{});
     _switchFormWallPreset->SetWallVFXs(
         std::vector<WallVFXs>{WallVFXs::SpecialColor, WallVFXs::FormBloom, WallVFXs::StaticParticle});
+}
+
+void SceneAssets::MakeWallSkins() {
+    // The pictures wear the Original palette's wall colours, as the collection shows them untinted.
+    Colors::ColorPallete original = _defaultColorPallete;
+    for (const auto& pallete : _content.Palettes.StartPalettes)
+        if (pallete.Type() == Colors::ColorPalletes::Original) original = pallete;
+    const SkinIcons::Colors colors{original.WallSkinFirst(), original.WallSkinSecond()};
+    // Painted when a screen first shows them, so the first frame does not wait for eleven skins' pictures.
+    const auto dressed = [&colors](const Content::SkinContent& content) {
+        auto skin = MakeWallSkin(content.Skin, content.Name);
+        const auto kind = content.Skin;
+        skin.SetIcon(Engine::LazyTexture([kind, colors] { return SkinIcons::PaintFlat(kind, colors); }));
+        skin.SetIcon3D(Engine::LazyTexture([kind, colors] { return SkinIcons::PaintWall(kind, colors); }));
+        return skin;
+    };
+    for (const auto& skin : _content.Skins.StartSkins) _startWallSkins.push_back(dressed(skin));
+    for (const auto& skin : _content.Skins.RewardSkins) _rewardWallSkins.emplace_back(dressed(skin), skin.OpeningLevel);
+    // Without a content folder the walls still wear the fallback skin.
+    if (_startWallSkins.empty())
+        _startWallSkins.push_back(dressed({Walls::Textures::WallSkins::Default, "Default", 0}));
 }
 
 void SceneAssets::Configure(Walls::Constructor::Presets::WallPreset& preset,

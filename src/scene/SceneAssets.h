@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "biomes/core/BiomeTemplatesContainer.h"
 #include "content/GameContent.h"
@@ -18,6 +19,7 @@
 #include "walls/constructor/presets/WallPreset.h"
 #include "walls/textures/BorderTexturesContainer.h"
 #include "walls/textures/WallSkin.h"
+#include "walls/textures/WallSkinReward.h"
 
 namespace Quillo::SceneSetup {
 
@@ -45,7 +47,9 @@ public:
         return _externalDetails;
     }
     const Walls::Textures::BorderTexturesContainer& BorderTextures() const { return _borderTextures; }
-    const Walls::Textures::WallSkin& DefaultWallSkin() const { return _defaultWallSkin; }
+    // The skin catalogue's records, with their textures and pictures; Default alone without a content folder.
+    const std::vector<Walls::Textures::WallSkin>& StartWallSkins() const { return _startWallSkins; }
+    const std::vector<Walls::Textures::WallSkinReward>& RewardWallSkins() const { return _rewardWallSkins; }
     const Colors::ColorPallete& DefaultColorPallete() const { return _defaultColorPallete; }
     Figures::Core::FigureTemplatesContainer& FigureTemplates() { return _figureTemplates; }
     const Biomes::Core::BiomeTemplatesContainer& BiomeTemplates() const { return _biomeTemplates; }
@@ -56,6 +60,8 @@ public:
     const std::shared_ptr<const Engine::Texture>& SoundSprite(bool on) const { return on ? _soundOn : _soundOff; }
 
 private:
+    // The skins of the content, dressed in their textures and pictures.
+    void MakeWallSkins();
     static void Configure(Walls::Constructor::Presets::WallPreset& preset, const Content::WallPresetContent& content);
 
     Content::GameContent _content;
@@ -63,7 +69,8 @@ private:
     Walls::Constructor::Details::WallInternalDetailsContainer _internalDetails;
     Walls::Constructor::Details::WallExternalDetailsContainer _externalDetails;
     Walls::Textures::BorderTexturesContainer _borderTextures;
-    Walls::Textures::WallSkin _defaultWallSkin;
+    std::vector<Walls::Textures::WallSkin> _startWallSkins;
+    std::vector<Walls::Textures::WallSkinReward> _rewardWallSkins;
     Colors::ColorPallete _defaultColorPallete;
     Figures::Core::FigureTemplatesContainer _figureTemplates;
     Biomes::Core::BiomeTemplatesContainer _biomeTemplates;

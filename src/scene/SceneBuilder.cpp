@@ -19,7 +19,7 @@ void SceneBuilder::Build(Engine::Scene& scene) {
     const FormsHandles forms = InstallForms(layout, progression, stores);
     const MissionsHandles missions = InstallMissions(layout, _assets, progression, stores);
     const BiomesAndCamerasHandles biomesAndCameras = InstallBiomesAndCameras(layout, _assets, session);
-    const WallsHandles walls = InstallWalls(layout, _assets, session, progression, forms);
+    const WallsHandles walls = InstallWalls(layout, _assets, stores, session, progression, forms);
     const PlayerHandles player = InstallPlayer(
         layout, _assets, _options, PlayerInputs{session, progression, forms, missions, walls, biomesAndCameras});
     const InstalledSubsystems installed{session, progression, forms, missions, biomesAndCameras, walls, player};

@@ -91,14 +91,18 @@ Walls::Textures::BorderTexturesContainer MakeBorderTextures() {
     return Walls::Textures::BorderTexturesContainer(std::move(textures));
 }
 
-Walls::Textures::WallSkin MakeDefaultWallSkin() {
+Walls::Textures::WallSkin MakeWallSkin(Walls::Textures::WallSkins skin, std::string name) {
+    const std::string skinName(Walls::Textures::ToString(skin));
     std::vector<Walls::Textures::ExternalDetailTexture> frames;
     for (const Forms::ExternalForms shape : FrameShapes)
-        frames.emplace_back(shape, NamedTexture(Contract::DefaultSkinName(Forms::ToString(shape))));
+        frames.emplace_back(shape, NamedTexture(Contract::SkinTextureName(skinName, Forms::ToString(shape))));
     return Walls::Textures::WallSkin(
-        Walls::Textures::WallSkins::Default,
-        Walls::Textures::DetailsTextureContainer(NamedTexture(Contract::DefaultSkinName("panel")), std::move(frames)),
-        "Default");
+        skin,
+        Walls::Textures::DetailsTextureContainer(
+            NamedTexture(Contract::SkinTextureName(skinName, Contract::SkinPanelPart)), std::move(frames)),
+        std::move(name));
 }
+
+Walls::Textures::WallSkin MakeDefaultWallSkin() { return MakeWallSkin(Walls::Textures::WallSkins::Default, "Default"); }
 
 }  // namespace Quillo::SceneSetup

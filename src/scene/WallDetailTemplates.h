@@ -1,6 +1,8 @@
 // Builds the wall detail templates: a hole panel for every hole form and a frame for every frame shape.
 #pragma once
 
+#include <string>
+
 #include "walls/constructor/details/WallExternalDetailsContainer.h"
 #include "walls/constructor/details/WallInternalDetailsContainer.h"
 #include "walls/textures/BorderTexturesContainer.h"
@@ -14,6 +16,8 @@ Walls::Constructor::Details::WallInternalDetailsContainer MakeWallInternalDetail
 Walls::Constructor::Details::WallExternalDetailsContainer MakeWallExternalDetails();
 // An outline texture "border/<Form>" for every hole form; the renderer draws it from its name.
 Walls::Textures::BorderTexturesContainer MakeBorderTextures();
+// A skin's textures "skin/<Skin>/panel" and "skin/<Skin>/<Shape>", which the renderer draws from their names.
+Walls::Textures::WallSkin MakeWallSkin(Walls::Textures::WallSkins skin, std::string name);
 // The fallback skin: "skin/Default/panel" and "skin/Default/<Shape>".
 Walls::Textures::WallSkin MakeDefaultWallSkin();
 

@@ -38,7 +38,7 @@ const std::map<std::string, std::set<std::string>> HeaderExceptions = {
      {"biomes/core/BiomeTables.h", "biomes/core/BiomeTypes.h", "forms/ExternalForms.h", "forms/InternalFormModel.h",
       "forms/InternalFormReward.h", "forms/InternalForms.h", "progression/ColorPallete.h",
       "progression/ColorPalleteReward.h", "progression/LevelInfo.h", "session/KeyValueModel.h",
-      "walls/constructor/WallTypes.h",
+      "walls/constructor/WallTypes.h", "walls/textures/WallSkins.h",
       // The animator names the code sets and waits for, which the content check holds the controllers to.
       "cameras/TrackingCameraAnimationsTriggers.h", "cameras/TrackingCameraPositions.h",
       "cameras/TrackingCameraStateTags.h", "cameras/extensions/EnumExtensions.h", "session/StartSessionAnimatorNames.h",

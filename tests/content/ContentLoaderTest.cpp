@@ -87,6 +87,20 @@ TEST(ContentLoaderTest, ShippedContentLoadsCleanly) {
         EXPECT_EQ(count, form == InternalForms::SwitchSphere ? 0 : 1) << Quillo::Forms::ToString(form);
     }
 
+    // Every skin once, Default open from the start, and every reward of any kind at a level of its own.
+    std::vector<Quillo::Walls::Textures::WallSkins> skins;
+    for (const auto& skin : content.Skins.StartSkins) skins.push_back(skin.Skin);
+    for (const auto& skin : content.Skins.RewardSkins) skins.push_back(skin.Skin);
+    EXPECT_EQ(skins.size(), static_cast<std::size_t>(Quillo::Walls::Textures::WallSkinsCount));
+    EXPECT_EQ(skins.front(), Quillo::Walls::Textures::WallSkins::Default);
+    std::vector<std::int32_t> rewardLevels;
+    for (const auto& reward : content.Forms.RewardForms) rewardLevels.push_back(reward.OpeningLevel());
+    for (const auto& reward : content.Palettes.RewardPalettes) rewardLevels.push_back(reward.OpeningLevel());
+    for (const auto& skin : content.Skins.RewardSkins) rewardLevels.push_back(skin.OpeningLevel);
+    std::sort(rewardLevels.begin(), rewardLevels.end());
+    EXPECT_EQ(std::adjacent_find(rewardLevels.begin(), rewardLevels.end()), rewardLevels.end());
+    EXPECT_LE(rewardLevels.back(), content.Levels.back().Level());
+
     EXPECT_EQ(content.Experience.PerWall.front().Key, 1);
     EXPECT_EQ(content.Experience.PerBestCombo.front().Key, 0);
 
@@ -256,7 +270,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"a cooling-off time of zero", "missions.json", "1200", "0", "reloadValueInSeconds[1]",
                       "must be at least 1"},
         BrokenContent{"as many missions as start forms", "missions.json", "\"maxMissionsCount\": 3",
-                      "\"maxMissionsCount\": 6", "maxMissionsCount", "needs more start forms than missions"}),
+                      "\"maxMissionsCount\": 6", "maxMissionsCount", "needs more start forms than missions"},
+        BrokenContent{"an unknown skin", "skins.json", "\"skin\": \"Camo\"", "\"skin\": \"Camouflage\"",
+                      "rewardSkins[4].skin", "unknown skin \"Camouflage\""},
+        BrokenContent{"a skin authored twice", "skins.json", "\"skin\": \"Stars\"", "\"skin\": \"Bricks\"",
+                      "rewardSkins[1].skin", "Bricks is authored twice (first at rewardSkins[0])"},
+        BrokenContent{"no Default skin", "skins.json", "{\"skin\": \"Default\", \"name\": \"Default\"}", "",
+                      "startSkins", "must hold Default"},
+        BrokenContent{"Default only as a reward", "skins.json", "\"skin\": \"Bricks\"", "\"skin\": \"Default\"",
+                      "rewardSkins[0].skin", "Default is authored twice"},
+        BrokenContent{"a skin beyond the level table", "skins.json", "\"openingLevel\": 48", "\"openingLevel\": 49",
+                      "rewardSkins[9].openingLevel", "level 49 is not in levels.json"},
+        BrokenContent{"a skin at a form's level", "skins.json", "\"openingLevel\": 48", "\"openingLevel\": 40",
+                      "rewardSkins[9].openingLevel", "level 40 already opens form Fifty"},
+        BrokenContent{"a skin at a palette's level", "skins.json", "\"openingLevel\": 48", "\"openingLevel\": 35",
+                      "rewardSkins[9].openingLevel", "level 35 already opens palette"},
+        BrokenContent{"two skins at one level", "skins.json", "\"openingLevel\": 48", "\"openingLevel\": 47",
+                      "rewardSkins[9].openingLevel", "level 47 already opens skin at rewardSkins[8]"},
+        BrokenContent{"a skin without a name", "skins.json", "\"name\": \"Waves\"", "\"name\": \"\"",
+                      "rewardSkins[7].name", "must not be empty"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (auto& c : name)
@@ -300,6 +332,8 @@ TEST(ContentLoaderTest, LevelsInAnyOrderLoad) {
                   "skyTop": "#000000", "skyBottom": "#000000", "fog": "#000000", "figure": "#000000",
                   "wallSkinFirst": "#000000", "wallSkinSecond": "#000000", "particle": "#000000",
                   "wallSkinFirstSpecial": "#000000", "wallSkinSecondSpecial": "#000000"}], "rewardPalettes": []})");
+    WriteFile(copy.File("skins.json"),
+              R"({"startSkins": [{"skin": "Default", "name": "Default"}], "rewardSkins": []})");
     const auto content = LoadContent(copy.Directory());
     ASSERT_EQ(content.Levels.size(), 3u);
     EXPECT_EQ(content.Levels[0].Level(), 2);

@@ -34,6 +34,7 @@ TEST(RenderContract, NameBuildersJoinThePrefixAndTheParts) {
     EXPECT_EQ(Contract::FrameMeshName("Circle"), "frame/Circle");
     EXPECT_EQ(Contract::BorderTextureName("A"), "border/A");
     EXPECT_EQ(Contract::DefaultSkinName("panel"), "skin/Default/panel");
+    EXPECT_EQ(Contract::SkinTextureName("Bricks", "Rhombus"), "skin/Bricks/Rhombus");
     EXPECT_EQ(Contract::FrameShapeOfMesh(Contract::FrameMeshName("Rhombus")), FrameShape::Rhombus);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RenderContract.h"
+#include "engine/texture/SkinPatterns.h"
 #include "render/FrameState.h"
 #include "render/HoleMask.h"
 #include "render/MeshLibrary.h"
@@ -92,7 +93,9 @@ void WallMaterialBinder::BindHole(const Engine::MeshRenderer& renderer, const En
 }
 
 void WallMaterialBinder::BindSkin(const Engine::Material& material, bool panel) {
-    BindTexture(1, material.GetTexture(Contract::Skin), _defaultSkin, true);
+    auto skin = material.GetTexture(Contract::Skin);
+    if (skin && skin->width == 0) skin = SkinPattern(skin->name);
+    BindTexture(1, skin, _defaultSkin, true);
     _program.Set("uSkin", 1);
     _program.Set("uSkinScale", 1.0f / 3.0f);
     const glm::vec4 skin1 = ColorOr(material, Contract::ColorFirstSkin, {0.9f, 0.9f, 0.95f, 1});
@@ -109,6 +112,21 @@ void WallMaterialBinder::BindLook(const Engine::Material& material, const FrameS
     _program.Set("uSkyDown", ColorOr(material, Contract::ColorSkyboxDown, frame.skyBottom));
     _program.Set("uEmission", material.GetFloat(Contract::EmissionPower).value_or(1.0f));
     _program.Set("uNearFade", WallNearFade);
+}
+
+std::shared_ptr<const Engine::Texture> WallMaterialBinder::SkinPattern(const std::string& name) {
+    const std::string_view text(name);
+    if (text.substr(0, Contract::SkinTexturePrefix.size()) != Contract::SkinTexturePrefix) return nullptr;
+    if (const auto found = _skinPatterns.find(name); found != _skinPatterns.end()) return found->second;
+    const std::string_view rest = text.substr(Contract::SkinTexturePrefix.size());
+    const auto slash = rest.find('/');
+    const std::string_view part = slash == std::string_view::npos ? Contract::SkinPanelPart : rest.substr(slash + 1);
+    // Made the first time a wall wears it and kept: a skin nobody picks costs nothing. A frame is a thin band, so
+    // its texture is made at half the panel's size.
+    const int size = part == Contract::SkinPanelPart ? FrameSkinSize * 2 : FrameSkinSize;
+    auto texture = Engine::SkinPatterns::Make(rest.substr(0, slash), part, size);
+    _skinPatterns.emplace(name, texture);
+    return texture;
 }
 
 GLuint WallMaterialBinder::BindTexture(int unit, const std::shared_ptr<const Engine::Texture>& texture,

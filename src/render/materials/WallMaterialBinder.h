@@ -1,7 +1,9 @@
 // Binds the wall materials (hole panels and their frames): the hole, the skin and the palette's look.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/Texture.h"
 #include "render/materials/MaterialBinder.h"
@@ -18,6 +20,8 @@ public:
     static constexpr float BorderWidth = 0.12f;
     // Walls closer to the camera than this are not drawn: the figure has passed them.
     static constexpr float WallNearFade = 4.0f;
+    // The texels a side of a frame's skin texture; a panel's has twice as many.
+    static constexpr int FrameSkinSize = 64;
 
     WallMaterialBinder(const GlFunctions& gl, bool gles, TextureCache& textures, MeshLibrary& meshes);
 
@@ -30,12 +34,15 @@ private:
     void BindSkin(const Engine::Material& material, bool panel);
     // What the palette and the wall effects set: outline, wall colour, sky reflection, glow.
     void BindLook(const Engine::Material& material, const FrameState& frame);
+    // The pixels of a skin texture named "skin/<Skin>/<part>" that came without them; none for another name.
+    std::shared_ptr<const Engine::Texture> SkinPattern(const std::string& name);
     GLuint BindTexture(int unit, const std::shared_ptr<const Engine::Texture>& texture,
                        const std::shared_ptr<const Engine::Texture>& fallback, bool repeat);
 
     TextureCache& _textures;
     MeshLibrary& _meshes;
     std::shared_ptr<const Engine::Texture> _defaultSkin;
+    std::map<std::string, std::shared_ptr<const Engine::Texture>, std::less<>> _skinPatterns;
 };
 
 }  // namespace Quillo::Render

@@ -15,13 +15,15 @@
 #include "progression/SessionRewardMeter.h"
 #include "progression/SessionSummaryCollector.h"
 #include "repository/SaveDataRepeater.h"
+#include "walls/textures/WallSkinData.h"
 
 namespace Quillo::SceneSetup {
 namespace {
 
 // The catalogues on one object, in the order they wake: the level table before the tables that read it.
-void InstallCatalogues(Engine::GameObject& object, const Content::GameContent& content, const SceneStores& stores,
+void InstallCatalogues(Engine::GameObject& object, const SceneAssets& assets, const SceneStores& stores,
                        ProgressionHandles& handles) {
+    const Content::GameContent& content = assets.GameContent();
     auto& levelData = object.AddComponent<Levels::LevelData>();
     levelData.SetLevelInfos(content.Levels);
     levelData.SetSaveDataRepository(stores.saveData);
@@ -33,8 +35,16 @@ void InstallCatalogues(Engine::GameObject& object, const Content::GameContent& c
     paletteData.SetStartColorPalletes(content.Palettes.StartPalettes);
     paletteData.SetColorPalletesRewards(content.Palettes.RewardPalettes);
     paletteData.SetLevelData(&levelData);
+    Walls::Textures::WallSkinData::Settings skinSettings;
+    skinSettings.startWallSkins = assets.StartWallSkins();
+    skinSettings.wallSkinsRewards = assets.RewardWallSkins();
+    skinSettings.levelData = &levelData;
+    auto& skinData = object.AddComponent<Walls::Textures::WallSkinData>(std::move(skinSettings));
     auto& rewardData = object.AddComponent<Rewards::RewardData>();
     rewardData.SetFormData(&formData);
+    std::vector<const Rewards::IReward*> skinRewards;
+    for (const auto& reward : skinData.GetAllRewards()) skinRewards.push_back(&reward);
+    rewardData.SetWallSkinRewards(std::move(skinRewards));
     std::vector<const Rewards::IReward*> paletteRewards;
     for (const auto& reward : paletteData.GetAllRewards()) paletteRewards.push_back(&reward);
     rewardData.SetColorPalleteRewards(std::move(paletteRewards));
@@ -50,6 +60,7 @@ void InstallCatalogues(Engine::GameObject& object, const Content::GameContent& c
     handles.formData = &formData;
     handles.paletteData = &paletteData;
     handles.rewardData = &rewardData;
+    handles.wallSkinData = &skinData;
     handles.experienceAdder = &experienceAdder;
 }
 
@@ -78,7 +89,7 @@ void InstallPalette(const SceneLayout& layout, SceneAssets& assets, const SceneS
 
 ProgressionHandles InstallProgression(const SceneLayout& layout, SceneAssets& assets, const SceneStores& stores) {
     ProgressionHandles handles;
-    InstallCatalogues(layout.progression, assets.GameContent(), stores, handles);
+    InstallCatalogues(layout.progression, assets, stores, handles);
     layout.saveDataRepeater.AddComponent<Helpers::SaveDataRepeater>().SetSaveDataRepository(stores.saveData);
     InstallPalette(layout, assets, stores, handles);
 

@@ -1,4 +1,4 @@
-// Installs the catalogues (levels, forms, palettes, rewards, experience), the timed save, the palette with the
+// Installs the catalogues (levels, forms, palettes, wall skins, rewards, experience), the timed save, the palette with the
 // sky and fog it paints, and the run's statistics and reward meter.
 #pragma once
 
@@ -25,6 +25,9 @@ namespace Quillo::Rewards {
 class RewardData;
 class SessionRewardMeter;
 }  // namespace Quillo::Rewards
+namespace Quillo::Walls::Textures {
+class WallSkinData;
+}
 namespace Quillo::Statistics {
 class SessionSummaryCollector;
 }
@@ -36,6 +39,8 @@ struct ProgressionHandles {
     Forms::InternalFormData* formData = nullptr;
     Colors::ColorPalleteData* paletteData = nullptr;
     Rewards::RewardData* rewardData = nullptr;
+    // The wall skin catalogue; its reward skins are in the reward list.
+    Walls::Textures::WallSkinData* wallSkinData = nullptr;
     Levels::SessionExperienceAdder* experienceAdder = nullptr;
     Colors::ColorPalletePicker* palettePicker = nullptr;
     // Repaints the sky, the fog, the walls and the figure; the walls and the player installers give it theirs.

@@ -44,6 +44,7 @@
 #include "ui/switchform/SwitchFormItem.h"
 #include "ui/switchform/SwitchFormPanel.h"
 #include "ui/switchform/SwitchFormScreen.h"
+#include "walls/textures/WallSkinData.h"
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::SceneSetup {
@@ -148,11 +149,10 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     progressInputs.rewardData = installed.progression.rewardData;
     progressInputs.colorPalletePicker = installed.progression.palettePicker;
     panels.progressBack = UI::Progress::BuildProgressPanel(*roots.progress, progressInputs, context.theme).back;
-    // Wall skins have no catalogue yet: the skins tab lists the default skin alone.
     UI::Collection::CollectionPanelInputs collectionInputs;
     collectionInputs.formData = installed.progression.formData;
     collectionInputs.formsPicker = installed.forms.picker;
-    collectionInputs.wallSkins = {&assets.DefaultWallSkin()};
+    collectionInputs.wallSkinData = installed.progression.wallSkinData;
     collectionInputs.wallSkinPicker =
         context.layout.wallSkinPicker.GetComponent<Walls::Textures::WallSkinTexturePicker>();
     collectionInputs.palleteData = installed.progression.paletteData;

@@ -8,15 +8,20 @@
 #include "walls/core/PassedWallCleaner.h"
 #include "walls/core/SessionWallSpawner.h"
 #include "walls/core/SpawnedWallContainer.h"
+#include "walls/textures/WallSkinData.h"
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::SceneSetup {
 
-WallsHandles InstallWalls(const SceneLayout& layout, SceneAssets& assets, const SessionHandles& session,
-                          const ProgressionHandles& progression, const FormsHandles& forms) {
+WallsHandles InstallWalls(const SceneLayout& layout, SceneAssets& assets, const SceneStores& stores,
+                          const SessionHandles& session, const ProgressionHandles& progression,
+                          const FormsHandles& forms) {
     WallsHandles walls;
-    auto& skinPicker = layout.wallSkinPicker.AddComponent<Walls::Textures::WallSkinTexturePicker>();
-    skinPicker.SetPickedSkin(&assets.DefaultWallSkin());
+    // The picker takes the stored skin when it wakes, after the catalogue it reads.
+    Walls::Textures::WallSkinTexturePicker::Settings pickerSettings;
+    pickerSettings.wallSkinData = progression.wallSkinData;
+    pickerSettings.preferences = stores.preferences;
+    auto& skinPicker = layout.wallSkinPicker.AddComponent<Walls::Textures::WallSkinTexturePicker>(pickerSettings);
 
     walls.container = &layout.spawnedWalls.AddComponent<Walls::Core::SpawnedWallContainer>();
     walls.cleaner = &layout.spawnedWalls.AddComponent<Walls::Core::PassedWallCleaner>();

@@ -27,7 +27,8 @@ struct WallsHandles {
 };
 
 // Also gives the palette changer the walls it repaints.
-WallsHandles InstallWalls(const SceneLayout& layout, SceneAssets& assets, const SessionHandles& session,
-                          const ProgressionHandles& progression, const FormsHandles& forms);
+WallsHandles InstallWalls(const SceneLayout& layout, SceneAssets& assets, const SceneStores& stores,
+                          const SessionHandles& session, const ProgressionHandles& progression,
+                          const FormsHandles& forms);
 
 }  // namespace Quillo::SceneSetup

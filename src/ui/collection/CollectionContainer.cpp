@@ -14,6 +14,7 @@
 #include "progression/ColorPalleteData.h"
 #include "progression/ColorPalletePicker.h"
 #include "walls/textures/WallSkin.h"
+#include "walls/textures/WallSkinData.h"
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::UI::Collection {
@@ -45,6 +46,7 @@ void CollectionContainer::Awake() {
     Engine::RequireRef(*this, _settings.internalFormData, "internalFormData");
     Engine::RequireRef(*this, _settings.figureItemTemplate, "figureItemTemplate");
     Engine::RequireRef(*this, _settings.internalFormsPicker, "internalFormsPicker");
+    Engine::RequireRef(*this, _settings.wallSkinData, "wallSkinData");
     Engine::RequireRef(*this, _settings.wallSkinItem, "wallSkinItem");
     Engine::RequireRef(*this, _settings.wallSkinTexturePicker, "wallSkinTexturePicker");
     Engine::RequireRef(*this, _settings.colorPalleteData, "colorPalleteData");
@@ -132,8 +134,8 @@ void CollectionContainer::ShowSkinsCollection() {
     DestroyItems();
     const auto* skinPicker = _settings.wallSkinTexturePicker.Get();
     const auto* current = skinPicker ? skinPicker->GetPicked() : nullptr;
-    for (const auto* skin : _settings.wallSkins) {
-        if (!skin) continue;
+    const auto* data = _settings.wallSkinData.Get();
+    for (const auto* skin : data ? data->GetAllOpened(true) : std::vector<const Walls::Textures::WallSkin*>{}) {
         auto* item = CreateItem(_settings.wallSkinItem);
         if (!item) break;
         item->SetWallSkin(skin->Skin());
@@ -223,13 +225,7 @@ void CollectionContainer::DefinePositionForFigureItem(FigureItem& item) const {
 
 Walls::Textures::WallSkins CollectionContainer::PickWallSkin(Walls::Textures::WallSkins skin) const {
     auto* picker = _settings.wallSkinTexturePicker.Get();
-    if (!picker) return Walls::Textures::WallSkins::Default;
-    const auto found = std::ranges::find_if(_settings.wallSkins, [skin](const Walls::Textures::WallSkin* record) {
-        return record && record->Skin() == skin;
-    });
-    if (found == _settings.wallSkins.end()) return Walls::Textures::WallSkins::Default;
-    picker->SetPickedSkin(*found);
-    return skin;
+    return picker ? picker->Pick(skin) : Walls::Textures::WallSkins::Default;
 }
 
 void CollectionContainer::TryPickWallSkinItem(WallSkinItem& item) {

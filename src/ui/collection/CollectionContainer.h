@@ -28,7 +28,7 @@ class ColorPalleteData;
 class ColorPalletePicker;
 }  // namespace Quillo::Colors
 namespace Quillo::Walls::Textures {
-class WallSkin;
+class WallSkinData;
 class WallSkinTexturePicker;
 }  // namespace Quillo::Walls::Textures
 
@@ -42,8 +42,8 @@ public:
         Engine::Ref<Forms::InternalFormData> internalFormData;
         std::shared_ptr<const Engine::TemplateOf<FigureItem>> figureItemTemplate;
         Engine::Ref<Forms::InternalFormsPicker> internalFormsPicker;
-        // The opened wall skins in opening order; the skin catalogue's records, which outlive the scene.
-        std::vector<const Walls::Textures::WallSkin*> wallSkins;
+        // The skin catalogue: the skins tab lists its opened skins in opening order.
+        Engine::Ref<Walls::Textures::WallSkinData> wallSkinData;
         std::shared_ptr<const Engine::TemplateOf<WallSkinItem>> wallSkinItem;
         Engine::Ref<Walls::Textures::WallSkinTexturePicker> wallSkinTexturePicker;
         Engine::Ref<Colors::ColorPalleteData> colorPalleteData;

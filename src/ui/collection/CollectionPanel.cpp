@@ -16,6 +16,7 @@
 #include "ui/collection/CollectionContainer.h"
 #include "ui/collection/TabItem.h"
 #include "ui/collection/TabSwitcher.h"
+#include "walls/textures/WallSkinData.h"
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::UI::Collection {
@@ -124,7 +125,7 @@ CollectionPanel BuildCollectionPanel(Engine::GameObject& panel, const Collection
     settings.internalFormData = inputs.formData;
     settings.figureItemTemplate = FigureItemTemplate(theme);
     settings.internalFormsPicker = inputs.formsPicker;
-    settings.wallSkins = inputs.wallSkins;
+    settings.wallSkinData = inputs.wallSkinData;
     settings.wallSkinItem = ItemTemplate<WallSkinItem>("WallSkinItem", theme);
     settings.wallSkinTexturePicker = inputs.wallSkinPicker;
     settings.colorPalleteData = inputs.palleteData;

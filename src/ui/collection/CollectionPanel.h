@@ -18,7 +18,7 @@ class ColorPalleteData;
 class ColorPalletePicker;
 }  // namespace Quillo::Colors
 namespace Quillo::Walls::Textures {
-class WallSkin;
+class WallSkinData;
 class WallSkinTexturePicker;
 }  // namespace Quillo::Walls::Textures
 
@@ -31,8 +31,7 @@ class TabSwitcher;
 struct CollectionPanelInputs {
     Forms::InternalFormData* formData = nullptr;
     Forms::InternalFormsPicker* formsPicker = nullptr;
-    // The opened wall skins; records that outlive the scene.
-    std::vector<const Walls::Textures::WallSkin*> wallSkins;
+    Walls::Textures::WallSkinData* wallSkinData = nullptr;
     Walls::Textures::WallSkinTexturePicker* wallSkinPicker = nullptr;
     Colors::ColorPalleteData* palleteData = nullptr;
     Colors::ColorPalletePicker* palletePicker = nullptr;

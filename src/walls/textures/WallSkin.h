@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/LazyTexture.h"
 #include "engine/Texture.h"
 #include "walls/textures/DetailsTextureContainer.h"
 #include "walls/textures/WallSkins.h"
@@ -27,18 +28,21 @@ public:
     WallSkins Skin() const { return _skin; }
     const DetailsTextureContainer& Textures() const { return _textures; }
 
-    virtual const Image& Icon() const { return _icon; }
-    virtual const Image& Icon3D() const { return _icon3D; }
+    // Painted the first time they are asked for when set as painters; copies of the record share them.
+    virtual const Image& Icon() const { return _icon.Get(); }
+    virtual const Image& Icon3D() const { return _icon3D.Get(); }
     virtual const std::string& Name() const { return _name; }
 
-    void SetIcon(Image icon) { _icon = std::move(icon); }
-    void SetIcon3D(Image icon3D) { _icon3D = std::move(icon3D); }
+    void SetIcon(Image icon) { _icon = Engine::LazyTexture(std::move(icon)); }
+    void SetIcon3D(Image icon3D) { _icon3D = Engine::LazyTexture(std::move(icon3D)); }
+    void SetIcon(Engine::LazyTexture icon) { _icon = std::move(icon); }
+    void SetIcon3D(Engine::LazyTexture icon3D) { _icon3D = std::move(icon3D); }
 
 private:
     WallSkins _skin = WallSkins::Default;
     DetailsTextureContainer _textures;
-    Image _icon;
-    Image _icon3D;
+    Engine::LazyTexture _icon;
+    Engine::LazyTexture _icon3D;
     std::string _name;
 };
 

@@ -1,21 +1,47 @@
-// Keeps the wall skin that newly built walls are dressed in.
+// Keeps the wall skin that newly built walls are dressed in, and the player's pick in the preference store.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "walls/textures/WallSkin.h"
+#include "walls/textures/WallSkins.h"
+
+namespace Quillo::Engine {
+class PreferenceStore;
+}
 
 namespace Quillo::Walls::Textures {
 
-// The skin record is owned by the skin catalogue; the picker only points at it.
+class WallSkinData;
+
 class WallSkinTexturePicker : public Engine::Component {
 public:
-    // The picked skin, or none when no skin is picked.
-    const WallSkin* GetPicked() const { return _pickedSkin; }
-    // Until the skin catalogue and the stored preference choose it, the scene sets it here.
-    void SetPickedSkin(const WallSkin* skin) { _pickedSkin = skin; }
+    struct Settings {
+        Engine::Ref<WallSkinData> wallSkinData;
+        // Where the pick is kept; none: picks are not kept and the stored value reads as Default.
+        Engine::PreferenceStore* preferences = nullptr;
+    };
+    WallSkinTexturePicker() = default;
+    explicit WallSkinTexturePicker(Settings settings) : _settings(std::move(settings)) {}
+
+    // Picks this skin, or Default when the catalogue lacks it or it is not open; stores the result at once and
+    // returns the skin actually picked.
+    WallSkins Pick(WallSkins wallSkin);
+    // The picked skin, or none before anything is picked. Walls copy its textures when they are built.
+    const WallSkin* GetPicked() const { return _pickedSkin ? &*_pickedSkin : nullptr; }
+    // For scenes without a catalogue (tests and tools): wears this skin as it is; none clears the pick.
+    void SetPickedSkin(const WallSkin* skin);
+
+protected:
+    // Picks the stored skin.
+    void Awake() override;
 
 private:
-    const WallSkin* _pickedSkin = nullptr;
+    Settings _settings;
+    std::optional<WallSkin> _pickedSkin;
 };
 
 }  // namespace Quillo::Walls::Textures

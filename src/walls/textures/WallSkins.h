@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Quillo::Walls::Textures {
 
@@ -18,5 +20,11 @@ enum class WallSkins : std::int32_t {
     Wood = 9,
     Metal = 10,
 };
+
+inline constexpr std::int32_t WallSkinsCount = 11;
+
+// The skin's name as content and texture names spell it ("Bricks"); "Unknown" for a number that names none.
+std::string_view ToString(WallSkins skin);
+std::optional<WallSkins> WallSkinFromString(std::string_view name);
 
 }  // namespace Quillo::Walls::Textures

@@ -20,6 +20,7 @@
 #include "ui/collection/TabItem.h"
 #include "ui/collection/TabSwitcher.h"
 #include "walls/textures/WallSkin.h"
+#include "walls/textures/WallSkinData.h"
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace {
@@ -47,6 +48,7 @@ struct CollectionWorld {
     TestSaveStore prefs;
     QuilloTest::FormsScene forms;
     std::vector<Walls::Textures::WallSkin> skins;
+    Walls::Textures::WallSkinData* skinData = nullptr;
     Walls::Textures::WallSkinTexturePicker* skinPicker = nullptr;
     Colors::ColorPalletePicker* palletePicker = nullptr;
     CollectionPanel panel;
@@ -66,8 +68,15 @@ struct CollectionWorld {
         palletePicker->SetColorPalleteData(&data);
         palletePicker->SetPreferenceStore(&prefs.Preferences());
         palleteObject.SetActive(true);
-        skinPicker = &scene.CreateObject("SkinPicker").AddComponent<Walls::Textures::WallSkinTexturePicker>();
-        if (!skins.empty()) skinPicker->SetPickedSkin(&skins.front());
+        auto& skinObject = scene.CreateObject("Skins");
+        skinObject.SetActive(false);
+        Walls::Textures::WallSkinData::Settings skinSettings;
+        skinSettings.startWallSkins = skins;
+        skinSettings.levelData = forms.levelData;
+        skinData = &skinObject.AddComponent<Walls::Textures::WallSkinData>(std::move(skinSettings));
+        skinPicker = &skinObject.AddComponent<Walls::Textures::WallSkinTexturePicker>(
+            Walls::Textures::WallSkinTexturePicker::Settings{skinData, &prefs.Preferences()});
+        skinObject.SetActive(true);
 
         auto& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Engine::Ui::RectTransform>();
@@ -78,7 +87,7 @@ struct CollectionWorld {
         CollectionPanelInputs inputs;
         inputs.formData = forms.formData;
         inputs.formsPicker = forms.picker;
-        for (const auto& skin : skins) inputs.wallSkins.push_back(&skin);
+        inputs.wallSkinData = skinData;
         inputs.wallSkinPicker = skinPicker;
         inputs.palleteData = &data;
         inputs.palletePicker = palletePicker;
