@@ -37,14 +37,15 @@ TEST(DeveloperPanelHeadlessTest, KeysOpenThePanelTypeALevelAndAnExperienceAndThe
     Quillo::Tests::TemporaryDirectory temporary;
     const fs::path dir = temporary.Path();
     const std::vector<std::string> keys{
-        "f12",                                                                 // open
-        "tab",    "tab",       "return", "4",   "5",   "backspace", "3",       // the level row: 4, 45, none, 3
-        "return", "tab",       "return", "1",   "5",   "0",         "return",  // the experience row: 150
-        "tab",    "return",                                                    // set level: 150 is level 4's need
-        "tab",    "tab",       "tab",    "tab", "tab", "tab",                  // round to the experience row again
-        "return", "backspace", "1",      "4",   "9",   "return",               // 149
-        "tab",    "return",                                                    // set level
-        "escape"};                                                             // back to the menu
+        "f12",  // open
+        "tab",    "tab",       "return", "4",   "0",   "0",      "backspace",
+        "3",  // the level row: 4, 40, 400 (past the ladder), none, 3
+        "return", "tab",       "return", "1",   "5",   "0",      "return",  // the experience row: 150
+        "tab",    "return",                                                 // set level: 150 is level 4's need
+        "tab",    "tab",       "tab",    "tab", "tab", "tab",               // round to the experience row again
+        "return", "backspace", "1",      "4",   "9",   "return",            // 149
+        "tab",    "return",                                                 // set level
+        "escape"};                                                          // back to the menu
     const fs::path out = dir / "out.txt";
     const std::string command = std::string("'") + QUILLO_BINARY + "' --headless --trace --data-dir '" + dir.string() +
                                 "' --press \"" + Script(keys) + "\" >'" + out.string() + "' 2>&1";

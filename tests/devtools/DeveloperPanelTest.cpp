@@ -229,7 +229,7 @@ TEST_F(DeveloperPanelTest, TheAutoGameSwitchShowsAndHidesTheTesterWhichThenPlays
     EXPECT_GE(runner.CurrentSummary(false).points, 5);
 }
 
-// The skin fallback on a scene of its own, whose open skins the test decides (the game has no skin catalogue yet).
+// The skin fallback on a scene of its own, whose open skins the test decides.
 TEST(DeveloperPanelSkinTest, SetLevelFallsBackToTheDefaultSkinOnlyWhenThePickedOneIsClosed) {
     using Walls::Textures::WallSkins;
     TestSaveStore save;
@@ -263,10 +263,12 @@ TEST(DeveloperPanelSkinTest, SetLevelFallsBackToTheDefaultSkinOnlyWhenThePickedO
     experience->SetText("5");
     panel->SetLevel();
     EXPECT_EQ(save.Store().Level(), 1);
-    EXPECT_EQ(picker->GetPicked(), &bricks);
+    ASSERT_NE(picker->GetPicked(), nullptr);
+    EXPECT_EQ(picker->GetPicked()->Skin(), WallSkins::Bricks);
     bricksOpen = false;
     panel->SetLevel();
-    EXPECT_EQ(picker->GetPicked(), &defaultSkin);
+    ASSERT_NE(picker->GetPicked(), nullptr);
+    EXPECT_EQ(picker->GetPicked()->Skin(), WallSkins::Default);
 }
 
 }  // namespace

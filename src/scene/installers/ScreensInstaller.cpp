@@ -190,8 +190,11 @@ void BuildDeveloper(const ScreensContext& context, Engine::Ui::EventSystem& even
     inputs.colorPalleteData = installed.progression.paletteData;
     inputs.colorPalletePicker = installed.progression.palettePicker;
     inputs.wallSkinTexturePicker = context.layout.wallSkinPicker.GetComponent<Walls::Textures::WallSkinTexturePicker>();
-    // No skin catalogue says which skins are open yet: every skin the scene has counts as open.
-    inputs.defaultWallSkin = &context.assets.DefaultWallSkin();
+    if (const auto* skins = installed.progression.wallSkinData)
+        inputs.isWallSkinOpen = [skins](Walls::Textures::WallSkins skin) { return skins->IsOpen(skin); };
+    // The content check keeps Default among the start skins.
+    for (const auto& skin : context.assets.StartWallSkins())
+        if (skin.Skin() == Walls::Textures::WallSkins::Default) inputs.defaultWallSkin = &skin;
     inputs.saveData = context.options.stores.saveData;
     inputs.eventSystem = &events;
     panels.developer = Settings::BuildDeveloperPanel(*panels.roots.developer, inputs, context.theme);
