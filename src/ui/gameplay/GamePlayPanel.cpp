@@ -2,19 +2,59 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "progression/ColorPalletePicker.h"
+#include "progression/LevelData.h"
+#include "progression/RewardData.h"
 #include "session/AnimatorStates.h"
+#include "session/SessionPointsCounter.h"
 #include "ui/BarItem.h"
 #include "ui/LevelItem.h"
 #include "ui/SessionPointsItem.h"
+#include "ui/gameplay/LevelUpCaptionItem.h"
+#include "ui/gameplay/PassReactionItem.h"
 #include "ui/gameplay/PointsWithBarItem.h"
 #include "ui/gameplay/RemainingPointsItem.h"
 #include "ui/gameplay/SessionRewardMeterItem.h"
 
 namespace Quillo::UI::Gameplay {
+namespace {
+
+// The "LEVEL UP" card under the level bar: the title, the new level, and the reward's picture and name.
+void BuildLevelUpCaption(Engine::GameObject& panel, const GamePlayPanelInputs& inputs, const Build::Theme& theme) {
+    using Build::Label;
+    using Build::Place;
+    auto& caption = Place(panel, "LevelUp", {0.5f, 1.0f}, {0.0f, -610.0f}, {820.0f, 380.0f}).GetGameObject();
+    auto& card = Build::Stretch(caption, "Card", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
+    Build::Fill(card, {0.0f, 0.0f, 0.0f, 0.55f}).SetRaycastTarget(false);
+    auto& group = card.AddComponent<Engine::Ui::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    group.SetInteractable(false);
+    Label(Place(card, "LevelUpTitle", {0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 110.0f}).GetGameObject(),
+          LevelUpCaptionItem::Title, 96.0f, theme.accent);
+
+    LevelUpCaptionItem::Settings settings;
+    settings.levelData = inputs.levelData;
+    settings.rewardData = inputs.rewardData;
+    settings.colorPalletePicker = inputs.colorPalletePicker;
+    settings.card = &card;
+    settings.cardGroup = &group;
+    settings.level = &Label(Place(card, "LevelUpLevel", {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 60.0f}).GetGameObject(),
+                            "", 48.0f, theme.text, Engine::Ui::TextAnchor::MiddleCenter, false);
+    auto& picture = Place(card, "LevelUpPicture", {0.5f, 0.0f}, {-230.0f, 100.0f}, {140.0f, 140.0f}).GetGameObject();
+    settings.picture = &Build::Fill(picture, glm::vec4(1.0f));
+    settings.picture->SetRaycastTarget(false);
+    settings.rewardName =
+        &Label(Place(card, "LevelUpReward", {0.5f, 0.0f}, {90.0f, 100.0f}, {460.0f, 150.0f}).GetGameObject(), "", 50.0f,
+               theme.text, Engine::Ui::TextAnchor::MiddleLeft);
+    caption.AddComponent<LevelUpCaptionItem>(settings);
+}
+
+}  // namespace
 
 GamePlayPanel BuildGamePlayPanel(Engine::GameObject& panel, const GamePlayPanelInputs& inputs,
                                  const Build::Theme& theme) {
@@ -28,6 +68,7 @@ GamePlayPanel BuildGamePlayPanel(Engine::GameObject& panel, const GamePlayPanelI
     auto& points = Place(panel, "Points", {0.5f, 1.0f}, {0.0f, -150.0f}, {560.0f, 180.0f}).GetGameObject();
     Label(points, "0", 150.0f, theme.text);
     points.AddComponent<SessionPointsItem>(inputs.pointsCounter);
+    points.AddComponent<PassReactionItem>(PassReactionItem::Settings{inputs.pointsCounter});
 
     // The level bar: the current level, the fill towards the next, and the next level's number.
     constexpr float BarWidth = 600.0f;
@@ -65,6 +106,8 @@ GamePlayPanel BuildGamePlayPanel(Engine::GameObject& panel, const GamePlayPanelI
         rect.SetSizeDelta({1000.0f, 160.0f});
         Label(*caption, "SO CLOSE!", 110.0f, theme.accent);
     }
+
+    BuildLevelUpCaption(panel, inputs, theme);
 
     auto& row = Place(panel, "FormButtons", {0.5f, 0.0f}, {0.0f, 190.0f}, {1020.0f, 240.0f}).GetGameObject();
     auto& layout = row.AddComponent<Engine::Ui::HorizontalLayoutGroup>();
