@@ -24,18 +24,20 @@
 namespace Quillo::UI::Gameplay {
 namespace {
 
-// The "LEVEL UP" card under the level bar: the title, the new level, and the reward's picture and name.
+// The "LEVEL UP" strip under the level bar, clear of the next wall's hole: the reward's picture, the title with the
+// new level, and the reward's name.
 void BuildLevelUpCaption(Engine::GameObject& panel, const GamePlayPanelInputs& inputs, const Build::Theme& theme) {
     using Build::Label;
     using Build::Place;
-    auto& caption = Place(panel, "LevelUp", {0.5f, 1.0f}, {0.0f, -610.0f}, {820.0f, 380.0f}).GetGameObject();
+    using Engine::Ui::TextAnchor;
+    auto& caption = Place(panel, "LevelUp", {0.5f, 1.0f}, {0.0f, -482.0f}, {1000.0f, 160.0f}).GetGameObject();
     auto& card = Build::Stretch(caption, "Card", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
     Build::Fill(card, {0.0f, 0.0f, 0.0f, 0.55f}).SetRaycastTarget(false);
     auto& group = card.AddComponent<Engine::Ui::CanvasGroup>();
     group.SetBlocksRaycasts(false);
     group.SetInteractable(false);
-    Label(Place(card, "LevelUpTitle", {0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 110.0f}).GetGameObject(),
-          LevelUpCaptionItem::Title, 96.0f, theme.accent);
+    Label(Place(card, "LevelUpTitle", {0.0f, 0.5f}, {440.0f, 34.0f}, {520.0f, 90.0f}).GetGameObject(),
+          LevelUpCaptionItem::Title, 80.0f, theme.accent, TextAnchor::MiddleLeft);
 
     LevelUpCaptionItem::Settings settings;
     settings.levelData = inputs.levelData;
@@ -43,14 +45,13 @@ void BuildLevelUpCaption(Engine::GameObject& panel, const GamePlayPanelInputs& i
     settings.colorPalletePicker = inputs.colorPalletePicker;
     settings.card = &card;
     settings.cardGroup = &group;
-    settings.level = &Label(Place(card, "LevelUpLevel", {0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 60.0f}).GetGameObject(),
-                            "", 48.0f, theme.text, Engine::Ui::TextAnchor::MiddleCenter, false);
-    auto& picture = Place(card, "LevelUpPicture", {0.5f, 0.0f}, {-230.0f, 100.0f}, {140.0f, 140.0f}).GetGameObject();
+    auto& level = Place(card, "LevelUpLevel", {1.0f, 0.5f}, {-140.0f, 34.0f}, {240.0f, 90.0f}).GetGameObject();
+    settings.level = &Label(level, "", 48.0f, theme.text, TextAnchor::MiddleRight);
+    auto& picture = Place(card, "LevelUpPicture", {0.0f, 0.5f}, {95.0f, 0.0f}, {130.0f, 130.0f}).GetGameObject();
     settings.picture = &Build::Fill(picture, glm::vec4(1.0f));
     settings.picture->SetRaycastTarget(false);
-    settings.rewardName =
-        &Label(Place(card, "LevelUpReward", {0.5f, 0.0f}, {90.0f, 100.0f}, {460.0f, 150.0f}).GetGameObject(), "", 50.0f,
-               theme.text, Engine::Ui::TextAnchor::MiddleLeft);
+    auto& reward = Place(card, "LevelUpReward", {0.0f, 0.5f}, {570.0f, -40.0f}, {780.0f, 60.0f}).GetGameObject();
+    settings.rewardName = &Label(reward, "", 44.0f, theme.text, TextAnchor::MiddleLeft);
     caption.AddComponent<LevelUpCaptionItem>(settings);
 }
 

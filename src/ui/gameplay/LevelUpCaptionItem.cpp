@@ -59,7 +59,7 @@ std::string LevelUpCaptionItem::RewardLine(const Rewards::IReward& reward) {
     const char* kind = reward.RewardType() == Rewards::RewardType::Shape  ? "NEW FORM"
                        : reward.RewardType() == Rewards::RewardType::Skin ? "NEW WALL SKIN"
                                                                           : "NEW PALETTE";
-    return std::string(kind) + "\n" + UpperCase(reward.Name());
+    return std::string(kind) + ": " + UpperCase(reward.Name());
 }
 
 void LevelUpCaptionItem::Show(std::int32_t level) {

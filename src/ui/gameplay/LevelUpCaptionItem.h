@@ -61,7 +61,7 @@ public:
     // The reward on the card, or none.
     const Rewards::IReward* ShownReward() const { return _reward; }
 
-    // "NEW FORM", "NEW WALL SKIN" or "NEW PALETTE" and the reward's name in capitals, on two lines.
+    // "NEW FORM: ", "NEW WALL SKIN: " or "NEW PALETTE: " and the reward's name in capitals.
     static std::string RewardLine(const Rewards::IReward& reward);
 
 protected:

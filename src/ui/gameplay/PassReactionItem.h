@@ -27,7 +27,7 @@ public:
         glm::vec4 tint{1.0f, 0.85f, 0.35f, 1.0f};
     };
 
-    explicit PassReactionItem(Settings settings) : _settings(settings) {}
+    explicit PassReactionItem(const Settings& settings) : _settings(settings) {}
 
     // The punch's share left: 1 right at a pass, 0 at rest.
     float Punch() const;
