@@ -32,9 +32,9 @@ Engine::GameObject& Column(Engine::GameObject& table, const char* name, float ce
 
 // "NEW BEST!" between the title and the points, shown when the run set the record.
 void BuildNewBest(Engine::GameObject& panel, const GameOverPanelInputs& inputs, const Build::Theme& theme) {
-    auto& holder = Build::Place(panel, "NewBest", {0.5f, 1.0f}, {0.0f, -338.0f}, {900.0f, 100.0f}).GetGameObject();
+    auto& holder = Build::Place(panel, "NewBest", {0.5f, 1.0f}, {0.0f, -333.0f}, {900.0f, 80.0f}).GetGameObject();
     auto& badge = Build::Stretch(holder, "Badge", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
-    Build::Label(badge, NewBestItem::Caption, 80.0f, theme.accent);
+    Build::Label(badge, NewBestItem::Caption, 66.0f, theme.accent);
     NewBestItem::Settings settings;
     settings.pointsCounter = inputs.pointsCounter;
     settings.badge = &badge;
