@@ -64,6 +64,7 @@ void WallCollideDetector::Collide() {
         failure.score = counter ? counter->Points() : 0;
         _settings.publisherAnalytics->LevelFail(failure);
     }
+    if (Figures::Figure* figure = _watched.figure.Get()) OnCrash.Raise(*figure);
     if (Engine::AudioSource* crash = _settings.destroyFigureAudioPlayer.Get()) crash->Play();
     if (Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get()) provider->EndSession();
 }

@@ -43,6 +43,9 @@ public:
     bool IsDetectCollisions() const { return _isDetectCollisions; }
     void SetIsDetectCollisions(bool detect) { _isDetectCollisions = detect; }
 
+    // Raised once per run's crash with the figure that hit the wall, before the run ends.
+    Engine::Event<Figures::Figure&> OnCrash;
+
     // Where the attempt number reported with a failure comes from; none: attempt 0.
     void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
 

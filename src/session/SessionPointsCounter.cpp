@@ -10,11 +10,13 @@ void SessionPointsCounter::AddPoints() {
 }
 
 void SessionPointsCounter::HandleEnd() {
-    if (_saveData && _saveData->RecordPoints() < _points) _saveData->SetRecordPoints(_points);
+    _beatRecord = _saveData && _saveData->RecordPoints() < _points;
+    if (_beatRecord) _saveData->SetRecordPoints(_points);
 }
 
 void SessionPointsCounter::HandleDestroy() {
     _points = 0;
+    _beatRecord = false;
     OnPointsChange.Raise();
 }
 

@@ -29,6 +29,9 @@ public:
 
     // Stores the points as the record when they beat it; an equal result keeps the record.
     void HandleEnd() override;
+    // Whether the run's end stored a new record (a first run with any points does); false before the end, after
+    // the teardown, and without a save store.
+    bool BeatRecord() const { return _beatRecord; }
     // Back to 0; raises OnPointsChange.
     void HandleDestroy() override;
 
@@ -42,6 +45,7 @@ private:
     Repository::SaveDataRepository* _saveData = nullptr;
     std::int32_t _pointsAward = 1;
     std::int32_t _points = 0;
+    bool _beatRecord = false;
 };
 
 }  // namespace Quillo::Session

@@ -17,6 +17,17 @@ void LevelItem::Awake() {
 }
 
 void LevelItem::OnEnable() {
+    // A level gained while the HUD is up shows at once, not at the next time the panel opens.
+    if (auto* levels = _levelData.Get())
+        _experienceToken = levels->OnExperienceChange.Subscribe([this](bool) { Refresh(); });
+    Refresh();
+}
+
+void LevelItem::OnDisable() {
+    if (auto* levels = _levelData.Get()) levels->OnExperienceChange.Unsubscribe(&_experienceToken);
+}
+
+void LevelItem::Refresh() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();
     const auto* levels = _levelData.Get();
     auto* text = _text.Get();

@@ -1,7 +1,9 @@
-// The player's level, or the next level's number, on the text of the same object; refreshed when shown.
+// The player's level, or the next level's number, on the text of the same object; refreshed when shown and at every
+// change of experience while shown.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 
 namespace Quillo::Engine::Ui {
@@ -21,11 +23,15 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Refresh();
+
     bool _nextLevel;
     Engine::Ref<Levels::LevelData> _levelData;
     Engine::Ref<Engine::Ui::Text> _text;
+    Engine::EventToken _experienceToken;
 };
 
 }  // namespace Quillo::UI

@@ -18,7 +18,9 @@
 #include "forms/InternalFormData.h"
 #include "forms/SessionFormsSettings.h"
 #include "missions/DailyMissionCreator.h"
+#include "player/CrashMoment.h"
 #include "player/PlayerFigureSpawner.h"
+#include "player/WallCollideDetector.h"
 #include "player/move/PlayerMover.h"
 #include "player/switchform/SwitchFormHandler.h"
 #include "progression/ColorPalletePicker.h"
@@ -35,6 +37,7 @@
 #include "ui/common/FlashingTextItem.h"
 #include "ui/common/KeyboardControls.h"
 #include "ui/common/PlaceholderPanel.h"
+#include "ui/common/ScreenFlashItem.h"
 #include "ui/common/UiBuild.h"
 #include "ui/dailymissions/MissionsPanel.h"
 #include "ui/gameover/GameOverPanel.h"
@@ -136,6 +139,8 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     hudInputs.rewardMeter = installed.progression.rewardMeter;
     hudInputs.nearMissCaption = &installed.player.soCloseText->GetGameObject();
     hudInputs.levelUpAnimation = assets.GameContent().Animations.Find("PointsWithBar");
+    hudInputs.rewardData = installed.progression.rewardData;
+    hudInputs.colorPalletePicker = installed.progression.palettePicker;
     panels.hud = UI::Gameplay::BuildGamePlayPanel(*roots.gamePlay, hudInputs, context.theme);
 
     panels.pause = UI::BuildPausePanel(*roots.pause, context.theme);
@@ -342,6 +347,22 @@ FeedbackSounds::Settings MakeFeedbackAudio(const ScreensContext& context) {
     return sounds;
 }
 
+// The crash's flash over every panel, and the moment that plays it with the camera's shake when the figure breaks.
+void InstallCrashMoment(const ScreensContext& context, Engine::GameObject& canvas) {
+    auto& flashObject = UI::Build::Stretch(canvas, "CrashFlash", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
+    UI::Build::Fill(flashObject, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+    auto& flash = flashObject.AddComponent<UI::Common::ScreenFlashItem>();
+    auto* detector = context.installed.player.collideDetector;
+    const auto* camera = context.installed.biomesAndCameras.trackingCamera;
+    if (!detector) return;
+    Player::CrashMoment::Settings moment;
+    moment.collideDetector = detector;
+    moment.shakeCamera = camera ? camera->GetShakeCamera() : nullptr;
+    moment.flash = &flash;
+    moment.preferences = context.options.stores.preferences;
+    detector->GetGameObject().CreateChild("CrashMoment").AddComponent<Player::CrashMoment>(moment);
+}
+
 }  // namespace
 
 ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, const SceneOptions& options,
@@ -364,6 +385,7 @@ ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, co
     screens.switcher = &layout.ui.AddComponent<UI::UIScreenSwitcher>(panels.roots);
     InstallControls(context, panels, screens);
     BindControls(context, panels, screens);
+    InstallCrashMoment(context, canvas);
     // The focus frame is the canvas's last child, so it is drawn over every panel.
     Engine::Ui::FocusNavigator::Settings frame;
     frame.color = context.theme.text;

@@ -8,8 +8,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "progression/SessionSummaryCollector.h"
+#include "session/SessionPointsCounter.h"
 #include "ui/SessionPointsItem.h"
 #include "ui/gameover/HighScoreItem.h"
+#include "ui/gameover/NewBestItem.h"
 #include "ui/gameover/SessionExperienceItem.h"
 #include "ui/gameover/SessionSummaryContainer.h"
 
@@ -26,6 +28,17 @@ Engine::GameObject& Column(Engine::GameObject& table, const char* name, float ce
     layout.SetChildControlSize(false, false);
     layout.SetChildForceExpand(true, false);
     return column;
+}
+
+// "NEW BEST!" between the title and the points, shown when the run set the record.
+void BuildNewBest(Engine::GameObject& panel, const GameOverPanelInputs& inputs, const Build::Theme& theme) {
+    auto& holder = Build::Place(panel, "NewBest", {0.5f, 1.0f}, {0.0f, -333.0f}, {900.0f, 80.0f}).GetGameObject();
+    auto& badge = Build::Stretch(holder, "Badge", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
+    Build::Label(badge, NewBestItem::Caption, 66.0f, theme.accent);
+    NewBestItem::Settings settings;
+    settings.pointsCounter = inputs.pointsCounter;
+    settings.badge = &badge;
+    holder.AddComponent<NewBestItem>(settings);
 }
 
 }  // namespace
@@ -57,6 +70,7 @@ GameOverPanel BuildGameOverPanel(Engine::GameObject& panel, const GameOverPanelI
     recordSettings.saveData = inputs.saveData;
     recordSettings.previousText = "RECORD ";
     record.AddComponent<HighScoreItem>(recordSettings);
+    BuildNewBest(panel, inputs, theme);
 
     // The table: titles right-aligned against the gutter, values left-aligned after it.
     constexpr float TableHeight = 420.0f;

@@ -18,7 +18,11 @@ namespace Quillo::Levels {
 class LevelData;
 }
 namespace Quillo::Rewards {
+class RewardData;
 class SessionRewardMeter;
+}  // namespace Quillo::Rewards
+namespace Quillo::Colors {
+class ColorPalletePicker;
 }
 namespace Quillo::Session {
 class SessionPointsCounter;
@@ -40,6 +44,9 @@ struct GamePlayPanelInputs {
     Engine::GameObject* nearMissCaption = nullptr;
     // The level bar's cue on a level-up ("NewLevel"), or none.
     std::shared_ptr<const Engine::Anim::AnimatorController> levelUpAnimation;
+    // What the "LEVEL UP" card names and in which colour it draws a form; either may be none.
+    Rewards::RewardData* rewardData = nullptr;
+    Colors::ColorPalletePicker* colorPalletePicker = nullptr;
 };
 
 struct GamePlayPanel {

@@ -16,6 +16,17 @@ void RemainingPointsItem::Awake() {
 }
 
 void RemainingPointsItem::OnEnable() {
+    // The experience paid at each wall counts down here while the HUD is up.
+    if (auto* levels = _levelData.Get())
+        _experienceToken = levels->OnExperienceChange.Subscribe([this](bool) { Refresh(); });
+    Refresh();
+}
+
+void RemainingPointsItem::OnDisable() {
+    if (auto* levels = _levelData.Get()) levels->OnExperienceChange.Unsubscribe(&_experienceToken);
+}
+
+void RemainingPointsItem::Refresh() {
     if (!_text) _text = GetComponent<Engine::Ui::Text>();
     auto* text = _text.Get();
     const auto* levels = _levelData.Get();

@@ -1,7 +1,9 @@
-// "N XP to next level" on the text of the same object, empty at the last level; refreshed when shown.
+// "N XP to next level" on the text of the same object, empty at the last level; refreshed when shown and at
+// every change of experience while shown.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Ref.h"
 
 namespace Quillo::Engine::Ui {
@@ -20,10 +22,14 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void Refresh();
+
     Engine::Ref<Levels::LevelData> _levelData;
     Engine::Ref<Engine::Ui::Text> _text;
+    Engine::EventToken _experienceToken;
 };
 
 }  // namespace Quillo::UI::Gameplay
