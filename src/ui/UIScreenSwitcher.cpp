@@ -90,6 +90,11 @@ void UIScreenSwitcher::ChangeOnMissions() {
     ChangeUIScreen(UIScreens::Missions);
 }
 
+void UIScreenSwitcher::ChangeOnSettings() {
+    SetFigureActive(false);
+    ChangeUIScreen(UIScreens::Settings);
+}
+
 void UIScreenSwitcher::HideAllScreens() {
     SetCurrentInPreviousScene();
     for (std::size_t i = 0; i < ScreenCount; ++i)
@@ -133,6 +138,7 @@ std::string_view ToString(UIScreens screen) {
         case UIScreens::Collection: return "Collection";
         case UIScreens::SwitchForm: return "SwitchForm";
         case UIScreens::Missions: return "Missions";
+        case UIScreens::Settings: return "Settings";
     }
     return "?";
 }

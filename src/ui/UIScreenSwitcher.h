@@ -31,8 +31,9 @@ public:
         Collection = 5,
         SwitchForm = 6,
         Missions = 7,
+        Settings = 8,
     };
-    static constexpr std::size_t ScreenCount = 8;
+    static constexpr std::size_t ScreenCount = 9;
 
     struct Settings {
         Engine::Ref<Session::SessionStateProvider> sessionStateProvider;
@@ -46,6 +47,7 @@ public:
         Engine::Ref<Engine::GameObject> switchForm;
         Engine::Ref<Engine::GameObject> collection;
         Engine::Ref<Engine::GameObject> missions;
+        Engine::Ref<Engine::GameObject> settings;
         // Seconds the cover stays up at launch, and the wait between a run's end and the game-over panel.
         float plugSeconds = 0.01f;
         float gameOverDelaySeconds = 1.0f;
@@ -62,6 +64,7 @@ public:
     void ChangeOnCollection();
     void ChangeOnSwitchForm();
     void ChangeOnMissions();
+    void ChangeOnSettings();
     // Records the visible panel, then hides every panel.
     void HideAllScreens();
 
@@ -88,8 +91,8 @@ private:
 
     // The panels' fields in the order of UIScreens.
     static constexpr std::array<Engine::Ref<Engine::GameObject> Settings::*, ScreenCount> ScreenFields{
-        &Settings::menu,  &Settings::gameOver,   &Settings::progress,   &Settings::gamePlay,
-        &Settings::pause, &Settings::collection, &Settings::switchForm, &Settings::missions};
+        &Settings::menu,       &Settings::gameOver,   &Settings::progress, &Settings::gamePlay, &Settings::pause,
+        &Settings::collection, &Settings::switchForm, &Settings::missions, &Settings::settings};
 
     Settings _settings;
     std::optional<UIScreens> _previousScreen;

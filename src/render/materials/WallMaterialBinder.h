@@ -30,6 +30,8 @@ private:
     void BindSkin(const Engine::Material& material, bool panel);
     // What the palette and the wall effects set: outline, wall colour, sky reflection, glow.
     void BindLook(const Engine::Material& material, const FrameState& frame);
+    // The colour-blind-safe double line round a panel's hole, black and white as its skin colours ask.
+    void BindColorBlindOutline(const Engine::Material& material, bool panel, const FrameState& frame);
     GLuint BindTexture(int unit, const std::shared_ptr<const Engine::Texture>& texture,
                        const std::shared_ptr<const Engine::Texture>& fallback, bool repeat);
 
