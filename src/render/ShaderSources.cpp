@@ -84,12 +84,12 @@ const char* const WallFragment = QUILLO_WORLD_COMMON
     "in vec3 vNormal;\n"
     "in vec3 vLocal;\n"
     "out vec4 fragColor;\n"
-    // The colour-blind-safe outline: a double line twice the border's width, black beside white, over the
-    // colour at distance d from the hole's edge.
+    // The colour-blind-safe outline: a double line a little wider than the border, black beside white, over the
+    // colour at distance d from the hole's edge (the mask measures distances up to about 0.3 units).
     "vec3 colorBlindOutline(vec3 color, float d) {\n"
     "  float aa = clamp(fwidth(d), 1e-4, 0.05);\n"
-    "  float middle = uHoleMargin + uBorderWidth;\n"
-    "  float outer = uHoleMargin + 2.0 * uBorderWidth;\n"
+    "  float middle = uHoleMargin + 0.7 * uBorderWidth;\n"
+    "  float outer = uHoleMargin + 1.4 * uBorderWidth;\n"
     "  float band = 1.0 - smoothstep(outer - aa, outer + aa, d);\n"
     "  vec3 line = mix(uOutlineHole, uOutlineWall, smoothstep(middle - aa, middle + aa, d));\n"
     "  return mix(color, line, band);\n"
