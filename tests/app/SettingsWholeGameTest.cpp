@@ -61,6 +61,36 @@ TEST_F(SettingsWholeGameTest, WithShakeOffTheCameraStaysStillThroughEveryShakeBi
     EXPECT_GE(Count(Run({{"SCREEN_SHAKE", "off"}}, arguments), "camera-shake moving"), 1u);
 }
 
+// The game time of the first trace line that starts with the event at or after from, or -1.
+double TimeOf(const std::string& trace, const std::string& event, std::size_t from = 0, std::size_t* at = nullptr) {
+    const auto found = trace.find(" " + event, from);
+    if (found == std::string::npos) return -1.0;
+    const auto lineStart = trace.rfind("t=", found);
+    if (at) *at = found + 1;
+    return std::stod(trace.substr(lineStart + 2, found - lineStart - 2));
+}
+
+TEST_F(SettingsWholeGameTest, ReducedMotionMakesTheFlyInAndTheCameraViewChangesQuickMoves) {
+    const std::string arguments = "--auto --walls 80 --seed 1";
+    for (const bool reduced : {false, true}) {
+        const std::string trace = Run({{"REDUCED_MOTION", reduced ? 1 : 0}}, arguments);
+        // The automatic player presses play on the menu's first frame; the run starts when the fly-in lands.
+        const double started = TimeOf(trace, "run Started");
+        ASSERT_GT(started, 0.0) << trace;
+        std::size_t at = 0;
+        const double returning = TimeOf(trace, "camera Return", 0, &at);
+        const double back = TimeOf(trace, "camera Default", at);
+        ASSERT_GT(returning, 0.0) << trace;
+        if (reduced) {
+            EXPECT_LT(started, 0.4) << trace;
+            EXPECT_LE(back - returning, 0.25) << trace;
+        } else {
+            EXPECT_GT(started, 0.8) << trace;
+            EXPECT_GE(back - returning, 0.75) << trace;
+        }
+    }
+}
+
 TEST_F(SettingsWholeGameTest, AReboundFormButtonKeyTakesAFormAndTheSameScriptWithDefaultKeysTakesNone) {
     const std::string script = "--seed 3 --press \"0.5:space 2:q\"";
     const auto formsInRun = [](const std::string& trace) {
