@@ -132,8 +132,11 @@ TEST_F(SettingsPanelWholeSceneTest, EachSwitchIsStoredAtOnceAndReachesTheScene) 
 
 TEST_F(SettingsPanelWholeSceneTest, TheVolumeFollowsThePointerAndTheArrowsAndReachesTheMixer) {
     Engine::AudioMixer mixer;
+    mixer.SetMasterVolume(0.5f);
     Scene().SetAudio(&mixer);
+    ASSERT_TRUE(save.Preferences().SetInt("MASTER_VOLUME", 400));  // out of range: reads as full volume
     LoadToMenu();
+    EXPECT_FLOAT_EQ(mixer.MasterVolume(), 1.0f);
     Press("o");
     auto* track = Control("SettingsPanel", "Volume")->Children().front().get();
     auto* slider = track->GetComponent<Engine::Ui::Slider>();
