@@ -117,6 +117,7 @@ bool KeyBindingsItem::Capture(const Engine::KeyEvent& key) {
         SetMessage(KeyCaption(chord) + " cannot be bound; press another key");
         return true;
     }
+    const auto oldKey = _settings.bindings->MainKey(action);
     const auto result = _settings.bindings->Assign(action, chord);
     using Outcome = InputBindings::Assignment::Outcome;
     _listening.reset();
@@ -124,8 +125,9 @@ bool KeyBindingsItem::Capture(const Engine::KeyEvent& key) {
         case Outcome::Unchanged: SetMessage(caption + " is already " + KeyCaption(chord)); break;
         case Outcome::Bound: Store(caption + " is now " + KeyCaption(chord)); break;
         case Outcome::Swapped:
-            Store(caption + " is now " + KeyCaption(chord) + "; " + ActionCaption(*result.other) + " took " +
-                  KeyCaption(result.otherKey));
+            // The other action took the old key, or kept another of its own.
+            Store(caption + " is now " + KeyCaption(chord) + "; " + ActionCaption(*result.other) +
+                  (oldKey == result.otherKey ? " took " : " keeps ") + KeyCaption(result.otherKey));
             break;
         case Outcome::Refused:
             SetMessage(KeyCaption(chord) + " is taken by " +

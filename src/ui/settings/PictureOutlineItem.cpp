@@ -55,6 +55,7 @@ Engine::GameObject& MakeOutline(Engine::GameObject& button, const Engine::GameOb
 }  // namespace
 
 void PictureOutlineItem::LateUpdate() {
+    if (!_on && !_madeAny) return;
     for (auto* picture : GetGameObject().GetComponentsInChildren<Engine::Ui::Image>(true)) {
         Engine::GameObject& pictureObject = picture->GetGameObject();
         Engine::GameObject* button = pictureObject.Parent();
@@ -64,6 +65,7 @@ void PictureOutlineItem::LateUpdate() {
         if (!outline) {
             if (!shown) continue;
             outline = &MakeOutline(*button, pictureObject);
+            _madeAny = true;
         }
         if (outline->ActiveSelf() != shown) outline->SetActive(shown);
         if (!shown) continue;

@@ -23,6 +23,7 @@ protected:
 
 private:
     bool _on = false;
+    bool _madeAny = false;  // off and never outlined: nothing to look at
 };
 
 }  // namespace Quillo::UI::PlayerSettings

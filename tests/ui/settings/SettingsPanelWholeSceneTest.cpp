@@ -13,12 +13,14 @@
 #include "engine/Scene.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
 #include "progression/TestSaveStore.h"
 #include "repository/SettingsRepository.h"
+#include "scene/FormMeshRecipes.h"
 #include "scene/GameRunner.h"
 #include "ui/UIScreenSwitcher.h"
 #include "ui/settings/KeyBindingsItem.h"
@@ -33,7 +35,13 @@ using Repository::SettingsRepository;
 
 struct SettingsPanelWholeSceneTest : ::testing::Test {
     TestSaveStore save;
-    SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
+    SceneSetup::SceneAssets assets{WithFormPictures(Content::LoadContent(QUILLO_CONTENT_DIR))};
+
+    // The form records with their pictures, as the app hands them out (still without pixels).
+    static Content::GameContent WithFormPictures(Content::GameContent content) {
+        SceneSetup::GameRunner::FormIcons(content, *SceneSetup::FormMeshRecipes::Catalogue());
+        return content;
+    }
     std::unique_ptr<SceneSetup::GameRunner> runner = MakeRunner();
 
     std::unique_ptr<SceneSetup::GameRunner> MakeRunner() {
@@ -128,6 +136,24 @@ TEST_F(SettingsPanelWholeSceneTest, EachSwitchIsStoredAtOnceAndReachesTheScene) 
     LoadToMenu();
     EXPECT_FALSE(Scene().FindAll<Cameras::ShakeCamera>().front()->ShakeAllowed());
     EXPECT_TRUE(Scene().FindAll<Engine::RenderSettings>().front()->ColorBlindHoles());
+    // Each form button's picture gets its dark silhouette behind it.
+    runner->StartRun();
+    runner->Tick();
+    int outlined = 0;
+    for (auto* image : Scene().FindAll<Engine::Ui::Image>()) {
+        auto& picture = image->GetGameObject();
+        if (picture.Name() != "Picture" || !picture.ActiveInHierarchy() || !image->Sprite()) continue;
+        const Engine::GameObject* outline = nullptr;
+        for (const auto& sibling : picture.Parent()->Children())
+            if (sibling->Name() == "PictureOutline") outline = sibling.get();
+        if (!outline || !outline->ActiveSelf()) continue;
+        const auto copies = outline->GetComponentsInChildren<Engine::Ui::Image>();
+        ASSERT_FALSE(copies.empty());
+        EXPECT_EQ(copies.front()->Sprite(), image->Sprite());
+        EXPECT_EQ(copies.front()->Color(), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+        ++outlined;
+    }
+    EXPECT_GE(outlined, 4) << "the run's four form buttons";
 }
 
 TEST_F(SettingsPanelWholeSceneTest, TheVolumeFollowsThePointerAndTheArrowsAndReachesTheMixer) {
@@ -181,6 +207,11 @@ TEST_F(SettingsPanelWholeSceneTest, AReboundKeyWorksFromTheNextPressAndSurvivesA
     keys->Listen(InputAction::FormButton2);
     Press("q");
     EXPECT_EQ(keys->Message(), "FORM BUTTON 2 is now Q; FORM BUTTON 1 took 2");
+    keys->Listen(InputAction::OpenSettings);
+    Press("space");
+    EXPECT_EQ(keys->Message(), "OPEN SETTINGS is now SPACE; CONFIRM keeps RETURN");
+    keys->Listen(InputAction::OpenSettings);
+    Press("o");
 
     const auto formOfFirstButton = [this](const std::string& key) {
         auto* spawner = Scene().FindAll<Player::PlayerFigureSpawner>().front();
