@@ -8,13 +8,26 @@ namespace {
 constexpr float ReachedSquaredDistance = 1e-10f;
 }  // namespace
 
-void ShakeCamera::Awake() { _camTransform = &GetTransform(); }
+void ShakeCamera::Awake() {
+    _camTransform = &GetTransform();
+    _restPosition = _camTransform->LocalPosition();
+}
 
 void ShakeCamera::Shake(float shakePower, float speed) {
     _settings.speed = speed;
     _settings.shakePower = shakePower;
     _shakeCamera = true;
-    SetEnabled(true);
+    SetEnabled(_allowed);
+}
+
+void ShakeCamera::SetShakeAllowed(bool allowed) {
+    if (allowed == _allowed) return;
+    _allowed = allowed;
+    if (!allowed) {
+        _shakedPosition.reset();
+        if (_camTransform) _camTransform->SetLocalPosition(_restPosition);
+    }
+    SetEnabled(_allowed && _shakeCamera);
 }
 
 void ShakeCamera::StopShake() {
@@ -24,7 +37,7 @@ void ShakeCamera::StopShake() {
 }
 
 void ShakeCamera::Update() {
-    if (!_shakeCamera || !_camTransform) return;
+    if (!_shakeCamera || !_allowed || !_camTransform) return;
     if (!_shakedPosition) _shakedPosition = GetScene().GetRandom().InsideUnitSphere() * _settings.shakePower;
     const glm::vec3 current = _camTransform->LocalPosition();
     const glm::vec3 toTarget = *_shakedPosition - current;

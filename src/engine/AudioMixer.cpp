@@ -1,6 +1,7 @@
 #include "engine/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quillo::Engine {
 
@@ -52,6 +53,17 @@ void AudioMixer::SetMasterMuted(bool muted) {
     _masterMuted = muted;
 }
 
+void AudioMixer::SetMasterVolume(float volume) {
+    const std::lock_guard lock(_mutex);
+    // A NaN would silence nothing and poison every sample: it counts as full volume.
+    _masterVolume = std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioMixer::MasterVolume() const {
+    const std::lock_guard lock(_mutex);
+    return _masterVolume;
+}
+
 void AudioMixer::Mix(float* out, int frames, int channels) {
     if (frames <= 0 || channels <= 0) return;
     std::fill(out, out + static_cast<std::size_t>(frames) * channels, 0.0f);
@@ -61,7 +73,7 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
         const std::size_t count = std::min<std::size_t>(frames, samples.size() - voice.position);
         if (!voice.muted && !_masterMuted)
             for (std::size_t frame = 0; frame < count; ++frame) {
-                const float sample = samples[voice.position + frame] * voice.volume;
+                const float sample = samples[voice.position + frame] * voice.volume * _masterVolume;
                 for (int channel = 0; channel < channels; ++channel) out[frame * channels + channel] += sample;
             }
         voice.position += count;

@@ -30,6 +30,9 @@ public:
     std::size_t PlayingCount() const;
     // Silences everything, e.g. the sound switch of the menu.
     void SetMasterMuted(bool muted);
+    // The gain on everything mixed, 0 (silent) to 1 (as the clips are), e.g. the settings' master volume.
+    void SetMasterVolume(float volume);
+    float MasterVolume() const;
 
     // Adds every playing voice into frames x channels interleaved samples (overwritten, then clamped to
     // -1..1) and advances the voices; finished voices are dropped.
@@ -50,6 +53,7 @@ private:
     std::vector<Voice> _voices;
     std::uint64_t _lastVoice = 0;
     bool _masterMuted = false;
+    float _masterVolume = 1.0f;
 };
 
 }  // namespace Quillo::Engine

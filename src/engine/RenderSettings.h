@@ -31,8 +31,13 @@ public:
         _fogEnd = end;
     }
 
+    // The player's colour-blind-safe holes: each hole outlined by a double line of high contrast.
+    bool ColorBlindHoles() const { return _colorBlindHoles; }
+    void SetColorBlindHoles(bool on) { _colorBlindHoles = on; }
+
 private:
     std::shared_ptr<Material> _skybox;
+    bool _colorBlindHoles = false;
     glm::vec4 _fogColor{0.5f, 0.5f, 0.6f, 1.0f};
     float _fogStart = 12.0f;
     float _fogEnd = 110.0f;

@@ -52,6 +52,7 @@ FrameState FrameState::Of(Engine::Scene& scene, const Viewport& viewport, const 
         }
         frame.fogColor = settings->FogColor();
         frame.fog = {settings->FogStart(), settings->FogEnd()};
+        frame.colorBlindHoles = settings->ColorBlindHoles();
         break;
     }
     return frame;

@@ -39,6 +39,7 @@ struct FrameState {
     glm::vec4 skyBottom{0.5f, 0.3f, 0.6f, 1.0f};
     glm::vec4 fogColor{0.4f, 0.3f, 0.55f, 1.0f};
     glm::vec2 fog{12.0f, 110.0f};
+    bool colorBlindHoles = false;
     Viewport viewport;
 
     // The view from the scene's highest-priority enabled camera (else the fallback) and its first active

@@ -22,6 +22,10 @@ public:
     // target: where the flight ends (the tracking camera's object); seconds: the flight's length.
     CameraFlyIn(Engine::GameObject* target, float seconds) : _target(target), _seconds(seconds) {}
 
+    // The flight's length from the next flight on; 0 cuts straight to the tracking camera.
+    void SetSeconds(float seconds) { _seconds = seconds > 0.0f ? seconds : 0.0f; }
+    float Seconds() const { return _seconds; }
+
     void SetTrigger(const std::string& name) override;
     void SetBool(const std::string&, bool) override {}
     std::string CurrentStateName() const override { return _state; }

@@ -26,7 +26,7 @@ std::unique_ptr<Analytics::LocalSdks> StartLocalSdks(const std::optional<std::fi
 }
 
 // The options as the builder reads them: the runner's key table and, when it runs them, its SDK stand-ins.
-SceneOptions WithRunnerParts(SceneOptions options, const Engine::InputBindings& keys, Analytics::LocalSdks* sdks) {
+SceneOptions WithRunnerParts(SceneOptions options, Engine::InputBindings& keys, Analytics::LocalSdks* sdks) {
     options.keyBindings = &keys;
     if (sdks) {
         options.publisherAnalytics = &sdks->Publisher();

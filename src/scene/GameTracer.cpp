@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "player/PlayerFigureSpawner.h"
 #include "player/detectors/WallPassingDetector.h"
+#include "player/figures/Figure.h"
 #include "progression/LevelData.h"
 #include "session/SessionStateProvider.h"
 #include "walls/Wall.h"
@@ -13,7 +15,8 @@ namespace Quillo::SceneSetup {
 GameTracer::GameTracer(const Settings& settings)
     : _provider(settings.sessionStateProvider),
       _passingDetector(settings.wallPassingDetector),
-      _levelData(settings.levelData) {}
+      _levelData(settings.levelData),
+      _figureSpawner(settings.figureSpawner) {}
 
 void GameTracer::Line(const std::string& text) const {
     if (HasScene()) GetScene().TraceLine(text);
@@ -33,6 +36,9 @@ void GameTracer::Awake() {
         _levelUpToken = levels->OnLevelUp.Subscribe([this] {
             if (const auto* current = _levelData.Get()) Line("level-up " + std::to_string(current->CurrentLevel()));
         });
+    if (auto* spawner = _figureSpawner.Get())
+        _spawnToken = spawner->OnSpawnFigure.Subscribe(
+            [this](Figures::Figure& figure) { Line("form " + std::string(Forms::ToString(figure.InternalForm()))); });
 }
 
 void GameTracer::OnDestroy() {
@@ -44,6 +50,7 @@ void GameTracer::OnDestroy() {
     }
     if (auto* detector = _passingDetector.Get()) detector->OnWallPassing.Unsubscribe(&_passingToken);
     if (auto* levels = _levelData.Get()) levels->OnLevelUp.Unsubscribe(&_levelUpToken);
+    if (auto* spawner = _figureSpawner.Get()) spawner->OnSpawnFigure.Unsubscribe(&_spawnToken);
 }
 
 }  // namespace Quillo::SceneSetup

@@ -41,9 +41,9 @@ struct SceneOptions {
     Analytics::OutsideSdks sdks;
     // For the headless runner: the moment its simulated wall clock starts at. None: the system clock.
     std::optional<Engine::ClockTime> simulatedNow;
-    // The live key table the screens look each key press up in; must outlive every scene. GameRunner hands
-    // in its own. None: the default keys.
-    const Engine::InputBindings* keyBindings = nullptr;
+    // The live key table the screens look each key press up in and the settings panel rebinds; must outlive
+    // every scene. GameRunner hands in its own. None: the default keys, and the panel cannot rebind them.
+    Engine::InputBindings* keyBindings = nullptr;
 };
 
 }  // namespace Quillo::SceneSetup

@@ -38,6 +38,10 @@ MenuPanel BuildMenuPanel(Engine::GameObject& panel, const MenuPanelInputs& input
     menu.missions = &Build::LabelButton(panel, "Missions", "MISSIONS", {0.5f, 0.0f}, {0.0f, 340.0f}, {340.0f, 170.0f},
                                         theme.button, theme, 44.0f);
 
+    // The player's settings, in the corner opposite the sound toggle.
+    menu.settings = &Build::LabelButton(panel, "Settings", "SETTINGS", {0.0f, 1.0f}, {190.0f, -120.0f},
+                                        {300.0f, 160.0f}, theme.button, theme, 44.0f);
+
     auto& soundObject = Place(panel, "Sound", {1.0f, 1.0f}, {-120.0f, -120.0f}, {160.0f, 160.0f}).GetGameObject();
     Build::Fill(soundObject, theme.button);
     menu.sound = &soundObject.AddComponent<Engine::Ui::Button>();

@@ -1,4 +1,5 @@
-// The menu panel: the title, level and experience, play, missions, progress, collection, the sound toggle and the version.
+// The menu panel: the title, level and experience, play, missions, progress, collection, the sound toggle, the
+// settings and the version.
 #pragma once
 
 #include <vector>
@@ -39,6 +40,7 @@ struct MenuPanel {
     Engine::Ui::Button* progress = nullptr;
     Engine::Ui::Button* collection = nullptr;
     Engine::Ui::Button* sound = nullptr;
+    Engine::Ui::Button* settings = nullptr;
 };
 
 MenuPanel BuildMenuPanel(Engine::GameObject& panel, const MenuPanelInputs& inputs, const Build::Theme& theme);

@@ -28,7 +28,18 @@ void SoundSwitcherItem::OnDestroy() {
     if (auto* button = _button.Get()) button->OnClick.Unsubscribe(&_clickToken);
 }
 
-void SoundSwitcherItem::OnEnable() { ShowSprite(); }
+void SoundSwitcherItem::OnEnable() {
+    // The menu's and the settings panel's switches share one preference: the other may have flipped it.
+    if (_settings.preferences) {
+        const bool stored = Repository::SettingsRepository(_settings.preferences).GetSoundOn();
+        if (stored != _soundOn) {
+            _soundOn = stored;
+            for (const auto& source : _settings.audioSources)
+                if (auto* audio = source.Get()) audio->SetMute(!_soundOn);
+        }
+    }
+    ShowSprite();
+}
 
 void SoundSwitcherItem::Switch() {
     _soundOn = !_soundOn;

@@ -90,6 +90,11 @@ void UIScreenSwitcher::ChangeOnMissions() {
     ChangeUIScreen(UIScreens::Missions);
 }
 
+void UIScreenSwitcher::ChangeOnSettings() {
+    SetFigureActive(false);
+    ChangeUIScreen(UIScreens::Settings);
+}
+
 void UIScreenSwitcher::ChangeOnDeveloper() {
     SetFigureActive(false);
     ChangeUIScreen(UIScreens::Developer);
@@ -138,6 +143,7 @@ std::string_view ToString(UIScreens screen) {
         case UIScreens::Collection: return "Collection";
         case UIScreens::SwitchForm: return "SwitchForm";
         case UIScreens::Missions: return "Missions";
+        case UIScreens::Settings: return "Settings";
         case UIScreens::Developer: return "Developer";
     }
     return "?";

@@ -31,9 +31,10 @@ public:
         Collection = 5,
         SwitchForm = 6,
         Missions = 7,
-        Developer = 8,
+        Settings = 8,
+        Developer = 9,
     };
-    static constexpr std::size_t ScreenCount = 9;
+    static constexpr std::size_t ScreenCount = 10;
 
     struct Settings {
         Engine::Ref<Session::SessionStateProvider> sessionStateProvider;
@@ -47,6 +48,7 @@ public:
         Engine::Ref<Engine::GameObject> switchForm;
         Engine::Ref<Engine::GameObject> collection;
         Engine::Ref<Engine::GameObject> missions;
+        Engine::Ref<Engine::GameObject> settings;
         // The developer panel, opened by a developer's key from the menu only.
         Engine::Ref<Engine::GameObject> developer;
         // Seconds the cover stays up at launch, and the wait between a run's end and the game-over panel.
@@ -65,6 +67,7 @@ public:
     void ChangeOnCollection();
     void ChangeOnSwitchForm();
     void ChangeOnMissions();
+    void ChangeOnSettings();
     void ChangeOnDeveloper();
     // Records the visible panel, then hides every panel.
     void HideAllScreens();
@@ -93,7 +96,8 @@ private:
     // The panels' fields in the order of UIScreens.
     static constexpr std::array<Engine::Ref<Engine::GameObject> Settings::*, ScreenCount> ScreenFields{
         &Settings::menu,       &Settings::gameOver,   &Settings::progress, &Settings::gamePlay, &Settings::pause,
-        &Settings::collection, &Settings::switchForm, &Settings::missions, &Settings::developer};
+        &Settings::collection, &Settings::switchForm, &Settings::missions, &Settings::settings,
+        &Settings::developer};
 
     Settings _settings;
     std::optional<UIScreens> _previousScreen;

@@ -130,4 +130,32 @@ TEST_F(TrackingCameraTest, AShakeOfPowerZeroStaysAtTheOriginOnceReached) {
     EXPECT_TRUE(shaker->IsShaking());
 }
 
+TEST_F(TrackingCameraTest, WithShakingSwitchedOffTheCameraRestsThroughEveryRequestAndResumesWhenOn) {
+    Load();
+    auto& transform = shaker->GetTransform();
+    const glm::vec3 rest = transform.LocalPosition();
+    camera->ShakeCamera(0.5f, 4.0f);
+    for (int frame = 0; frame < 20; ++frame) scene.Tick(1.0f / 60.0f);
+    ASSERT_NE(transform.LocalPosition(), rest);
+
+    shaker->SetShakeAllowed(false);
+    EXPECT_EQ(transform.LocalPosition(), rest) << "switched off mid-shake: back at rest at once";
+    camera->ShakeCamera(0.9f, 8.0f);  // another request, e.g. a crash's
+    for (int frame = 0; frame < 120; ++frame) {
+        scene.Tick(1.0f / 60.0f);
+        ASSERT_EQ(transform.LocalPosition(), rest) << "frame " << frame;
+    }
+    EXPECT_FALSE(shaker->IsShaking());
+
+    shaker->SetShakeAllowed(true);
+    scene.Tick(1.0f / 60.0f);
+    EXPECT_NE(transform.LocalPosition(), rest) << "the shake still asked for goes on";
+    camera->StopShakeCamera();
+    shaker->SetShakeAllowed(false);
+    shaker->SetShakeAllowed(true);
+    const glm::vec3 stopped = transform.LocalPosition();
+    scene.Tick(0.5f);
+    EXPECT_EQ(transform.LocalPosition(), stopped) << "a stopped shake stays stopped";
+}
+
 }  // namespace

@@ -100,5 +100,22 @@ TEST(AudioMixer, SourcesPlayRestartMuteAndStopThroughTheScenesMixer) {
     EXPECT_EQ(mixer.PlayingCount(), 0u);
 }
 
+TEST(AudioMixer, TheMasterVolumeScalesEveryVoiceAndStaysInRange) {
+    AudioMixer mixer;
+    mixer.AddClip(Constant("a", 0.5f, 8));
+    mixer.Play("a");
+    mixer.Play("a", 0.5f);
+    mixer.SetMasterVolume(0.4f);
+    EXPECT_FLOAT_EQ(Pull(mixer, 1, 1)[0], (0.5f + 0.25f) * 0.4f);
+    mixer.SetMasterVolume(0.0f);
+    EXPECT_EQ(Pull(mixer, 1, 1)[0], 0.0f);
+    for (const float odd : {-1.0f, 7.0f, std::nanf("")}) {
+        mixer.SetMasterVolume(odd);
+        const float volume = mixer.MasterVolume();
+        EXPECT_TRUE(volume >= 0.0f && volume <= 1.0f) << odd;
+        EXPECT_LE(std::abs(Pull(mixer, 1, 1)[0]), 0.75f) << odd;
+    }
+}
+
 }  // namespace
 }  // namespace Quillo::Tests

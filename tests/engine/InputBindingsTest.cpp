@@ -1,6 +1,7 @@
 // The one table from keys to actions.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/InputBindings.h"
@@ -93,7 +94,7 @@ TEST(InputBindingsTest, TheMenuBackAndFocusActionsHaveTheirKeysAndNames) {
 
 TEST(InputBindingsTest, NoDefaultKeyServesTwoActionsExceptOnDifferentPanels) {
     // The digits press form buttons in a run and pick choices on the choice screen; Escape pauses a run and
-    // leaves a panel opened from the menu. Every other key has one action; m opens the missions and o stays free.
+    // leaves a panel opened from the menu. Every other key has one action; m opens the missions and o the settings.
     const auto shared = [](const std::string& key, InputAction a, InputAction b) {
         const bool digit = key.size() == 1 && key[0] >= '1' && key[0] <= '9';
         const auto isFormButton = [](InputAction x) {
@@ -112,7 +113,9 @@ TEST(InputBindingsTest, NoDefaultKeyServesTwoActionsExceptOnDifferentPanels) {
                 << it->first << " serves " << InputBindings::ActionName(it->second) << " and "
                 << InputBindings::ActionName(other->second);
     EXPECT_EQ(entries.count("m"), 1u);
-    EXPECT_EQ(entries.count("o"), 0u);
+    EXPECT_EQ(entries.count("o"), 1u);
+    EXPECT_TRUE(defaults.Triggers("o", InputAction::OpenSettings));
+    EXPECT_FALSE(defaults.FirstClash());
 }
 
 class InputBindingsPreferences : public ::testing::Test {
@@ -136,17 +139,17 @@ TEST_F(InputBindingsPreferences, AStoredKeyNameMovesOnlyItsActionAndOddEntriesKe
     EXPECT_EQ(InputBindings::PreferenceKey(InputAction::OpenMissions), "KEY_OPEN_MISSIONS");
 
     ASSERT_TRUE(store.SetString("KEY_FORM_BUTTON_1", "q"));
-    ASSERT_TRUE(store.SetString("KEY_CONFIRM", "Tab"));  // names are the platform's lower-case ones
-    ASSERT_TRUE(store.SetString("KEY_PAUSE", ""));       // names no key
-    ASSERT_TRUE(store.SetInt("KEY_PICK_2", 7));          // not a key name
-    ASSERT_TRUE(store.SetString("KEY_JUMP", "j"));       // no such action
+    ASSERT_TRUE(store.SetString("KEY_CONFIRM", "X"));  // names are the platform's lower-case ones
+    ASSERT_TRUE(store.SetString("KEY_PAUSE", ""));     // names no key
+    ASSERT_TRUE(store.SetInt("KEY_PICK_2", 7));        // not a key name
+    ASSERT_TRUE(store.SetString("KEY_JUMP", "j"));     // no such action
     const InputBindings bindings = InputBindings::Load(store);
 
     EXPECT_EQ(bindings.FormButton("q"), 0);
     EXPECT_EQ(bindings.FormButton("1"), std::nullopt);
     EXPECT_EQ(bindings.Pick("1"), 0) << "the key's other action keeps it";
     EXPECT_EQ(bindings.FormButton("2"), 1);
-    EXPECT_TRUE(bindings.Triggers("tab", InputAction::Confirm));
+    EXPECT_TRUE(bindings.Triggers("x", InputAction::Confirm));
     EXPECT_FALSE(bindings.Triggers("space", InputAction::Confirm));
     EXPECT_FALSE(bindings.Triggers("return", InputAction::Confirm));
     for (const char* key : {"escape", "p"}) EXPECT_TRUE(bindings.Triggers(key, InputAction::Pause)) << key;
@@ -160,11 +163,11 @@ TEST_F(InputBindingsPreferences, SavingStoresTheRebindingsAndClearsWhatIsBackToD
     ASSERT_TRUE(store.SetInt("SOUND_ON", 0));
     InputBindings bindings = InputBindings::Defaults();
     bindings.Rebind(InputAction::FormButton1, "q");
-    bindings.Rebind(InputAction::Confirm, "tab");
+    bindings.Rebind(InputAction::Confirm, "x");
     ASSERT_TRUE(bindings.Save(store));
 
     EXPECT_EQ(store.GetString("KEY_FORM_BUTTON_1"), "q");
-    EXPECT_EQ(store.GetString("KEY_CONFIRM"), "tab");
+    EXPECT_EQ(store.GetString("KEY_CONFIRM"), "x");
     EXPECT_FALSE(store.HasKey("KEY_PAUSE")) << "pause is back on its default keys";
     EXPECT_FALSE(store.HasKey("KEY_PICK_1"));
     EXPECT_EQ(store.GetInt("SOUND_ON", -1), 0);
@@ -186,6 +189,100 @@ TEST_F(InputBindingsPreferences, TheMenuKeysRebindAndSaveLikeTheOthers) {
     EXPECT_EQ(loaded.Entries(), bindings.Entries());
     EXPECT_TRUE(loaded.Triggers("escape", InputAction::Pause)) << "pause keeps Escape";
     EXPECT_FALSE(loaded.Triggers("escape", InputAction::Back));
+}
+
+// Every action keeps a key and no two actions heard together share one.
+void ExpectSound(const InputBindings& bindings, const std::string& after) {
+    for (std::size_t i = 0; i < InputBindings::ActionCount; ++i) {
+        const auto action = static_cast<InputAction>(i);
+        EXPECT_TRUE(bindings.MainKey(action)) << InputBindings::ActionName(action) << " has no key after " << after;
+    }
+    EXPECT_EQ(bindings.FirstClash(), std::nullopt) << "after " << after;
+}
+
+TEST(InputBindingsAssignTest, AFreeKeyBindsAndATakenOneSwapsOrIsRefused) {
+    using Outcome = InputBindings::Assignment::Outcome;
+    const struct {
+        const char* what;
+        InputAction action;
+        const char* key;
+        Outcome outcome;
+        std::optional<InputAction> other;
+        const char* otherKey;  // the other action's key afterwards
+    } cases[] = {
+        {"a free key", InputAction::FormButton1, "q", Outcome::Bound, std::nullopt, ""},
+        {"the digit a choice also uses", InputAction::FormButton1, "7", Outcome::Bound, std::nullopt, ""},
+        {"the action's own key", InputAction::Pause, "escape", Outcome::Bound, std::nullopt, ""},
+        {"another form button's key", InputAction::FormButton1, "2", Outcome::Swapped, InputAction::FormButton2, "1"},
+        {"one of confirm's two keys", InputAction::FormButton3, "space", Outcome::Swapped, InputAction::Confirm,
+         "return"},
+        {"another menu key", InputAction::OpenSettings, "l", Outcome::Swapped, InputAction::OpenProgress, "o"},
+        {"no key the game knows", InputAction::FormButton1, "left shift", Outcome::Refused, std::nullopt, ""},
+        {"an empty name", InputAction::Confirm, "", Outcome::Refused, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        InputBindings bindings = InputBindings::Defaults();
+        const auto result = bindings.Assign(c.action, c.key);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_EQ(result.other, c.other) << c.what;
+        if (c.outcome == Outcome::Bound || c.outcome == Outcome::Swapped) {
+            EXPECT_TRUE(bindings.Triggers(c.key, c.action)) << c.what;
+            EXPECT_EQ(bindings.MainKey(c.action), c.key) << c.what;
+        }
+        if (c.other) {
+            EXPECT_EQ(result.otherKey, c.otherKey) << c.what;
+            EXPECT_EQ(bindings.MainKey(*c.other), c.otherKey) << c.what;
+            EXPECT_FALSE(bindings.Triggers(c.key, *c.other)) << c.what;
+        }
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_EQ(bindings.Entries(), InputBindings::Defaults().Entries()) << c.what;
+        }
+        ExpectSound(bindings, c.what);
+    }
+    InputBindings bindings = InputBindings::Defaults();
+    ASSERT_EQ(bindings.Assign(InputAction::FormButton1, "q").outcome, Outcome::Bound);
+    EXPECT_EQ(bindings.Assign(InputAction::FormButton1, "q").outcome, Outcome::Unchanged);
+}
+
+TEST(InputBindingsAssignTest, NoRunOfRebindingsLeavesAnActionWithoutAKey) {
+    const std::vector<std::string> keys{"1",    "2", "3", "q", "w",   "space",     "return",     "escape", "p", "tab",
+                                        "left", "o", "l", "m", "f11", "shift+tab", "alt+return", "9",      "c", "up"};
+    std::mt19937 random(7);
+    InputBindings bindings = InputBindings::Defaults();
+    for (int i = 0; i < 2000; ++i) {
+        const auto action = static_cast<InputAction>(random() % InputBindings::ActionCount);
+        const std::string& key = keys[random() % keys.size()];
+        bindings.Assign(action, key);
+        ExpectSound(bindings, std::string(InputBindings::ActionName(action)) + " to " + key);
+        if (HasFailure()) return;
+    }
+}
+
+TEST(InputBindingsAssignTest, KeyNamesAreThePlatformsWithTheirModifiersInOrder) {
+    for (const char* key :
+         {"a", "z", "0", "9", "f1", "f12", "space", "escape", "tab", "shift+tab", "alt+return", "ctrl+alt+shift+q"})
+        EXPECT_TRUE(InputBindings::IsKeyName(key)) << key;
+    for (const char* key : {"", "A", "f0", "f13", "f1x", "left shift", "shift+", "q+shift", "spacebar", "\xff"})
+        EXPECT_FALSE(InputBindings::IsKeyName(key)) << key;
+}
+
+TEST_F(InputBindingsPreferences, UnknownNamesAndTwoActionsOnOneKeyKeepTheDefaultsButASavedSwapStays) {
+    ASSERT_TRUE(store.SetString("KEY_PICK_3", "numpad-7"));  // no key the game knows
+    ASSERT_TRUE(store.SetString("KEY_PAUSE", "2"));          // form button 2's key in a run
+    ASSERT_TRUE(store.SetString("KEY_OPEN_MISSIONS", "x"));  // two menu actions on x:
+    ASSERT_TRUE(store.SetString("KEY_OPEN_SETTINGS", "x"));  // the later keeps its default
+    ASSERT_TRUE(store.SetString("KEY_FORM_BUTTON_3", "4"));  // a swap the panel stored
+    ASSERT_TRUE(store.SetString("KEY_FORM_BUTTON_4", "3"));
+    const InputBindings bindings = InputBindings::Load(store);
+    EXPECT_TRUE(bindings.Triggers("3", InputAction::Pick3));
+    EXPECT_TRUE(bindings.Triggers("escape", InputAction::Pause));
+    EXPECT_TRUE(bindings.Triggers("2", InputAction::FormButton2));
+    EXPECT_TRUE(bindings.Triggers("x", InputAction::OpenMissions));
+    EXPECT_TRUE(bindings.Triggers("o", InputAction::OpenSettings));
+    EXPECT_EQ(bindings.FormButton("4"), 2);
+    EXPECT_EQ(bindings.FormButton("3"), 3);
+    ExpectSound(bindings, "loading");
+    EXPECT_EQ(log.size(), 3u) << "the unknown name and the two clashing entries each say so once";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Pixels of walls, holes, outlines, fog and sky, rendered offscreen and checked with a tolerance.
+#include <algorithm>
+
 #include "render/RenderFixture.h"
 
 namespace Quillo::Render::Testing {
@@ -30,6 +32,27 @@ TEST_F(WallRenderingTest, HoleShowsTheSkyPanelItsColourAndTheOutlineTheBorderCol
         EXPECT_TRUE(LooksRed(border)) << point.x << "," << point.y << ": " << border.r << " " << border.g << " "
                                       << border.b;
     }
+}
+
+TEST_F(WallRenderingTest, ColourBlindHolesDrawAWhiteLineByTheHoleAndABlackOneByTheLightWall) {
+    BuildStage(Sky, Fog);
+    AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
+    _settings->SetColorBlindHoles(true);
+    Render();
+    const float edge = 0.8f + WallMaterialBinder::HoleMargin;
+    const float width = WallMaterialBinder::BorderWidth;
+    const auto at = [](float x) { return glm::vec3(x, 0.2f, -0.1f); };
+    const Rgb holeSide = PixelAt(at(edge + 0.35f * width));
+    const Rgb wallSide = PixelAt(at(edge + 1.05f * width));
+    EXPECT_GT(std::min({holeSide.r, holeSide.g, holeSide.b}), 0.8f)
+        << holeSide.r << " " << holeSide.g << " " << holeSide.b;
+    EXPECT_LT(std::max({wallSide.r, wallSide.g, wallSide.b}), 0.15f)
+        << wallSide.r << " " << wallSide.g << " " << wallSide.b;
+    EXPECT_TRUE(LooksGreen(PixelAt(at(edge + 2.2f * width)))) << "the wall beyond the double line";
+
+    _settings->SetColorBlindHoles(false);
+    Render();
+    EXPECT_TRUE(LooksRed(PixelAt(at(edge + 0.5f * width)))) << "off: the palette's outline again";
 }
 
 // The hole is cut from the figure the mask's name gives, else the one the panel's mesh gives; None has none.

@@ -33,7 +33,8 @@ struct UIScreenSwitcherTest : ::testing::Test {
             settings.plug = plug;
             Engine::Ref<Engine::GameObject>* roots[] = {&settings.menu,       &settings.gameOver, &settings.progress,
                                                         &settings.gamePlay,   &settings.pause,    &settings.collection,
-                                                        &settings.switchForm, &settings.missions, &settings.developer};
+                                                        &settings.switchForm, &settings.missions, &settings.settings,
+                                                        &settings.developer};
             for (std::size_t i = 0; i < UI::UIScreenSwitcher::ScreenCount; ++i) {
                 auto& root = s.CreateObject("Panel" + std::to_string(i));
                 root.SetActive(std::find(authoredActive.begin(), authoredActive.end(), static_cast<UIScreens>(i)) !=

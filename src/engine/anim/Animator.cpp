@@ -130,7 +130,7 @@ void Animator::Advance(float seconds) {
     if (!_controller || seconds <= 0.0f) return;
     // An event may swap the controller; keep the one being played alive until the update ends.
     const std::shared_ptr<const AnimatorController> playing = _controller;
-    for (std::size_t i = 0; i < _layers.size(); ++i) AdvanceLayer(i, seconds);
+    for (std::size_t i = 0; i < _layers.size(); ++i) AdvanceLayer(i, seconds * _speed);
 }
 
 void Animator::AdvanceLayer(std::size_t layerIndex, float seconds) {

@@ -51,7 +51,12 @@ public:
     void RegisterEvent(const std::string& operation, std::function<void()> callback);
     void UnregisterEvent(const std::string& operation);
 
-    // Advances by scaled seconds: plays the clip, fires the events passed, then takes at most one transition per
+    // How many times faster than authored every state plays (1: as authored), e.g. quicker camera moves for a
+    // player who asks for less motion. Zero or less, or not a number, reads as 1.
+    void SetSpeed(float speed) { _speed = speed > 0.0f ? speed : 1.0f; }
+    float Speed() const { return _speed; }
+
+    // Advances by scaled seconds (times the speed): plays the clip, fires the events passed, then takes at most one transition per
     // layer. Called by the scene's animation phase; tests may call it directly.
     void Advance(float seconds);
 
@@ -82,6 +87,7 @@ private:
     std::map<std::string, std::function<void()>> _events;
     std::map<std::string, Ref<GameObject>> _targets;
     EventToken _phaseToken;
+    float _speed = 1.0f;
 };
 
 }  // namespace Quillo::Engine::Anim

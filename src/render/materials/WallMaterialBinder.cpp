@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ColorContrast.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
@@ -67,6 +68,18 @@ void WallMaterialBinder::Bind(const Engine::MeshRenderer& renderer, const Engine
     BindHole(renderer, material, panel);
     BindSkin(material, panel);
     BindLook(material, frame);
+    BindColorBlindOutline(material, panel, frame);
+}
+
+void WallMaterialBinder::BindColorBlindOutline(const Engine::Material& material, bool panel, const FrameState& frame) {
+    const bool on = panel && frame.colorBlindHoles;
+    _program.Set("uColorBlind", on ? 1 : 0);
+    if (!on) return;
+    const glm::vec4 skin1 = ColorOr(material, Contract::ColorFirstSkin, {0.9f, 0.9f, 0.95f, 1});
+    const glm::vec4 skin2 = ColorOr(material, Contract::ColorSecondSkin, {0.7f, 0.7f, 0.8f, 1});
+    const auto outline = Engine::ColorContrast::HoleOutlineFor(glm::vec3(skin1), glm::vec3(skin2));
+    _program.Set("uOutlineWall", outline.wallSide);
+    _program.Set("uOutlineHole", outline.holeSide);
 }
 
 void WallMaterialBinder::BindHole(const Engine::MeshRenderer& renderer, const Engine::Material& material, bool panel) {

@@ -34,6 +34,8 @@ private:
     void BindSkin(const Engine::Material& material, bool panel);
     // What the palette and the wall effects set: outline, wall colour, sky reflection, glow.
     void BindLook(const Engine::Material& material, const FrameState& frame);
+    // The colour-blind-safe double line round a panel's hole, black and white as its skin colours ask.
+    void BindColorBlindOutline(const Engine::Material& material, bool panel, const FrameState& frame);
     // The pixels of a skin texture named "skin/<Skin>/<part>" that came without them; none for another name.
     std::shared_ptr<const Engine::Texture> SkinPattern(const std::string& name);
     GLuint BindTexture(int unit, const std::shared_ptr<const Engine::Texture>& texture,

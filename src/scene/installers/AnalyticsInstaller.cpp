@@ -31,7 +31,8 @@ AnalyticsHandles InstallAnalytics(const SceneLayout& layout, const SceneOptions&
     handles.manager = &layout.analyticsManager.AddComponent<Analytics::AnalyticsManager>(analyticsSettings);
     handles.manager->SetSaveDataRepository(options.stores.saveData);
 
-    const GameTracer::Settings tracerSettings{session.provider, player.passingDetector, progression.levelData};
+    const GameTracer::Settings tracerSettings{session.provider, player.passingDetector, progression.levelData,
+                                              player.figureSpawner};
     layout.gameTracer.AddComponent<GameTracer>(tracerSettings);
     return handles;
 }

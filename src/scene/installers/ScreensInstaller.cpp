@@ -10,11 +10,14 @@
 #include "devtools/DeveloperPanel.h"
 #include "engine/AudioSource.h"
 #include "engine/InputBindings.h"
+#include "engine/RenderSettings.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "forms/InternalFormData.h"
 #include "forms/SessionFormsSettings.h"
 #include "missions/DailyMissionCreator.h"
@@ -24,7 +27,10 @@
 #include "player/move/PlayerMover.h"
 #include "player/switchform/SwitchFormHandler.h"
 #include "progression/ColorPalletePicker.h"
+#include "scene/CameraFlyIn.h"
 #include "scene/FeedbackSounds.h"
+#include "scene/PlayerSettingsEffects.h"
+#include "scene/ShakeTracer.h"
 #include "session/IStateAnimator.h"
 #include "session/PauseController.h"
 #include "session/SceneHelper.h"
@@ -44,6 +50,10 @@
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
 #include "ui/progress/ProgressPanel.h"
+#include "ui/settings/KeyBindingsItem.h"
+#include "ui/settings/PictureOutlineItem.h"
+#include "ui/settings/SettingsPanel.h"
+#include "ui/settings/SettingsSwitchesItem.h"
 #include "ui/switchform/SwitchFormItem.h"
 #include "ui/switchform/SwitchFormPanel.h"
 #include "ui/switchform/SwitchFormScreen.h"
@@ -77,6 +87,7 @@ struct Panels {
     Engine::Ui::Button* collectionBack = nullptr;
     UI::SwitchForm::SwitchFormPanel choice;
     UI::DailyMissions::MissionsPanel missions;
+    UI::PlayerSettings::SettingsPanel settings;
     UI::Gameplay::SessionFormButtonContainer* formButtons = nullptr;
     Settings::DeveloperPanel developer;
 };
@@ -112,6 +123,7 @@ void MakePanelRoots(const ScreensContext& context, Engine::GameObject& canvas, P
     roots.collection = &PanelRoot(canvas, "CollectionPanel");
     roots.switchForm = &PanelRoot(canvas, "SwitchFormPanel");
     roots.missions = &PanelRoot(canvas, "MissionsPanel");
+    roots.settings = &PanelRoot(canvas, "SettingsPanel");
     roots.developer = &PanelRoot(canvas, "DeveloperPanel");
     // The cover: the sky's colour over everything until the menu is up.
     roots.plug = &PanelRoot(canvas, "Plug");
@@ -120,10 +132,47 @@ void MakePanelRoots(const ScreensContext& context, Engine::GameObject& canvas, P
     UI::Build::Fill(*roots.plug, {sky.x, sky.y, sky.z, 1.0f});
 }
 
+// The player's settings one tap from the menu, with the same sound switch as the menu's.
+void BuildSettingsPanel(const ScreensContext& context, const std::vector<Engine::AudioSource*>& audioSources,
+                        Panels& panels) {
+    UI::PlayerSettings::SettingsPanelInputs inputs;
+    inputs.preferences = context.options.stores.preferences;
+    inputs.keyBindings = context.options.keyBindings;
+    inputs.audioSources = audioSources;
+    inputs.soundOnSprite = context.assets.SoundSprite(true);
+    inputs.soundOffSprite = context.assets.SoundSprite(false);
+    panels.settings = UI::PlayerSettings::BuildSettingsPanel(*panels.roots.settings, inputs, context.theme);
+}
+
+// What the stored settings change in the scene, applied at once and after every change on the panel.
+void InstallSettingsEffects(const ScreensContext& context, const Panels& panels) {
+    const auto& cameras = context.installed.biomesAndCameras;
+    PlayerSettingsEffects::Settings effects;
+    effects.preferences = context.options.stores.preferences;
+    if (auto* camera = cameras.trackingCamera) {
+        effects.shakeCamera = camera->GetShakeCamera();
+        effects.cameraViews = camera->GetGameObject().GetComponent<Engine::Anim::Animator>();
+        // So a trace shows whether the camera shook.
+        context.layout.ui.AddComponent<ShakeTracer>(camera->GetShakeCamera());
+    }
+    if (auto* mainCamera = cameras.mainCamera) {
+        effects.flyInClip = mainCamera->GetComponent<Engine::Anim::Animator>();
+        effects.flyIn = mainCamera->GetComponent<CameraFlyIn>();
+    }
+    effects.renderSettings = context.layout.renderSettings.GetComponent<Engine::RenderSettings>();
+    effects.formPictures = &panels.hud.formButtons->AddComponent<UI::PlayerSettings::PictureOutlineItem>();
+    const Engine::Ref<PlayerSettingsEffects> applier =
+        &context.layout.ui.AddComponent<PlayerSettingsEffects>(std::move(effects));
+    panels.settings.switches->OnChanged.Subscribe([applier] {
+        if (applier) applier->Apply();
+    });
+}
+
 void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*> audioSources, Panels& panels) {
     SceneAssets& assets = context.assets;
     const auto& installed = context.installed;
     const auto& roots = panels.roots;
+    BuildSettingsPanel(context, audioSources, panels);
     UI::MenuPanelInputs menuInputs;
     menuInputs.levelData = installed.progression.levelData;
     menuInputs.audioSources = std::move(audioSources);
@@ -255,7 +304,10 @@ void BindControls(const ScreensContext& context, const Panels& panels, const Scr
     panels.menu.missions->OnClick.Subscribe([switcher] {
         if (switcher) switcher->ChangeOnMissions();
     });
-    for (auto* back : {panels.progressBack, panels.collectionBack, panels.missions.back})
+    panels.menu.settings->OnClick.Subscribe([switcher] {
+        if (switcher) switcher->ChangeOnSettings();
+    });
+    for (auto* back : {panels.progressBack, panels.collectionBack, panels.missions.back, panels.settings.back})
         back->OnClick.Subscribe([switcher] {
             if (switcher) switcher->ChangeOnMenu();
         });
@@ -282,9 +334,41 @@ std::function<void()> PressOf(Engine::Ui::Button* button) {
     };
 }
 
+// The settings panel's keys: o opens it from the menu, Back leaves it, a row being rebound hears the next key
+// first, and Left/Right move the volume while the focus rests on it (elsewhere they move the focus).
+void BindSettingsKeys(const Panels& panels, UI::Common::KeyboardControls& keyboard, Engine::Ui::FocusNavigator& focus) {
+    using Engine::InputAction;
+    keyboard.Bind(UIScreens::Menu, InputAction::OpenSettings, PressOf(panels.menu.settings));
+    keyboard.Bind(UIScreens::Settings, InputAction::Back, PressOf(panels.settings.back));
+    const Engine::Ref<UI::PlayerSettings::KeyBindingsItem> keys = panels.settings.keys;
+    keyboard.SetListener(UIScreens::Settings,
+                         [keys](const Engine::KeyEvent& key) { return keys && keys->Capture(key); });
+    const Engine::Ref<Engine::Ui::FocusNavigator> navigator = &focus;
+    const Engine::Ref<Engine::Ui::Slider> volume = panels.settings.volume;
+    const Engine::Ref<Engine::Ui::Button> volumeFocus = panels.settings.volumeFocus;
+    using Direction = Engine::Ui::FocusNavigator::Direction;
+    struct Arrow {
+        InputAction action;
+        int steps;
+        Direction direction;
+    };
+    for (const Arrow arrow :
+         {Arrow{InputAction::FocusLeft, -1, Direction::Left}, Arrow{InputAction::FocusRight, 1, Direction::Right}}) {
+        const int steps = arrow.steps;
+        const Direction direction = arrow.direction;
+        keyboard.Bind(UIScreens::Settings, arrow.action, [navigator, volume, volumeFocus, steps, direction] {
+            if (!navigator) return;
+            if (volume && volumeFocus && navigator->Focused() == volumeFocus.Get())
+                volume->Step(steps);
+            else
+                navigator->Move(direction);
+        });
+    }
+}
+
 // The keyboard: each action presses its control on the visible panel; which keys trigger an action is looked up
 // in the live key table at every press.
-void BindKeys(const Panels& panels, const ScreensHandles& screens) {
+void BindKeys(const Panels& panels, const ScreensHandles& screens, Engine::Ui::FocusNavigator& focus) {
     using Engine::InputAction;
     UI::Common::KeyboardControls& keyboard = *screens.keyboard;
     keyboard.Bind(UIScreens::Menu, InputAction::Confirm, PressOf(panels.menu.play));
@@ -301,6 +385,8 @@ void BindKeys(const Panels& panels, const ScreensHandles& screens) {
     keyboard.Bind(UIScreens::Menu, InputAction::OpenMissions, PressOf(panels.menu.missions));
     keyboard.Bind(UIScreens::Missions, InputAction::Pause, PressOf(panels.missions.back));
     keyboard.Bind(UIScreens::Missions, InputAction::Confirm, PressOf(panels.missions.back));
+    keyboard.Bind(UIScreens::Missions, InputAction::Back, PressOf(panels.missions.back));
+    BindSettingsKeys(panels, keyboard, focus);
     const Engine::Ref<UI::UIScreenSwitcher> switcher = screens.switcher;
     keyboard.Bind(UIScreens::Menu, InputAction::OpenDeveloper, [switcher] {
         if (switcher) switcher->ChangeOnDeveloper();
@@ -392,7 +478,8 @@ ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, co
     auto& focus = canvas.CreateChild("FocusFrame").AddComponent<Engine::Ui::FocusNavigator>(frame);
     screens.keyboard =
         &layout.ui.AddComponent<UI::Common::KeyboardControls>(screens.switcher, &events, options.keyBindings, &focus);
-    BindKeys(panels, screens);
+    BindKeys(panels, screens, focus);
+    InstallSettingsEffects(context, panels);
 
     sounds.buttonsRoot = screens.canvas;
     layout.feedbackAudio.AddComponent<FeedbackSounds>(sounds);

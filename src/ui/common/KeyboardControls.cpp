@@ -21,6 +21,10 @@ void KeyboardControls::Bind(UIScreens screen, Engine::InputAction action, Action
     _bindingsByScreen.push_back({screen, action, std::move(callback)});
 }
 
+void KeyboardControls::SetListener(UIScreens screen, Listener listener) {
+    _listeners.emplace_back(screen, std::move(listener));
+}
+
 void KeyboardControls::FollowScreen(std::optional<UIScreens> screen) {
     auto* focus = _focus.Get();
     const auto* switcher = _screenSwitcher.Get();
@@ -50,6 +54,11 @@ bool KeyboardControls::Press(const Engine::KeyEvent& key) {
     const auto screen = switcher ? switcher->CurrentScreen() : std::nullopt;
     FollowScreen(screen);
     if (!screen) return false;
+    for (const auto& [listened, listener] : _listeners) {
+        if (listened != *screen) continue;
+        const Listener copy = listener;
+        if (copy(key)) return true;
+    }
     const Engine::InputBindings& table = Table();
     if (auto* focus = _focus.Get(); focus && table.Triggers(key, Engine::InputAction::Confirm) && focus->PressFocused())
         return true;

@@ -33,6 +33,10 @@ public:
 
     // What the action does while the panel is the visible one.
     void Bind(UIScreens screen, Engine::InputAction action, Action callback);
+    // Hears every key first while the panel is the visible one; true: the key is spent there (a key being
+    // rebound must not also press what it did before).
+    using Listener = std::function<bool(const Engine::KeyEvent&)>;
+    void SetListener(UIScreens screen, Listener listener);
     // Confirm presses the focused control; otherwise the key runs the first binding of the visible panel whose
     // action it triggers, or else moves the focus if it is a focus key. False when the key did nothing.
     bool Press(const Engine::KeyEvent& key);
@@ -61,6 +65,7 @@ private:
     const Engine::InputBindings* _bindings;
     Engine::InputBindings _defaults;
     std::vector<Binding> _bindingsByScreen;
+    std::vector<std::pair<UIScreens, Listener>> _listeners;
     Engine::EventToken _keyToken;
     Engine::EventToken _screenToken;
 };

@@ -1,4 +1,6 @@
 // Pins the animator: triggers, when state changes are seen, events, exit times, paused time and tags.
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +102,22 @@ TEST_F(AnimatorFixture, TheExitTimeTransitionWaitsForTheWholeLength) {
     EXPECT_NEAR(arm->GetTransform().LocalPosition().x, 10.0f * 29.0f / 30.0f, 1e-3f);
     Frames(1);
     EXPECT_EQ(animator->CurrentStateName(), "After");
+}
+
+TEST_F(AnimatorFixture, ASpeedOfFourPlaysTheStateInAQuarterOfItsLengthEventsIncluded) {
+    animator->SetSpeed(4.0f);
+    animator->SetTrigger("go");
+    Frames(1);
+    Frames(7);  // 7 frames at four times: 0.467 s of 0.5
+    EXPECT_EQ(animator->CurrentStateName(), "Move");
+    EXPECT_EQ(events, std::vector<std::string>{"Halfway"});
+    Frames(1);
+    EXPECT_EQ(animator->CurrentStateName(), "After");
+    EXPECT_NEAR(arm->GetTransform().LocalPosition().x, 10.0f, 1e-4f);
+    for (const float odd : {0.0f, -2.0f, std::nanf("")}) {
+        animator->SetSpeed(odd);
+        EXPECT_EQ(animator->Speed(), 1.0f) << odd;
+    }
 }
 
 TEST_F(AnimatorFixture, AnEventFiresOnceAtItsTimeEvenWhenAFrameJumpsPastIt) {

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -249,6 +250,42 @@ TEST_F(Widgets, AToggleFlipsOnClickAndShowsItsMarkWhileOn) {
     EXPECT_TRUE(mark.Enabled());
     toggle.Press();
     EXPECT_THAT(values, ElementsAre(true, false));
+}
+
+TEST_F(Widgets, ASliderTakesTheValueUnderThePointerAsItIsPressedAndDraggedAndStepsByKeys) {
+    GameObject& object = Box("Slider", {100, 100}, {400, 100}).GetGameObject();
+    object.AddComponent<Image>();
+    RectTransform& fill = Box(object, "Fill", {0, 0}, {0, 0});
+    Slider::Settings settings;
+    settings.fill = &fill;
+    Slider& slider = object.AddComponent<Slider>(settings);
+    std::vector<int> values;
+    slider.OnValueChanged.Subscribe([&values](int value) { values.push_back(value); });
+
+    Pointer(PointerPhase::Down, {200, 150});  // a quarter of the way along
+    Frame();
+    EXPECT_EQ(slider.Value(), 25);
+    EXPECT_FLOAT_EQ(fill.AnchorMax().x, 0.25f);
+    Pointer(PointerPhase::Move, {700, 160});  // dragged past the end
+    Frame();
+    EXPECT_EQ(slider.Value(), 100);
+    Pointer(PointerPhase::Move, {20, 150});
+    Pointer(PointerPhase::Up, {20, 150});
+    Frame();
+    EXPECT_EQ(slider.Value(), 0);
+    EXPECT_EQ(values, (std::vector<int>{25, 100, 0}));
+
+    slider.Step(1);
+    slider.Step(-3);  // not below the least
+    EXPECT_EQ(slider.Value(), 0);
+    EXPECT_EQ(values, (std::vector<int>{25, 100, 0, 5, 0}));
+    slider.SetInteractable(false);
+    slider.Step(2);
+    Tap({400, 150});
+    EXPECT_EQ(slider.Value(), 0);
+    slider.SetValueWithoutNotify(140);
+    EXPECT_EQ(slider.Value(), 100);
+    EXPECT_EQ(values.size(), 5u) << "set without telling";
 }
 
 TEST(InputQueue, InputNobodyTakesIsDroppedAtTheEndOfTheInputPhase) {
