@@ -26,8 +26,10 @@ std::unique_ptr<Analytics::LocalSdks> StartLocalSdks(const std::optional<std::fi
 }
 
 // The options as the builder reads them: the runner's key table and, when it runs them, its SDK stand-ins.
-SceneOptions WithRunnerParts(SceneOptions options, const Engine::InputBindings& keys, Analytics::LocalSdks* sdks) {
+SceneOptions WithRunnerParts(SceneOptions options, const Engine::InputBindings& keys, Analytics::LocalSdks* sdks,
+                             Helpers::RestartRequest& restart) {
     options.keyBindings = &keys;
+    options.restartRequest = &restart;
     if (sdks) {
         options.publisherAnalytics = &sdks->Publisher();
         options.sdks = sdks->Sdks();
@@ -79,7 +81,7 @@ std::vector<Engine::IconTarget> GameRunner::FormIcons(Content::GameContent& cont
 GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed,
                        const std::optional<std::filesystem::path>& localSdksDirectory)
     : _localSdks(StartLocalSdks(localSdksDirectory)),
-      _builder(assets, WithRunnerParts(options, _keyBindings, _localSdks.get())),
+      _builder(assets, WithRunnerParts(options, _keyBindings, _localSdks.get(), _restartRequest)),
       _stores(options.stores),
       _scene(seed) {
     if (options.simulatedNow)
