@@ -22,7 +22,7 @@ PausePanel BuildPausePanel(Engine::GameObject& panel, const Build::Theme& theme,
     pause.menu = &Build::LabelButton(controls, "Menu", "MENU", {0.5f, 0.0f}, {0.0f, 340.0f}, {480.0f, 170.0f},
                                      theme.button, theme, 64.0f);
 
-    auto& number = Build::Place(panel, "ResumeCount", {0.5f, 1.0f}, {0.0f, -600.0f}, {600.0f, 400.0f}).GetGameObject();
+    auto& number = Build::Place(panel, "ResumeCount", {0.5f, 1.0f}, {0.0f, -380.0f}, {600.0f, 360.0f}).GetGameObject();
     ResumeCountdown::Settings countdown;
     countdown.pauseController = pauseController;
     countdown.number = &Build::Label(number, "3", 320.0f, theme.text);
