@@ -13,6 +13,7 @@
 #include "session/PauseController.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
+#include "ui/ResumeCountdown.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallInternalDetail.h"
 #include "walls/core/SpawnedWallContainer.h"
@@ -135,6 +136,9 @@ std::optional<GameRunner::Screen> GameRunner::CurrentScreen() {
 }
 
 void GameRunner::PauseRun() {
+    // A resume counting down goes back to the pause panel: the count waits for the player to be back.
+    if (CurrentScreen() == Screen::Pause)
+        for (auto* countdown : _scene.FindAll<UI::ResumeCountdown>(false)) countdown->Cancel();
     if (CurrentScreen() != Screen::GamePlay) return;
     for (auto* pause : _scene.FindAll<Session::PauseController>(false)) pause->Pause();
 }

@@ -53,7 +53,9 @@ void ResumeCountdown::Finish() {
     if (auto* pause = _settings.pauseController.Get(); pause && pause->IsPaused()) pause->Resume();
 }
 
-void ResumeCountdown::OnDisable() {
+void ResumeCountdown::OnDisable() { Cancel(); }
+
+void ResumeCountdown::Cancel() {
     if (!IsCounting()) return;
     _remaining = 0.0f;
     ShowCounting(false);

@@ -36,6 +36,8 @@ public:
 
     // Starts counting; a press while counting, or while the game is not paused, does nothing.
     void Begin();
+    // Stops a count under way and shows the pause panel's controls again (the window lost the focus).
+    void Cancel();
     bool IsCounting() const { return _remaining > 0.0f; }
     // Real seconds left, 0 when not counting.
     float RemainingSeconds() const { return _remaining; }

@@ -90,6 +90,13 @@ TEST_F(PauseAndRestartTest, ResumeCountsThreeTwoOneInRealTimeWhileTheRunStaysFro
     runner.PressKey("return");  // the pause's main key, bound to the hidden resume control
     runner.Tick();
     EXPECT_NEAR(countdown->RemainingSeconds(), 2.0f - 1.0f / 60.0f, 2.0f / 60.0f);
+    // The window losing the focus mid-count: back to the pause panel, still frozen.
+    runner.PauseRun();
+    EXPECT_FALSE(countdown->IsCounting());
+    EXPECT_NE(Visible(runner, "Resume"), nullptr);
+    for (int frame = 0; frame < 240; ++frame) runner.Tick();
+    EXPECT_EQ(runner.GetScene().GetTime().TimeScale(), 0.0f);
+    EXPECT_EQ(runner.CurrentScreen(), UIScreens::Pause);
 }
 
 TEST_F(PauseAndRestartTest, MenuFromThePauseEndsTheRunFirstSoItsRecordComboAndFailureCount) {
