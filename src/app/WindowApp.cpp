@@ -213,6 +213,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     const bool offscreen = Offscreen();
     Render::PlatformSettings settings;
     if (_options.size) std::tie(settings.width, settings.height) = *_options.size;
+    settings.sizeAsked = _options.size.has_value();
     settings.gles = _options.gles;
     settings.hidden = offscreen;
     settings.vsync = !_options.benchFrames;

@@ -52,10 +52,24 @@ void WallCollideDetector::StopWatching() {
 
 void WallCollideDetector::Collide() {
     if (!_isDetectCollisions) return;
+    if (!FailRun()) return;
+    if (Figures::Figure* figure = _watched.figure.Get()) OnCrash.Raise(*figure);
+    if (Engine::AudioSource* crash = _settings.destroyFigureAudioPlayer.Get()) crash->Play();
+    if (Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get()) provider->EndSession();
+}
+
+void WallCollideDetector::LeaveRun() {
+    const Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get();
+    if (!provider || provider->State() != Session::SessionStates::Started) return;
+    if (!FailRun()) return;
+    if (Session::SessionStateProvider* running = _settings.sessionStateProvider.Get()) running->EndSession();
+}
+
+bool WallCollideDetector::FailRun() {
     // A run ends once: a figure touching a panel after that reports and pays nothing again.
     if (const Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get();
         provider && provider->State() == Session::SessionStates::End)
-        return;
+        return false;
     if (_settings.publisherAnalytics) {  // optional: a game without the SDK reports nothing
         Analytics::LevelEvent failure;
         failure.levelNumber = 0;
@@ -64,9 +78,7 @@ void WallCollideDetector::Collide() {
         failure.score = counter ? counter->Points() : 0;
         _settings.publisherAnalytics->LevelFail(failure);
     }
-    if (Figures::Figure* figure = _watched.figure.Get()) OnCrash.Raise(*figure);
-    if (Engine::AudioSource* crash = _settings.destroyFigureAudioPlayer.Get()) crash->Play();
-    if (Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get()) provider->EndSession();
+    return true;
 }
 
 }  // namespace Quillo::Player

@@ -46,6 +46,10 @@ public:
     // Raised once per run's crash with the figure that hit the wall, before the run ends.
     Engine::Event<Figures::Figure&> OnCrash;
 
+    // The player leaves a run under way (the pause panel's way to the menu): the failure is reported and the run
+    // ends as at a crash, without the crash sound; the run's end handlers store the best score and pay the combo.
+    void LeaveRun();
+
     // Where the attempt number reported with a failure comes from; none: attempt 0.
     void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
 
@@ -66,6 +70,8 @@ private:
     void StopWatching();
     // A piece of the current figure hit a hole panel: report, crash sound, end of the run.
     void Collide();
+    // Reports the failure and ends the run, once per run; false when the run has already ended.
+    bool FailRun();
 
     Settings _settings;
     bool _isDetectCollisions = true;

@@ -19,6 +19,9 @@ struct PlatformSettings {
     std::string title = "Quillo";
     int width = 540;  // portrait by default
     int height = 960;
+    // The size was asked for (--size): kept unless it does not fit the display; otherwise the first window is the
+    // portrait shape fitted to the display.
+    bool sizeAsked = false;
     bool gles = false;    // ask for an OpenGL ES 3.0 context instead of OpenGL 3.3 core
     bool hidden = false;  // offscreen work: screenshots, benchmarks, tests
     bool vsync = true;

@@ -61,12 +61,12 @@ std::optional<std::string> SdlPlatform::Init(const PlatformSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.hidden) flags |= SDL_WINDOW_HIDDEN;
-    const int x = _x >= 0 ? _x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    const int y = _y >= 0 ? _y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    _window = SDL_CreateWindow(settings.title.c_str(), x, y, _width, _height, flags);
+    // Opened hidden, so that it is placed on the displays before anyone sees it.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
+                               flags);
     if (!_window) return std::string("cannot open a window: ") + SDL_GetError();
+    if (!settings.hidden) PlaceOnDisplays();
     _context = SDL_GL_CreateContext(_window);
     if (!_context)
         return std::string("cannot make an ") + (settings.gles ? "OpenGL ES 3.0" : "OpenGL 3.3") +
@@ -129,6 +129,7 @@ glm::vec2 SdlPlatform::ToDrawable(float windowX, float windowY) const {
 }
 
 void SdlPlatform::NewFrame() {
+    SettlePlacement();
     SDL_Event event;
     while (SDL_PollEvent(&event)) ProcessEvent(&event);
 }
@@ -170,8 +171,7 @@ bool SdlPlatform::ProcessEvent(const void* nativeEvent) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) OnFocusChanged.Raise(true);
             if ((event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
                 !IsFullscreen() && !(SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED)) {
-                SDL_GetWindowPosition(_window, &_x, &_y);
-                SDL_GetWindowSize(_window, &_width, &_height);
+                RememberPlacement();
             }
             return true;
         case SDL_KEYDOWN:
@@ -266,22 +266,74 @@ void SdlPlatform::LoadWindowPreferences() {
         const int value = found->get<int>();
         return value >= low && value <= high ? std::optional<int>(value) : std::nullopt;
     };
-    // A damaged or absurd file falls back to the defaults rather than a window off every screen.
-    const auto w = number("width", 200, 16384), h = number("height", 200, 16384);
-    const auto x = number("x", 0, 32768), y = number("y", 0, 32768);
-    if (w && h) {
-        _width = *w;
-        _height = *h;
+    // A damaged or absurd file falls back to the defaults; what is left is checked against the displays when the
+    // window is placed (a position may be negative on a display left of or above the primary one).
+    const auto w = number("width", MinimumWindowSide, 16384), h = number("height", MinimumWindowSide, 16384);
+    const auto x = number("x", -65536, 65536), y = number("y", -65536, 65536);
+    if (w && h) _savedSize = glm::ivec2(*w, *h);
+    if (x && y) _framePosition = glm::ivec2(*x, *y);
+}
+
+WindowBorders SdlPlatform::Borders() const {
+    WindowBorders borders;
+    if (!_window ||
+        SDL_GetWindowBordersSize(_window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        return {};
+    return borders;
+}
+
+void SdlPlatform::PlaceOnDisplays() {
+    WindowPlacementInputs inputs;
+    inputs.preferredSize = {_settings.width, _settings.height};
+    if (_settings.sizeAsked) inputs.askedSize = glm::ivec2(_settings.width, _settings.height);
+    inputs.savedFramePosition = _framePosition;
+    inputs.savedSize = _savedSize;
+    inputs.borders = Borders();
+    // The primary display first.
+    for (int i = 0, count = SDL_GetNumVideoDisplays(); i < count; ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            inputs.displays.push_back({{bounds.x, bounds.y}, {bounds.w, bounds.h}});
     }
-    if (x && y) {
-        _x = *x;
-        _y = *y;
+    const WindowPlacement placement = PlaceWindow(inputs);
+    _width = placement.size.x;
+    _height = placement.size.y;
+    _framePosition = placement.framePosition;
+    SDL_SetWindowSize(_window, _width, _height);
+    SDL_SetWindowPosition(_window, placement.framePosition.x + inputs.borders.left,
+                          placement.framePosition.y + inputs.borders.top);
+    SDL_ShowWindow(_window);
+    // Under X11 the decorations are known only once the window manager has framed the window.
+    const WindowBorders known = inputs.borders;
+    if (known.top == 0 && known.left == 0) {
+        _pendingFrame = placement.framePosition;
+        _settleFrames = 30;
     }
+}
+
+void SdlPlatform::SettlePlacement() {
+    if (!_pendingFrame || !_window) return;
+    const WindowBorders borders = Borders();
+    if (borders.top != 0 || borders.left != 0) {
+        SDL_SetWindowPosition(_window, _pendingFrame->x + borders.left, _pendingFrame->y + borders.top);
+        _pendingFrame.reset();
+        return;
+    }
+    if (--_settleFrames <= 0) _pendingFrame.reset();
+}
+
+void SdlPlatform::RememberPlacement() {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    SDL_GetWindowSize(_window, &_width, &_height);
+    const WindowBorders borders = Borders();
+    _framePosition = glm::ivec2(x - borders.left, y - borders.top);
 }
 
 void SdlPlatform::SaveWindowPreferences() const {
     if (_settings.preferencesDirectory.empty() || _settings.hidden || _width <= 0 || _height <= 0) return;
-    const nlohmann::json json = {{"x", _x}, {"y", _y}, {"width", _width}, {"height", _height}};
+    const glm::ivec2 frame = _framePosition.value_or(glm::ivec2(0));
+    const nlohmann::json json = {{"x", frame.x}, {"y", frame.y}, {"width", _width}, {"height", _height}};
     const std::string text = json.dump() + "\n";
     if (const auto result = Engine::AtomicFile::Write(_settings.preferencesDirectory / WindowFileName, text); !result)
         Engine::Log::Warning("window placement not remembered: " + result.error);

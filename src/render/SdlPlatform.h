@@ -9,6 +9,7 @@
 #include "render/FramePacer.h"
 #include "render/GpuFence.h"
 #include "render/Platform.h"
+#include "render/WindowPlacement.h"
 
 struct SDL_Window;
 
@@ -50,6 +51,13 @@ public:
 private:
     void LoadWindowPreferences();
     void SaveWindowPreferences() const;
+    // Sizes and moves the window by the displays present now (PlaceWindow) before it is first shown.
+    void PlaceOnDisplays();
+    // Where the window manager tells its decorations only once the window is up, the frame's place is set again.
+    void SettlePlacement();
+    WindowBorders Borders() const;
+    // Reads the client's place and size after a move or resize; the frame's corner is what is remembered.
+    void RememberPlacement();
     glm::vec2 ToDrawable(float windowX, float windowY) const;
     // Hidden or minimised: nobody sees the frames, and the swap may not wait for the display.
     bool OutOfSight() const;
@@ -67,8 +75,14 @@ private:
     bool _vsyncOn = false;
     FramePacer _pacer;
     std::optional<GpuFence> _fence;
-    // The last windowed placement, remembered while fullscreen hides it.
-    int _x = -1, _y = -1, _width = 0, _height = 0;
+    // The last windowed placement (the frame's top-left corner, the client size), remembered while fullscreen
+    // hides it.
+    std::optional<glm::ivec2> _framePosition;
+    std::optional<glm::ivec2> _savedSize;
+    int _width = 0, _height = 0;
+    // The frame corner still to be set once the decorations are known, and the frames left to wait for them.
+    std::optional<glm::ivec2> _pendingFrame;
+    int _settleFrames = 0;
 };
 
 }  // namespace Quillo::Render

@@ -13,6 +13,7 @@
 #include "session/PauseController.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
+#include "ui/ResumeCountdown.h"
 #include "walls/Wall.h"
 #include "walls/constructor/details/WallInternalDetail.h"
 #include "walls/core/SpawnedWallContainer.h"
@@ -26,8 +27,10 @@ std::unique_ptr<Analytics::LocalSdks> StartLocalSdks(const std::optional<std::fi
 }
 
 // The options as the builder reads them: the runner's key table and, when it runs them, its SDK stand-ins.
-SceneOptions WithRunnerParts(SceneOptions options, Engine::InputBindings& keys, Analytics::LocalSdks* sdks) {
+SceneOptions WithRunnerParts(SceneOptions options, Engine::InputBindings& keys, Analytics::LocalSdks* sdks,
+                             Helpers::RestartRequest& restart) {
     options.keyBindings = &keys;
+    options.restartRequest = &restart;
     if (sdks) {
         options.publisherAnalytics = &sdks->Publisher();
         options.sdks = sdks->Sdks();
@@ -79,7 +82,7 @@ std::vector<Engine::IconTarget> GameRunner::FormIcons(Content::GameContent& cont
 GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t seed,
                        const std::optional<std::filesystem::path>& localSdksDirectory)
     : _localSdks(StartLocalSdks(localSdksDirectory)),
-      _builder(assets, WithRunnerParts(options, _keyBindings, _localSdks.get())),
+      _builder(assets, WithRunnerParts(options, _keyBindings, _localSdks.get(), _restartRequest)),
       _stores(options.stores),
       _scene(seed) {
     if (options.simulatedNow)
@@ -133,6 +136,9 @@ std::optional<GameRunner::Screen> GameRunner::CurrentScreen() {
 }
 
 void GameRunner::PauseRun() {
+    // A resume counting down goes back to the pause panel: the count waits for the player to be back.
+    if (CurrentScreen() == Screen::Pause)
+        for (auto* countdown : _scene.FindAll<UI::ResumeCountdown>(false)) countdown->Cancel();
     if (CurrentScreen() != Screen::GamePlay) return;
     for (auto* pause : _scene.FindAll<Session::PauseController>(false)) pause->Pause();
 }

@@ -18,6 +18,7 @@
 #include "scene/SceneAssets.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneOptions.h"
+#include "session/RestartRequest.h"
 #include "ui/UIScreenSwitcher.h"
 
 namespace Quillo::Session {
@@ -135,6 +136,8 @@ public:
 private:
     // Declared before the builder, whose options point at them.
     Engine::InputBindings _keyBindings = Engine::InputBindings::Defaults();
+    // The game-over restart's wish to fly straight into the next run, kept across the reload.
+    Helpers::RestartRequest _restartRequest;
     std::unique_ptr<Analytics::LocalSdks> _localSdks;
     SceneBuilder _builder;
     SceneStores _stores;

@@ -59,6 +59,7 @@ SceneAssets::SceneAssets(Content::GameContent content)
       _commonWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()),
       _switchFormWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()) {
     Configure(*_commonWallPreset, _content.Presets.Common);
+    _formButtonTemplate = MakeFormButtonTemplate(_content.Animations.Find("FormButton"));
     // The 3D picture stands in as the flat one until the renderer draws its own.
     const auto paintIcons = [](Colors::ColorPallete& pallete) {
         auto icon = PaletteIcons::Paint(pallete);

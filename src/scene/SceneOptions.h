@@ -16,6 +16,9 @@ class PreferenceStore;
 namespace Quillo::Repository {
 class SaveDataRepository;
 }
+namespace Quillo::Helpers {
+struct RestartRequest;
+}
 
 namespace Quillo::SceneSetup {
 
@@ -44,6 +47,9 @@ struct SceneOptions {
     // The live key table the screens look each key press up in and the settings panel rebinds; must outlive
     // every scene. GameRunner hands in its own. None: the default keys, and the panel cannot rebind them.
     Engine::InputBindings* keyBindings = nullptr;
+    // Where the game-over restart leaves its wish to start the next scene's run at once; must outlive every
+    // scene. GameRunner hands in its own. None: the restart stops at the menu.
+    Helpers::RestartRequest* restartRequest = nullptr;
 };
 
 }  // namespace Quillo::SceneSetup

@@ -6,12 +6,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/Texture.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "session/AnimatorStates.h"
 #include "ui/common/PointerDownButton.h"
 #include "ui/common/UiBuild.h"
+#include "ui/gameplay/FormButtonParts.h"
 #include "ui/switchform/SwitchFormItem.h"
 
 namespace Quillo::SceneSetup {
@@ -29,11 +33,34 @@ std::unique_ptr<Engine::GameObject> SizedRoot(const std::string& name, glm::vec2
 
 }  // namespace
 
-Engine::TemplateOf<UI::Common::PointerDownButton> MakeFormButtonTemplate() {
-    return {"FormButton", [] {
+Engine::TemplateOf<UI::Common::PointerDownButton> MakeFormButtonTemplate(
+    std::shared_ptr<const Engine::Anim::AnimatorController> fade) {
+    return {"FormButton", [fade] {
                 auto root = SizedRoot("FormButton", {220.0f, 220.0f});
                 UI::Build::Fill(*root, Theme.button);
                 root->AddComponent<UI::Common::PointerDownButton>();
+                if (fade) {
+                    root->AddComponent<Engine::Ui::CanvasGroup>();
+                    root->AddComponent<Session::AnimatorStates>(&root->AddComponent<Engine::Anim::Animator>(fade));
+                }
+                // The frame that marks the figure's current form, just outside the face; off until a form is current.
+                auto& highlight = UI::Build::Stretch(*root, UI::Gameplay::FormButtonParts::Highlight, glm::vec2(0.0f),
+                                                     glm::vec2(1.0f))
+                                      .GetGameObject();
+                constexpr float Edge = 12.0f;
+                const struct {
+                    glm::vec2 anchorMin, anchorMax, offsetMin, offsetMax;
+                } edges[] = {{{0.0f, 1.0f}, {1.0f, 1.0f}, {-Edge, 0.0f}, {Edge, Edge}},
+                             {{0.0f, 0.0f}, {1.0f, 0.0f}, {-Edge, -Edge}, {Edge, 0.0f}},
+                             {{0.0f, 0.0f}, {0.0f, 1.0f}, {-Edge, 0.0f}, {0.0f, 0.0f}},
+                             {{1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {Edge, 0.0f}}};
+                for (const auto& edge : edges)
+                    UI::Build::Fill(UI::Build::Stretch(highlight, "Edge", edge.anchorMin, edge.anchorMax,
+                                                       edge.offsetMin, edge.offsetMax)
+                                        .GetGameObject(),
+                                    Theme.text)
+                        .SetRaycastTarget(false);
+                highlight.SetActive(false);
                 // The form's picture above a small caption; without a picture the caption fills the button.
                 auto& picture =
                     UI::Build::Stretch(*root, "Picture", {0.0f, 0.0f}, {1.0f, 1.0f}, {30.0f, 50.0f}, {-30.0f, -10.0f})
@@ -43,7 +70,17 @@ Engine::TemplateOf<UI::Common::PointerDownButton> MakeFormButtonTemplate() {
                 auto& caption = UI::Build::Stretch(*root, "Caption", glm::vec2(0.0f), glm::vec2(1.0f), {10.0f, 10.0f},
                                                    {-10.0f, -10.0f})
                                     .GetGameObject();
-                UI::Build::Label(caption, "", 40.0f, Theme.text).SetWrap(true);
+                auto& label = UI::Build::Label(caption, "", 40.0f, Theme.text);
+                label.SetWrap(true);
+                label.SetMinFontSize(20.0f);
+                // The key that presses the button, in a corner; shown while a keyboard is in use.
+                auto& key = UI::Build::Place(*root, UI::Gameplay::FormButtonParts::KeyHint, {1.0f, 1.0f},
+                                             {-34.0f, -30.0f}, {60.0f, 52.0f})
+                                .GetGameObject();
+                UI::Build::Fill(key, {0.0f, 0.0f, 0.0f, 0.55f}).SetRaycastTarget(false);
+                auto& keyText = UI::Build::Stretch(key, "Key", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
+                UI::Build::Label(keyText, "", 34.0f, Theme.text).SetMinFontSize(16.0f);
+                key.SetActive(false);
                 return root;
             }};
 }
@@ -68,6 +105,7 @@ Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> MakeSwitchFormItemTemplate() 
                 UI::Build::Stretch(*root, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, {12.0f, 12.0f}, {-12.0f, -12.0f})
                     .GetGameObject();
             settings.caption = &UI::Build::Label(caption, "", 46.0f, Theme.text);
+            settings.caption->SetMinFontSize(22.0f);
             auto& chosen = UI::Build::Stretch(*root, "Chosen", {0.0f, 0.0f}, {1.0f, 1.0f}).GetGameObject();
             UI::Build::Fill(chosen, {Theme.accent.x, Theme.accent.y, Theme.accent.z, 0.55f}).SetRaycastTarget(false);
             chosen.SetActive(false);

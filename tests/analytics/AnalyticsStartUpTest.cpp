@@ -194,7 +194,7 @@ TEST_F(AnalyticsStartUpTest, TheSocialScreensFreezeTheGameAndGiveItBackAsItWas) 
         EXPECT_EQ(time.TimeScale(), 0.0f);
         EXPECT_EQ(runner.CurrentScreen(), pauseScreen);
         runner.PressKey("escape");
-        runner.Tick();
+        for (int frame = 0; frame < 200; ++frame) runner.Tick();  // the resume's count
         EXPECT_EQ(time.TimeScale(), 1.0f);
     }
 }

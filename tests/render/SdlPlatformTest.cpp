@@ -1,6 +1,7 @@
 // The SDL backend: portable key names, the window placement remembered in the preferences folder, text input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <variant>
@@ -49,23 +50,36 @@ protected:
     TemporaryDirectory _directory;
 };
 
-TEST_F(SdlWindowPlacementTest, OpensPortraitByDefaultAndRemembersThePlacement) {
-    EXPECT_EQ(OpenAndClose(), glm::ivec2(540, 960));
+TEST_F(SdlWindowPlacementTest, OpensPortraitWithinTheDisplayAndRemembersThePlacement) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const glm::ivec2 first = OpenAndClose();
+    EXPECT_LE(first.y, std::max(960, static_cast<int>(usable.h * FirstWindowShare)));
+    EXPECT_LE(first.y, 960);
+    EXPECT_NEAR(static_cast<float>(first.x) / static_cast<float>(first.y), 9.0f / 16.0f, 0.01f);
     std::ifstream in(_directory / "window.json");
     const auto json = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(json.is_object());
-    EXPECT_EQ(json.value("width", 0), 540);
-    EXPECT_EQ(json.value("height", 0), 960);
+    EXPECT_EQ(json.value("width", 0), first.x);
+    EXPECT_EQ(json.value("height", 0), first.y);
 
     _directory.Write("window.json", R"({"x": 10, "y": 20, "width": 300, "height": 500})");
     EXPECT_EQ(OpenAndClose(), glm::ivec2(300, 500));
+    // A size larger than the display is clamped to it, and the window then remembered inside it.
+    _directory.Write("window.json", R"({"x": 0, "y": 0, "width": 16384, "height": 16384})");
+    const glm::ivec2 clamped = OpenAndClose();
+    EXPECT_LE(clamped.x, usable.w);
+    EXPECT_LE(clamped.y, usable.h);
 }
 
-TEST_F(SdlWindowPlacementTest, ADamagedOrAbsurdPlacementFallsBackToTheDefaultSize) {
+TEST_F(SdlWindowPlacementTest, ADamagedOrAbsurdPlacementFallsBackToTheFirstWindow) {
+    const glm::ivec2 first = OpenAndClose();
     for (const char* text : {"{not json", R"({"width": 5, "height": 99999})", R"([1, 2])", R"({"width": "wide"})"}) {
         SCOPED_TRACE(text);
         _directory.Write("window.json", text);
-        EXPECT_EQ(OpenAndClose(), glm::ivec2(540, 960));
+        EXPECT_EQ(OpenAndClose(), first);
     }
 }
 

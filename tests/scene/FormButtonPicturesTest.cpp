@@ -1,9 +1,13 @@
 // The run's form buttons show the form's picture over a small name when it has one, and the name alone when not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "content/ContentLoader.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -26,10 +30,10 @@ struct ButtonFace {
 
 ButtonFace FaceOf(const UI::Common::PointerDownButton& button) {
     ButtonFace face;
-    for (const auto* image : button.GetGameObject().GetComponentsInChildren<Engine::Ui::Image>(true))
-        if (&image->GetGameObject() != &button.GetGameObject()) face.picture = image;
-    const auto captions = button.GetGameObject().GetComponentsInChildren<Engine::Ui::Text>(true);
-    if (!captions.empty()) face.caption = captions.front();
+    if (const auto* picture = button.GetGameObject().FindChild("Picture"))
+        face.picture = picture->GetComponent<Engine::Ui::Image>();
+    if (const auto* caption = button.GetGameObject().FindChild("Caption"))
+        face.caption = caption->GetComponent<Engine::Ui::Text>();
     return face;
 }
 
@@ -99,6 +103,68 @@ TEST(FormButtonPicturesTest, ChoiceItemsShowThe3DPictureInTheFigureColourOverThe
         const auto* caption = item.GetGameObject().GetComponentsInChildren<Engine::Ui::Text>(true).front();
         EXPECT_EQ(caption->GetText(), "Torus");
         EXPECT_EQ(caption->GetComponent<Engine::Ui::RectTransform>()->AnchorMax().y, withPicture ? 0.0f : 1.0f);
+    }
+}
+
+// Whether a label's words all stand whole inside its rectangle as it is laid out now.
+::testing::AssertionResult FitsItsRectangle(const Engine::Ui::Text& text) {
+    const glm::vec2 size = text.GetComponent<Engine::Ui::RectTransform>()->CanvasRect().Size();
+    const auto& layout = text.LayoutFor(size);
+    const float widest = *std::max_element(layout.lineWidths.begin(), layout.lineWidths.end());
+    const float height = static_cast<float>(layout.lineWidths.size()) * layout.lineHeight;
+    if (layout.brokeInsideWord) return ::testing::AssertionFailure() << "a word is cut in " << text.GetText();
+    if (widest > size.x + 0.5f || height > size.y + 0.5f || layout.visibleLines < int(layout.lineWidths.size()))
+        return ::testing::AssertionFailure() << text.GetText() << ": " << widest << " x " << height << " in " << size.x
+                                             << " x " << size.y << " at size " << layout.fontSize;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(FormButtonPicturesTest, EveryFormNameFitsItsButtonAndChoiceItemWholeAtEveryWindowShape) {
+    for (const bool withPictures : {false, true}) {
+        SCOPED_TRACE(withPictures ? "pictures" : "names only");
+        TestSaveStore save;
+        auto content = Content::LoadContent(QUILLO_CONTENT_DIR);
+        const auto picture = Picture();
+        std::vector<Forms::InternalForms> forms;
+        for (auto* record : SceneSetup::GameRunner::FormRecords(content)) {
+            forms.push_back(record->InternalForm());
+            if (withPictures) {
+                record->SetIcon(picture);
+                record->SetIcon3D(picture);
+            }
+        }
+        SceneSetup::SceneAssets assets(std::move(content));
+        SceneSetup::GameRunner runner(assets, save.Options(), 5);
+        runner.Load();
+        runner.StartRun();
+        auto& scene = runner.GetScene();
+        auto* panel = scene.FindAll<UI::Gameplay::SessionFormButtonContainer>().front();
+        const auto* formData = scene.FindAll<Forms::InternalFormData>().front();
+        auto* canvas = scene.FindAll<Engine::Ui::Canvas>().front();
+        auto& item = *scene.Instantiate(assets.SwitchFormItemTemplate(), canvas->GetGameObject())
+                          .GetComponent<UI::SwitchForm::SwitchFormItem>();
+        for (const glm::vec2 window : {glm::vec2(540, 960), glm::vec2(1080, 1920), glm::vec2(1280, 720)}) {
+            scene.Input().SetScreenSize(window);
+            for (std::size_t first = 0; first < forms.size(); first += 4) {
+                const std::vector<Forms::InternalForms> four(
+                    forms.begin() + static_cast<std::ptrdiff_t>(first),
+                    forms.begin() + static_cast<std::ptrdiff_t>(std::min(first + 4, forms.size())));
+                panel->InitializePanel(four);
+                runner.Tick();
+                canvas->Layout();
+                for (auto* button : panel->Elements()) {
+                    const auto* caption = FaceOf(*button).caption;
+                    ASSERT_NE(caption, nullptr);
+                    EXPECT_TRUE(FitsItsRectangle(*caption)) << window.x << "x" << window.y;
+                }
+            }
+            for (const auto form : forms) {
+                item.Initialize(formData->Get(form), glm::vec4(1.0f));
+                canvas->Layout();
+                const auto* caption = item.GetGameObject().FindChild("Caption")->GetComponent<Engine::Ui::Text>();
+                EXPECT_TRUE(FitsItsRectangle(*caption)) << "choice item at " << window.x << "x" << window.y;
+            }
+        }
     }
 }
 

@@ -32,6 +32,10 @@ struct KeyboardPlayTest : ::testing::Test {
         runner.PressKey(key);
         runner.Tick();
     }
+    // The resume counts down for three seconds of real time before the run goes on.
+    void WaitForResume() {
+        for (int frame = 0; frame < 240 && runner.GetScene().GetTime().TimeScale() == 0.0f; ++frame) runner.Tick();
+    }
     std::optional<UIScreens> Screen() {
         const auto screen = runner.CurrentScreen();
         return screen ? std::optional<UIScreens>(static_cast<UIScreens>(*screen)) : std::nullopt;
@@ -85,6 +89,7 @@ TEST_F(KeyboardPlayTest, ARebindingInTheLiveTableTakesEffectFromTheNextPress) {
     Press("tab");
     EXPECT_EQ(Screen(), UIScreens::Pause);
     Press("tab");
+    WaitForResume();
     EXPECT_EQ(Screen(), UIScreens::GamePlay);
 }
 
@@ -96,6 +101,9 @@ TEST_F(KeyboardPlayTest, EscapeAndPPauseAndResumeAndTheMainKeyResumesToo) {
             EXPECT_EQ(Screen(), UIScreens::Pause);
             EXPECT_EQ(runner.GetScene().GetTime().TimeScale(), 0.0f);
             Press(resumeKey);
+            EXPECT_EQ(Screen(), UIScreens::Pause) << "the count runs on the pause panel";
+            EXPECT_EQ(runner.GetScene().GetTime().TimeScale(), 0.0f);
+            WaitForResume();
             EXPECT_EQ(Screen(), UIScreens::GamePlay) << pauseKey << " then " << resumeKey;
             EXPECT_EQ(runner.GetScene().GetTime().TimeScale(), 1.0f);
         }
@@ -130,6 +138,7 @@ TEST_F(MousePlayTest, PlayPauseResumeAFormButtonAndRestartAllByClicks) {
     Click("Pause");
     EXPECT_EQ(Screen(), UIScreens::Pause);
     Click("Resume");
+    WaitForResume();
     EXPECT_EQ(Screen(), UIScreens::GamePlay);
     const auto* panel = runner.GetScene().FindAll<UI::Gameplay::SessionFormButtonContainer>().front();
     const auto buttons = panel->Elements();
@@ -145,13 +154,16 @@ TEST_F(MousePlayTest, PlayPauseResumeAFormButtonAndRestartAllByClicks) {
     EXPECT_EQ(Spawner().SpawnedFigure()->InternalForm(), Set()[3]);
 
     // No more clicks: the figure meets a wall it does not fit, the game-over panel shows, and its restart
-    // control starts the game over on a fresh scene.
+    // control starts the next run on a fresh scene, straight into its fly-in.
     for (int frame = 0; frame < 60 * 120 && Screen() != UIScreens::GameOver; ++frame) runner.Tick();
     ASSERT_EQ(Screen(), UIScreens::GameOver);
+    const auto reloads = runner.GetScene().ReloadCount();
     Click("Restart");
-    for (int frame = 0; frame < 5; ++frame) runner.Tick();
-    EXPECT_EQ(runner.Provider().State(), Session::SessionStates::Initialized);
-    EXPECT_EQ(Screen(), UIScreens::Menu);
+    for (int frame = 0; frame < 120 && runner.Provider().State() != Session::SessionStates::Started; ++frame)
+        runner.Tick();
+    EXPECT_EQ(runner.GetScene().ReloadCount(), reloads + 1);
+    EXPECT_EQ(runner.Provider().State(), Session::SessionStates::Started);
+    EXPECT_EQ(Screen(), UIScreens::GamePlay);
     EXPECT_EQ(runner.PointsCounter().Points(), 0);
 }
 

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 #include "forms/InternalFormData.h"
 #include "progression/LevelData.h"
 #include "progression/TestSaveStore.h"
 #include "ui/BarItem.h"
 #include "ui/common/BarTimerItem.h"
 #include "ui/common/PointerDownButton.h"
+#include "ui/common/TimerSecondsItem.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
 #include "ui/switchform/SwitchFormItem.h"
 #include "ui/switchform/SwitchFormScreen.h"
@@ -184,6 +186,33 @@ TEST(BarTimerItemTest, EmptiesOverItsSecondsThenReportsTheEndEveryFrameUntilStop
     timer->StopTimer();
     scene.Tick(Frame);
     EXPECT_EQ(ends, 3);
+}
+
+TEST(TimerSecondsItemTest, ShowsTheWholeSecondsLeftRoundedUpAndNothingWhileStopped) {
+    Engine::Scene scene;
+    UI::Common::BarTimerItem* timer = nullptr;
+    Engine::Ui::Text* text = nullptr;
+    scene.Load([&](Engine::Scene& s) {
+        auto* bar = &s.CreateObject("Bar").AddComponent<UI::BarItem>();
+        timer = &s.CreateObject("Timer").AddComponent<UI::Common::BarTimerItem>(bar);
+        auto& label = s.CreateObject("Seconds");
+        text = &label.AddComponent<Engine::Ui::Text>();
+        label.AddComponent<UI::Common::TimerSecondsItem>(UI::Common::TimerSecondsItem::Settings{timer, text});
+    });
+    scene.Tick(Frame);
+    EXPECT_EQ(text->GetText(), "");
+    timer->StartTimer(6.0f);
+    scene.Tick(Frame);
+    EXPECT_EQ(text->GetText(), "6");
+    for (int frame = 0; frame < 59; ++frame) scene.Tick(Frame);  // 1.0 s in: 5 s left
+    EXPECT_EQ(text->GetText(), "5");
+    scene.Tick(Frame);
+    EXPECT_EQ(text->GetText(), "5");
+    for (int frame = 0; frame < 60 * 4 + 30; ++frame) scene.Tick(Frame);  // 5.5 s in
+    EXPECT_EQ(text->GetText(), "1");
+    timer->StopTimer();
+    scene.Tick(Frame);
+    EXPECT_EQ(text->GetText(), "");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ RectTransform& Canvas::Rect() {
 void Canvas::FitToWindow() {
     glm::vec2 screen = HasScene() ? GetScene().Input().ScreenSize() : _reference;
     screen = glm::max(screen, glm::vec2(1.0f));
+    _screen = screen;
     const glm::vec2 reference = glm::max(_reference, glm::vec2(1.0f));
     glm::vec2 areaSize = screen;
     if (_letterbox && screen.x / screen.y > reference.x / reference.y)
@@ -98,7 +99,12 @@ void Canvas::Collect(GameObject& object, const UiMap& parentMap, const UiRect& p
             }
         }
     }
-    if (graphic) _visible.push_back({graphic, canvasRect, clip, alpha, blocks});
+    if (graphic && graphic->CoversWindow()) {
+        const UiRect window{_map.Inverse({0.0f, _screen.y}), _map.Inverse({_screen.x, 0.0f})};
+        _visible.push_back({graphic, window, std::nullopt, alpha, blocks, true});
+    } else if (graphic) {
+        _visible.push_back({graphic, canvasRect, clip, alpha, blocks});
+    }
     for (const auto& child : object.Children()) Collect(*child, map, local, childClip, alpha, blocks);
 }
 
@@ -117,9 +123,13 @@ void Canvas::BuildDrawList(UiDrawList& list) {
     Layout();
     UiDrawBuilder builder(list, _map, _windowArea);
     for (const Visible& v : _visible) {
-        // Items scrolled wholly out of their view cost nothing: long lists draw only what shows.
-        if (v.clip && OutsideOf(*v.clip, v.rect)) continue;
-        builder.SetClip(v.clip);
+        if (v.coversWindow) {
+            builder.SetWindowClip(UiRect::FromPositionSize(glm::vec2(0.0f), _screen));
+        } else {
+            // Items scrolled wholly out of their view cost nothing: long lists draw only what shows.
+            if (v.clip && OutsideOf(*v.clip, v.rect)) continue;
+            builder.SetClip(v.clip);
+        }
         v.graphic->Populate(builder, v.rect, v.alpha);
     }
 }

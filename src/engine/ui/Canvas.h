@@ -30,6 +30,7 @@ public:
         std::optional<UiRect> clip;  // canvas units; none: only the canvas area
         float alpha = 1.0f;
         bool blocksRaycasts = true;
+        bool coversWindow = false;  // rect is the whole window in canvas units
     };
 
     glm::vec2 ReferenceResolution() const { return _reference; }
@@ -70,6 +71,7 @@ private:
     bool _letterbox = true;
 
     glm::vec2 _size{1080.0f, 1920.0f};
+    glm::vec2 _screen{1080.0f, 1920.0f};
     UiRect _windowArea{{0.0f, 0.0f}, {1080.0f, 1920.0f}};
     CanvasToWindow _map{{0.0f, 0.0f}, 1.0f, 1920.0f};
     std::vector<Visible> _visible;

@@ -29,6 +29,11 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool on) { _raycastTarget = on; }
 
+    // On: drawn over the whole window, past the canvas area into a letterboxed window's side bars too (the shade
+    // behind a panel that covers the game); its rectangle is ignored.
+    bool CoversWindow() const { return _coversWindow; }
+    void SetCoversWindow(bool on) { _coversWindow = on; }
+
     RectTransform* Rect() const;
 
     // Emits this graphic's shapes for its canvas rectangle; groupAlpha is the product of the canvas groups above.
@@ -47,6 +52,7 @@ private:
     glm::vec4 _color{1.0f};
     glm::vec4 _tint{1.0f};
     bool _raycastTarget = true;
+    bool _coversWindow = false;
 };
 
 }  // namespace Quillo::Engine::Ui

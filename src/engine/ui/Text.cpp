@@ -29,6 +29,11 @@ void Text::SetFontSize(float size) {
     Changed();
 }
 
+void Text::SetMinFontSize(std::optional<float> size) {
+    _minFontSize = size;
+    Changed();
+}
+
 void Text::SetAlignment(TextAnchor alignment) {
     _alignment = alignment;
     Changed();
@@ -60,13 +65,14 @@ std::string Text::PlainText() const {
     return out;
 }
 
-Text::Layout Text::BuildLayout(glm::vec2 size, bool wrap) const {
+Text::Layout Text::BuildLayout(glm::vec2 size, bool wrap, float fontSize) const {
     const Font& font = *GetFont();
     const std::vector<RichChar> chars = ParseRichText(_text, _richText);
     const float maxWidth = wrap ? size.x : std::numeric_limits<float>::infinity();
 
     Layout layout;
-    layout.lineHeight = font.LineHeight(_fontSize) * _lineSpacing;
+    layout.fontSize = fontSize;
+    layout.lineHeight = font.LineHeight(fontSize) * _lineSpacing;
     layout.glyphs.reserve(chars.size());
 
     // Greedy wrapping: break at the last space of the line, or before the character that overflows.
@@ -93,7 +99,7 @@ Text::Layout Text::BuildLayout(glm::vec2 size, bool wrap) const {
             layout.glyphs.push_back(glyph);
             continue;
         }
-        float advance = font.Advance(cp, _fontSize);
+        float advance = font.Advance(cp, fontSize);
         glyph.advance = advance;
         if (x + advance > maxWidth + 0.01f && i > lineStart && cp != U' ') {
             if (lastSpace && *lastSpace > lineStart) {
@@ -109,6 +115,7 @@ Text::Layout Text::BuildLayout(glm::vec2 size, bool wrap) const {
                 layout.glyphs[*lastSpace].advance = 0.0f;
                 lineStart = wordStart;
             } else {
+                layout.brokeInsideWord = true;
                 endLine(x);
                 lineStart = i;
             }
@@ -133,7 +140,7 @@ Text::Layout Text::BuildLayout(glm::vec2 size, bool wrap) const {
     const float block = static_cast<float>(layout.visibleLines) * layout.lineHeight;
     const int vertical = static_cast<int>(_alignment) / 3, horizontal = static_cast<int>(_alignment) % 3;
     layout.top = vertical == 0 ? 0.0f : vertical == 1 ? (size.y - block) * 0.5f : size.y - block;
-    const float ascent = font.Ascent(_fontSize) + (layout.lineHeight - font.LineHeight(_fontSize)) * 0.5f;
+    const float ascent = font.Ascent(fontSize) + (layout.lineHeight - font.LineHeight(fontSize)) * 0.5f;
     for (PlacedGlyph& g : layout.glyphs) {
         const float width = layout.lineWidths[g.line];
         const float shift = horizontal == 0 ? 0.0f : horizontal == 1 ? (size.x - width) * 0.5f : size.x - width;
@@ -143,9 +150,24 @@ Text::Layout Text::BuildLayout(glm::vec2 size, bool wrap) const {
     return layout;
 }
 
+Text::Layout Text::FittedLayout(glm::vec2 size) const {
+    Layout layout = BuildLayout(size, _wrap, _fontSize);
+    if (!_minFontSize) return layout;
+    const auto fits = [&](const Layout& l) {
+        const float height = static_cast<float>(l.lineWidths.size()) * l.lineHeight;
+        const float widest = *std::max_element(l.lineWidths.begin(), l.lineWidths.end());
+        return !l.brokeInsideWord && height <= size.y + 0.01f && widest <= size.x + 0.01f;
+    };
+    // Steps of 4% down to the smallest size; the smallest size stands when nothing fits.
+    const float smallest = std::min(*_minFontSize, _fontSize);
+    for (float step = _fontSize * 0.96f; !fits(layout) && layout.fontSize > smallest; step *= 0.96f)
+        layout = BuildLayout(size, _wrap, std::max(step, smallest));
+    return layout;
+}
+
 const Text::Layout& Text::LayoutFor(glm::vec2 size) const {
     if (!_cacheValid || size != _cacheSize) {
-        _cache = BuildLayout(size, _wrap);
+        _cache = FittedLayout(size);
         _cacheSize = size;
         _cacheValid = true;
     }
@@ -154,7 +176,7 @@ const Text::Layout& Text::LayoutFor(glm::vec2 size) const {
 
 float Text::PreferredWidth() const {
     if (!_preferredWidth) {
-        const Layout layout = BuildLayout(glm::vec2(0.0f), false);
+        const Layout layout = BuildLayout(glm::vec2(0.0f), false, _fontSize);
         _preferredWidth = *std::max_element(layout.lineWidths.begin(), layout.lineWidths.end());
     }
     return *_preferredWidth;
@@ -163,7 +185,7 @@ float Text::PreferredWidth() const {
 float Text::PreferredHeight(std::optional<float> width) const {
     const float at = _wrap ? width.value_or(std::numeric_limits<float>::infinity()) : 0.0f;
     if (!_preferredHeight || _preferredHeightWidth != at) {
-        const Layout layout = BuildLayout(glm::vec2(at, 0.0f), _wrap);
+        const Layout layout = BuildLayout(glm::vec2(at, 0.0f), _wrap, _fontSize);
         _preferredHeight = static_cast<float>(layout.lineWidths.size()) * layout.lineHeight;
         _preferredHeightWidth = at;
     }
@@ -186,12 +208,12 @@ glm::vec2 Text::CaretPosition(glm::vec2 size, int index) const {
 void Text::Populate(UiDrawBuilder& builder, const UiRect& canvasRect, float groupAlpha) const {
     const Layout& layout = LayoutFor(canvasRect.Size());
     const Font& font = *GetFont();
-    const float pixelSize = _fontSize * builder.Map().scale;
+    const float pixelSize = layout.fontSize * builder.Map().scale;
     const glm::vec4 base = DrawColor(groupAlpha);
     for (const PlacedGlyph& g : layout.glyphs) {
         if (g.line >= layout.visibleLines) break;
         if (g.codepoint == U' ' || g.codepoint == U'\n' || g.codepoint == U'\r' || g.codepoint == U'\t') continue;
-        const GlyphQuad quad = font.Glyph(g.codepoint, _fontSize, pixelSize);
+        const GlyphQuad quad = font.Glyph(g.codepoint, layout.fontSize, pixelSize);
         const float left = canvasRect.min.x + g.pen.x, baseline = canvasRect.max.y - g.pen.y;
         const UiRect rect{{left + quad.offsetMin.x, baseline - quad.offsetMax.y},
                           {left + quad.offsetMax.x, baseline - quad.offsetMin.y}};
@@ -204,7 +226,7 @@ void Text::Populate(UiDrawBuilder& builder, const UiRect& canvasRect, float grou
     }
     if (_caret) {
         const glm::vec2 at = CaretPosition(canvasRect.Size(), *_caret);
-        const float width = std::max(2.0f, _fontSize * 0.06f);
+        const float width = std::max(2.0f, layout.fontSize * 0.06f);
         const float top = canvasRect.max.y - at.y;
         builder.AddQuad({{canvasRect.min.x + at.x, top - layout.lineHeight}, {canvasRect.min.x + at.x + width, top}},
                         base);

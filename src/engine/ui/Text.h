@@ -26,6 +26,8 @@ public:
     };
     struct Layout {
         std::vector<PlacedGlyph> glyphs;  // every character of the text without markup, in order
+        float fontSize = 0.0f;            // the size laid out with (below FontSize when shrunk to fit)
+        bool brokeInsideWord = false;     // a word too wide for the line was cut between two letters
         std::vector<float> lineWidths;
         int visibleLines = 0;  // lines drawn (fewer than lineWidths when truncated)
         float lineHeight = 0.0f;
@@ -46,6 +48,10 @@ public:
     // Drop the lines that do not fit the rectangle's height (the first line always shows), or run on below it.
     bool TruncateVertically() const { return _truncate; }
     void SetTruncateVertically(bool truncate);
+    // Shrink to fit: the layout takes the largest size from FontSize down to this one at which every word stays
+    // whole on its line and the lines fit the rectangle's height. None: always FontSize.
+    std::optional<float> MinFontSize() const { return _minFontSize; }
+    void SetMinFontSize(std::optional<float> size);
     bool RichText() const { return _richText; }
     void SetRichText(bool on);
     float LineSpacing() const { return _lineSpacing; }
@@ -68,7 +74,8 @@ public:
     void Populate(UiDrawBuilder& builder, const UiRect& canvasRect, float groupAlpha) const override;
 
 private:
-    Layout BuildLayout(glm::vec2 size, bool wrap) const;
+    Layout BuildLayout(glm::vec2 size, bool wrap, float fontSize) const;
+    Layout FittedLayout(glm::vec2 size) const;
     void Changed() {
         _cacheValid = false;
         _preferredWidth.reset();
@@ -78,6 +85,7 @@ private:
     std::string _text;
     mutable std::shared_ptr<const Font> _font;
     float _fontSize = 40.0f;
+    std::optional<float> _minFontSize;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _wrap = true;
     bool _truncate = false;

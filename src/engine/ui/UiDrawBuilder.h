@@ -38,6 +38,8 @@ public:
     const CanvasToWindow& Map() const { return _map; }
     // Clips what follows to a canvas rectangle (within the canvas area); none: the canvas area only.
     void SetClip(const std::optional<UiRect>& canvasClip);
+    // Clips what follows to a window rectangle, which may reach beyond the canvas area.
+    void SetWindowClip(const UiRect& windowClip) { _clip = windowClip; }
 
     // A rectangle in canvas units; uvMin is the texture corner at the rectangle's upper left.
     void AddQuad(const UiRect& rect, const glm::vec4& color, const std::shared_ptr<const Texture>& texture = {},

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "forms/InternalFormData.h"
@@ -33,11 +34,14 @@
 #include "scene/ShakeTracer.h"
 #include "session/IStateAnimator.h"
 #include "session/PauseController.h"
+#include "session/RestartRunStarter.h"
 #include "session/SceneHelper.h"
+#include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
 #include "session/StartSessionController.h"
 #include "ui/MenuPanel.h"
 #include "ui/PausePanel.h"
+#include "ui/ResumeCountdown.h"
 #include "ui/UIScreenSwitcher.h"
 #include "ui/collection/CollectionPanel.h"
 #include "ui/common/FlashingTextItem.h"
@@ -47,6 +51,9 @@
 #include "ui/common/UiBuild.h"
 #include "ui/dailymissions/MissionsPanel.h"
 #include "ui/gameover/GameOverPanel.h"
+#include "ui/gameplay/CurrentFormHighlight.h"
+#include "ui/gameplay/FirstRunHint.h"
+#include "ui/gameplay/FormButtonKeyHints.h"
 #include "ui/gameplay/GamePlayPanel.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
 #include "ui/progress/ProgressPanel.h"
@@ -191,8 +198,13 @@ void BuildPanels(const ScreensContext& context, std::vector<Engine::AudioSource*
     hudInputs.rewardData = installed.progression.rewardData;
     hudInputs.colorPalletePicker = installed.progression.palettePicker;
     panels.hud = UI::Gameplay::BuildGamePlayPanel(*roots.gamePlay, hudInputs, context.theme);
+    UI::Gameplay::FirstRunHint::Settings hint;
+    hint.preferences = context.options.stores.preferences;
+    hint.pointsCounter = installed.session.pointsCounter;
+    hint.keyBindings = context.options.keyBindings;
+    UI::Gameplay::BuildFirstRunHint(*roots.gamePlay, hint, context.theme);
 
-    panels.pause = UI::BuildPausePanel(*roots.pause, context.theme);
+    panels.pause = UI::BuildPausePanel(*roots.pause, context.theme, installed.session.pauseController);
     UI::GameOver::GameOverPanelInputs gameOverInputs;
     gameOverInputs.pointsCounter = installed.session.pointsCounter;
     gameOverInputs.saveData = context.options.stores.saveData;
@@ -254,6 +266,19 @@ void BuildDeveloper(const ScreensContext& context, Engine::Ui::EventSystem& even
     panels.developer = Settings::BuildDeveloperPanel(*panels.roots.developer, inputs, context.theme);
 }
 
+// After a restart from the game-over panel the fresh scene presses its own play control once its menu is up.
+void InstallRestartRunStarter(const ScreensContext& context, const Panels& panels, const ScreensHandles& screens) {
+    Session::RestartRunStarter::Settings starter;
+    starter.request = context.options.restartRequest;
+    starter.screenSwitcher = screens.switcher;
+    starter.sessionStateProvider = context.installed.session.provider;
+    const Engine::Ref<Engine::Ui::Button> play = panels.menu.play;
+    starter.play = [play] {
+        if (play) play->Press();
+    };
+    context.layout.controls.AddComponent<Session::RestartRunStarter>(starter);
+}
+
 // The form buttons of the run's set on the gameplay panel, the pause and the switch-form handling on the switcher,
 // and the controls that start a run and reload the scene.
 void InstallControls(const ScreensContext& context, Panels& panels, ScreensHandles& screens) {
@@ -266,6 +291,15 @@ void InstallControls(const ScreensContext& context, Panels& panels, ScreensHandl
     buttons.colorPalletePicker = installed.progression.palettePicker;
     buttons.screenSwitcher = screens.switcher;
     panels.formButtons = &panels.hud.formButtons->AddComponent<UI::Gameplay::SessionFormButtonContainer>(buttons);
+    // The current form's frame and, while a keyboard is in use, each button's key.
+    UI::Gameplay::CurrentFormHighlight::Settings highlight;
+    highlight.buttons = panels.formButtons;
+    highlight.playerFigureSpawner = installed.player.figureSpawner;
+    panels.hud.formButtons->AddComponent<UI::Gameplay::CurrentFormHighlight>(highlight);
+    UI::Gameplay::FormButtonKeyHints::Settings keyHints;
+    keyHints.buttons = panels.formButtons;
+    keyHints.keyBindings = context.options.keyBindings;
+    panels.hud.formButtons->AddComponent<UI::Gameplay::FormButtonKeyHints>(keyHints);
 
     if (auto* pause = installed.session.pauseController) pause->SetUIController(screens.switcher);
     if (auto* handler = installed.player.switchFormHandler)
@@ -282,6 +316,8 @@ void InstallControls(const ScreensContext& context, Panels& panels, ScreensHandl
     start.playerMover = installed.player.mover;
     screens.startSessionController = &context.layout.controls.AddComponent<Session::StartSessionController>(start);
     screens.sceneHelper = &context.layout.controls.AddComponent<Helpers::SceneHelper>();
+    screens.sceneHelper->SetRestartRequest(context.options.restartRequest);
+    InstallRestartRunStarter(context, panels, screens);
 }
 
 // Every control's operation, bound once; the keys press the same controls.
@@ -314,16 +350,21 @@ void BindControls(const ScreensContext& context, const Panels& panels, const Scr
     panels.hud.pause->OnClick.Subscribe([pause] {
         if (pause) pause->Pause();
     });
-    panels.pause.resume->OnClick.Subscribe([pause] {
-        if (pause) pause->Resume();
+    const Engine::Ref<UI::ResumeCountdown> countdown = panels.pause.countdown;
+    panels.pause.resume->OnClick.Subscribe([countdown] {
+        if (countdown) countdown->Begin();
     });
-    // Back to the menu: the reload makes a fresh scene, whose menu comes up as at launch.
-    panels.pause.menu->OnClick.Subscribe([helper] {
+    // Back to the menu: the run ends first (its end handlers store the best score, pay the combo and the failure
+    // is reported), then the reload makes a fresh scene, whose menu comes up as at launch.
+    const Engine::Ref<Player::WallCollideDetector> collide = context.installed.player.collideDetector;
+    panels.pause.menu->OnClick.Subscribe([helper, collide] {
+        if (collide) collide->LeaveRun();
         if (helper) helper->RestartScene();
     });
+    // A retry is one tap: the fresh scene flies straight into its run.
     panels.gameOver.restart->OnClick.Subscribe([helper, analytics] {
         if (analytics) analytics->LevelRetry();
-        if (helper) helper->RestartScene();
+        if (helper) helper->RestartIntoRun();
     });
 }
 
@@ -436,7 +477,8 @@ FeedbackSounds::Settings MakeFeedbackAudio(const ScreensContext& context) {
 // The crash's flash over every panel, and the moment that plays it with the camera's shake when the figure breaks.
 void InstallCrashMoment(const ScreensContext& context, Engine::GameObject& canvas) {
     auto& flashObject = UI::Build::Stretch(canvas, "CrashFlash", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
-    UI::Build::Fill(flashObject, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+    // The flash lights the whole window, letterbox bars included.
+    UI::Build::Fill(flashObject, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)).SetCoversWindow(true);
     auto& flash = flashObject.AddComponent<UI::Common::ScreenFlashItem>();
     auto* detector = context.installed.player.collideDetector;
     const auto* camera = context.installed.biomesAndCameras.trackingCamera;

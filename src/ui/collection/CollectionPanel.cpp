@@ -100,7 +100,7 @@ TabItem& BuildTab(Engine::GameObject& row, const std::string& caption, ItemType 
 CollectionPanel BuildCollectionPanel(Engine::GameObject& panel, const CollectionPanelInputs& inputs,
                                      const Build::Theme& theme) {
     CollectionPanel built;
-    Build::Fill(panel, theme.shade);
+    Build::Fill(panel, theme.shade).SetCoversWindow(true);
     Build::Label(Build::Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -200.0f}, {1000.0f, 170.0f}).GetGameObject(),
                  "COLLECTION", 120.0f, theme.text);
 

@@ -58,7 +58,9 @@ Engine::Ui::Button& LabelButton(Engine::GameObject& parent, const std::string& n
     Fill(object, face);
     auto& button = object.AddComponent<Engine::Ui::Button>();
     auto& captionObject = Stretch(object, "Caption", glm::vec2(0.0f), glm::vec2(1.0f)).GetGameObject();
-    Label(captionObject, caption, captionSize, face == theme.accent ? theme.textOnAccent : theme.text);
+    // A caption too long for its button shrinks, whole words on each line, rather than running past the edge.
+    Label(captionObject, caption, captionSize, face == theme.accent ? theme.textOnAccent : theme.text)
+        .SetMinFontSize(captionSize * 0.5f);
     return button;
 }
 

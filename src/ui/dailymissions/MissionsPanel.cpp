@@ -75,7 +75,7 @@ Engine::TemplateOf<DailyMissionItem> MakeDailyMissionItemTemplate(const Build::T
 
 MissionsPanel BuildMissionsPanel(Engine::GameObject& panel, const MissionsInputs& inputs, const Build::Theme& theme) {
     MissionsPanel missions;
-    Build::Fill(panel, theme.shade);
+    Build::Fill(panel, theme.shade).SetCoversWindow(true);
     Build::Label(Build::Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -300.0f}, {1000.0f, 200.0f}).GetGameObject(),
                  "MISSIONS", 130.0f, theme.text);
     auto& list = Build::Place(panel, "List", {0.5f, 1.0f}, {0.0f, -840.0f}, {RowSize.x, 760.0f}).GetGameObject();

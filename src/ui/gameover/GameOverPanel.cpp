@@ -57,7 +57,7 @@ GameOverPanel BuildGameOverPanel(Engine::GameObject& panel, const GameOverPanelI
                                  const Build::Theme& theme) {
     using Build::Label;
     using Build::Place;
-    Build::Fill(panel, theme.shade);
+    Build::Fill(panel, theme.shade).SetCoversWindow(true);
     Label(Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -230.0f}, {1000.0f, 180.0f}).GetGameObject(), "GAME OVER", 130.0f,
           theme.text);
     auto& points = Place(panel, "Points", {0.5f, 1.0f}, {0.0f, -470.0f}, {800.0f, 260.0f}).GetGameObject();

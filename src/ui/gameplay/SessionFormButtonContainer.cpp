@@ -21,6 +21,7 @@ namespace {
 
 void PlaceCaptionUnderPicture(Engine::Ui::Text& caption) {
     caption.SetFontSize(28.0f);
+    caption.SetMinFontSize(16.0f);
     if (auto* rect = caption.GetComponent<Engine::Ui::RectTransform>()) {
         rect->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f, 0.0f));
         rect->SetOffsetMin({8.0f, 6.0f});
@@ -70,9 +71,8 @@ void SessionFormButtonContainer::InitializePanel(std::span<const Forms::Internal
         if (!button) continue;
         if (auto* image = object.GetComponent<Engine::Ui::Image>()) image->SetColor(panelColor);
         // The form's picture in the figure's colour, when the renderer drew one; the name stays as a small caption.
-        Engine::Ui::Image* picture = nullptr;
-        for (auto* image : object.GetComponentsInChildren<Engine::Ui::Image>(true))
-            if (&image->GetGameObject() != &object) picture = image;
+        Engine::GameObject* pictureObject = object.FindChild("Picture");
+        Engine::Ui::Image* picture = pictureObject ? pictureObject->GetComponent<Engine::Ui::Image>() : nullptr;
         const bool showPicture = picture && model->Icon();
         if (picture) {
             picture->SetSprite(model->Icon());
@@ -80,8 +80,8 @@ void SessionFormButtonContainer::InitializePanel(std::span<const Forms::Internal
             picture->GetGameObject().SetActive(showPicture);
         }
         // Without a picture the form's name alone tells the buttons apart.
-        if (const auto captions = object.GetComponentsInChildren<Engine::Ui::Text>(true); !captions.empty()) {
-            auto* caption = captions.front();
+        Engine::GameObject* captionObject = object.FindChild("Caption");
+        if (auto* caption = captionObject ? captionObject->GetComponent<Engine::Ui::Text>() : nullptr) {
             caption->SetText(model->Name());
             if (showPicture) PlaceCaptionUnderPicture(*caption);
         }

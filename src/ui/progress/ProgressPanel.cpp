@@ -88,7 +88,7 @@ Engine::TemplateOf<OneLevelItem> MakeOneLevelItemTemplate(const Build::Theme& th
 ProgressPanel BuildProgressPanel(Engine::GameObject& panel, const ProgressPanelInputs& inputs,
                                  const Build::Theme& theme) {
     using Build::Place;
-    Build::Fill(panel, theme.shade);
+    Build::Fill(panel, theme.shade).SetCoversWindow(true);
     Build::Label(Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -220.0f}, {1000.0f, 180.0f}).GetGameObject(), "PROGRESS",
                  120.0f, theme.text);
 

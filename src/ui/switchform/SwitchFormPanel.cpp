@@ -6,11 +6,13 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "forms/InternalFormData.h"
 #include "progression/ColorPalletePicker.h"
 #include "session/AnimatorStates.h"
 #include "ui/BarItem.h"
 #include "ui/common/BarTimerItem.h"
+#include "ui/common/TimerSecondsItem.h"
 #include "ui/gameplay/SessionFormButtonContainer.h"
 #include "ui/switchform/SwitchFormScreen.h"
 
@@ -19,13 +21,13 @@ namespace Quillo::UI::SwitchForm {
 SwitchFormPanel BuildSwitchFormPanel(Engine::GameObject& panel, const SwitchFormPanelInputs& inputs,
                                      const Build::Theme& theme) {
     using Build::Place;
-    Build::Fill(panel, theme.shade);
+    Build::Fill(panel, theme.shade).SetCoversWindow(true);
     Build::Label(Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -200.0f}, {1000.0f, 150.0f}).GetGameObject(),
                  "PICK 4 FORMS", 100.0f, theme.text);
 
     // The countdown empties from full to nothing.
     constexpr float Inset = 8.0f;
-    auto& barObject = Place(panel, "Countdown", {0.5f, 1.0f}, {0.0f, -330.0f}, {860.0f, 52.0f}).GetGameObject();
+    auto& barObject = Place(panel, "Countdown", {0.5f, 1.0f}, {-60.0f, -330.0f}, {780.0f, 52.0f}).GetGameObject();
     Build::Fill(barObject, theme.barBack).SetRaycastTarget(false);
     auto& container =
         Build::Stretch(barObject, "FillArea", glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(Inset), glm::vec2(-Inset));
@@ -33,6 +35,12 @@ SwitchFormPanel BuildSwitchFormPanel(Engine::GameObject& panel, const SwitchForm
     Build::Fill(fill.GetGameObject(), theme.barFill).SetRaycastTarget(false);
     auto& bar = barObject.AddComponent<BarItem>(&container, &fill);
     auto& timer = barObject.AddComponent<Common::BarTimerItem>(&bar);
+    // The seconds left, beside the bar.
+    auto& seconds = Place(panel, "CountdownSeconds", {0.5f, 1.0f}, {420.0f, -330.0f}, {120.0f, 90.0f}).GetGameObject();
+    Common::TimerSecondsItem::Settings secondsItem;
+    secondsItem.timer = &timer;
+    secondsItem.text = &Build::Label(seconds, "", 72.0f, theme.text);
+    seconds.AddComponent<Common::TimerSecondsItem>(secondsItem);
 
     // Three columns of big cells, centred.
     auto& grid = Place(panel, "Grid", {0.5f, 0.5f}, {0.0f, 60.0f}, {990.0f, 990.0f}).GetGameObject();

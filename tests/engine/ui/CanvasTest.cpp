@@ -51,6 +51,24 @@ TEST_P(CanvasScaling, FitsTheReferenceLayoutToTheWindow) {
     EXPECT_EQ(canvas->Raycast({c.area.min.x + 1.0f, 5.0f}), &bar.GetGameObject());
 }
 
+TEST_P(CanvasScaling, AShadeThatCoversTheWindowReachesIntoTheLetterboxBars) {
+    const WindowCase& c = GetParam();
+    scene.Input().SetScreenSize(c.window);
+    canvas->SetMatch(c.match);
+    RectTransform& panel = Box("Panel", {0, 0}, {0, 0});
+    panel.SetAnchors({0, 0}, {1, 1});
+    panel.GetGameObject().AddComponent<Image>().SetCoversWindow(true);
+    UiDrawList list;
+    canvas->BuildDrawList(list);
+    ASSERT_EQ(list.vertices.size(), 4u);
+    EXPECT_NEAR(list.vertices[0].position.x, 0.0f, 0.01f);
+    EXPECT_NEAR(list.vertices[0].position.y, 0.0f, 0.01f);
+    EXPECT_NEAR(list.vertices[2].position.x, c.window.x, 0.01f);
+    EXPECT_NEAR(list.vertices[2].position.y, c.window.y, 0.01f);
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].clip, glm::vec4(0.0f, 0.0f, c.window.x, c.window.y));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, CanvasScaling,
     ::testing::Values(

@@ -84,6 +84,29 @@ TEST(TextLayout, WrapsAtSpacesAndMeasuresWithTheFontHeadless) {
     EXPECT_FLOAT_EQ(narrow.glyphs[4].pen.x, 0.0f);
 }
 
+TEST(TextLayout, AWordTooWideIsCutWithoutAMinimumSizeAndShrunkWholeWithOne) {
+    Text text;
+    text.SetFontSize(40);
+    text.SetText("Hourglass Twin Rhombs");
+    const float hourglass = [&] {
+        float width = 0.0f;
+        for (const char c : std::string("Hourglass")) width += text.GetFont()->Advance(static_cast<char32_t>(c), 40);
+        return width;
+    }();
+    const glm::vec2 box{hourglass * 0.8f, 200.0f};
+    EXPECT_TRUE(text.LayoutFor(box).brokeInsideWord) << "the greedy wrap alone cuts the word";
+
+    text.SetMinFontSize(10.0f);
+    const auto& fitted = text.LayoutFor(box);
+    EXPECT_FALSE(fitted.brokeInsideWord);
+    EXPECT_LT(fitted.fontSize, 40.0f);
+    EXPECT_GE(fitted.fontSize, 40.0f * 0.8f * 0.96f * 0.96f) << "the largest size that fits, in 4% steps";
+    EXPECT_LE(static_cast<float>(fitted.lineWidths.size()) * fitted.lineHeight, box.y);
+    // Where it fits at its own size it keeps it; where nothing fits the minimum stands.
+    EXPECT_EQ(text.LayoutFor({2000.0f, 200.0f}).fontSize, 40.0f);
+    EXPECT_EQ(text.LayoutFor({5.0f, 5.0f}).fontSize, 10.0f);
+}
+
 TEST(TextLayout, ColourMarkupColoursItsCharactersAndIsNotDrawn) {
     Text text;
     text.SetText("a <color=#FF000080>bc</color> d <color=bad>");

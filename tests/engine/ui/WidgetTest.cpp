@@ -288,6 +288,24 @@ TEST_F(Widgets, ASliderTakesTheValueUnderThePointerAsItIsPressedAndDraggedAndSte
     EXPECT_EQ(values.size(), 5u) << "set without telling";
 }
 
+TEST(InputQueue, TheLastDeviceIsTheOneThatLastPressedAMouseMerelyMovingChangesNothing) {
+    InputQueue queue;
+    EXPECT_EQ(queue.LastDevice(), InputDevice::None);
+    queue.Push(KeyEvent{"q"});
+    EXPECT_EQ(queue.LastDevice(), InputDevice::Keyboard);
+    PointerEvent move;
+    move.phase = PointerPhase::Move;
+    queue.Push(move);
+    KeyEvent release{"q"};
+    release.down = false;
+    queue.Push(release);
+    EXPECT_EQ(queue.LastDevice(), InputDevice::Keyboard);
+    queue.Push(PointerEvent{});  // a touch or click going down
+    EXPECT_EQ(queue.LastDevice(), InputDevice::Pointer);
+    queue.Drain();
+    EXPECT_EQ(queue.LastDevice(), InputDevice::Pointer) << "it outlasts the frame's events";
+}
+
 TEST(InputQueue, InputNobodyTakesIsDroppedAtTheEndOfTheInputPhase) {
     Scene scene;
     scene.Load([](Scene& s) { s.CreateObject("NoUi"); });

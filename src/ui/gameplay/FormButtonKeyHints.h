@@ -1,0 +1,37 @@
+// Shows on each form button the key that presses it, while the player uses the keyboard: from a key press on,
+// until the next touch or click.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/InputBindings.h"
+#include "engine/Ref.h"
+
+namespace Quillo::UI::Gameplay {
+
+class SessionFormButtonContainer;
+
+class FormButtonKeyHints : public Engine::Component {
+public:
+    struct Settings {
+        Engine::Ref<SessionFormButtonContainer> buttons;
+        // The live key table; it outlives the scene. None: the default keys.
+        const Engine::InputBindings* keyBindings = nullptr;
+    };
+    FormButtonKeyHints() = default;
+    explicit FormButtonKeyHints(Settings settings);
+
+    // The caption of a key name as the hint shows it ("q" reads "Q", "space" reads "SPACE").
+    static std::string KeyCaption(const std::string& key);
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    Settings _settings;
+    Engine::InputBindings _defaultKeys = Engine::InputBindings::Defaults();
+};
+
+}  // namespace Quillo::UI::Gameplay
