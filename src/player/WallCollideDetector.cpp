@@ -7,6 +7,7 @@
 #include "engine/RequiredRef.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
+#include "player/particles/CrashBurst.h"
 #include "repository/SaveDataRepository.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
@@ -35,6 +36,8 @@ void WallCollideDetector::OnDestroy() {
     }
     StopWatching();
 }
+
+void WallCollideDetector::SetCrashBurst(Particles::CrashBurst* burst) { _crashBurst = burst; }
 
 void WallCollideDetector::SubscribeOnWallCollision(Figures::Figure& figure) {
     StopWatching();
@@ -65,6 +68,8 @@ void WallCollideDetector::Collide() {
         _settings.publisherAnalytics->LevelFail(failure);
     }
     if (Engine::AudioSource* crash = _settings.destroyFigureAudioPlayer.Get()) crash->Play();
+    if (Particles::CrashBurst* burst = _crashBurst.Get(); burst && _watched.figure)
+        burst->Burst(_watched.figure->GetTransform().Position());
     if (Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get()) provider->EndSession();
 }
 
