@@ -53,14 +53,16 @@ Engine::ParticleSystem& MakeStaticParticle(Engine::GameObject& root) {
     return object.AddComponent<Engine::ParticleSystem>(settings);
 }
 
-// The near-miss ring, just before the panel; it shows nothing until an impulse sizes it.
+// The near-miss ring, just before the panel; hidden until an impulse shows and sizes it.
 Engine::MeshRenderer& MakeCircleImpulse(Engine::GameObject& root) {
     auto material = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Ring);
     material->SetFloat(Engine::RenderContract::RingSize, 0.0f);
     material->SetFloat(Engine::RenderContract::RingThickness, 0.0f);
     auto& object = root.CreateChild("CircleImpulse");
     object.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.5f * Engine::RenderContract::PanelThickness - 0.05f});
-    return object.AddComponent<Engine::MeshRenderer>(std::string(Engine::RenderContract::RingMesh), material);
+    auto& ring = object.AddComponent<Engine::MeshRenderer>(std::string(Engine::RenderContract::RingMesh), material);
+    ring.SetVisible(false);
+    return ring;
 }
 }  // namespace
 

@@ -135,6 +135,7 @@ TEST_F(VisualizerScene, TheRingGrowsToItsEndValuesWithinOneFramesStepAndKeepsThe
         scene.Tick(Frame);
         EXPECT_GE(RingSize(), lastSize);
         lastSize = RingSize();
+        EXPECT_TRUE(wall.ring->Visible());
         if (RingSize() >= 1.2f && RingThickness() >= 0.1f) break;
     }
     // About 0.48 s for the size; the thickness starts after 0.2 and needs 0.2 s more.
@@ -146,6 +147,7 @@ TEST_F(VisualizerScene, TheRingGrowsToItsEndValuesWithinOneFramesStepAndKeepsThe
     for (int i = 0; i < 10; ++i) scene.Tick(Frame);
     EXPECT_EQ(RingSize(), endSize);
     EXPECT_EQ(RingThickness(), endThickness);
+    EXPECT_FALSE(wall.ring->Visible()) << "a grown ring has faded out and is no longer drawn";
 }
 
 TEST_F(VisualizerScene, TheRingStandsStillWhileTheGameIsPausedAndASecondImpulseRestartsIt) {

@@ -83,6 +83,8 @@ void WallVFXVisualizer::SetEmissionPower(float power) {
 Engine::Routine WallVFXVisualizer::CircleImpulse(std::uint64_t impulse) {
     Engine::MeshRenderer* ring = _settings.circleImpulse.Get();
     if (!ring) co_return;
+    // Drawn only while a ring grows: a faded ring is not worth a draw over the wall's whole square.
+    ring->SetVisible(true);
     ring->GetMaterial().SetFloat(ImpulseSizeParameter, CircleImpulseMinSizeValue);
     ring->GetMaterial().SetFloat(ImpulseSizeThicParameter, 0.0f);
     float size = ring->GetMaterial().GetFloat(ImpulseSizeParameter).value_or(CircleImpulseMinSizeValue);
@@ -92,7 +94,10 @@ Engine::Routine WallVFXVisualizer::CircleImpulse(std::uint64_t impulse) {
         ring = _settings.circleImpulse.Get();
         if (!ring) co_return;
         Engine::Material& material = ring->GetMaterial();
-        if (size >= CircleImpulseMaxSizeValue && thickness >= CircleImpulseMaxSizeThicValue) co_return;
+        if (size >= CircleImpulseMaxSizeValue && thickness >= CircleImpulseMaxSizeThicValue) {
+            ring->SetVisible(false);
+            co_return;
+        }
         const float frameTime = GetScene().GetTime().DeltaTime();
         if (size > 0.2f && thickness < CircleImpulseMaxSizeThicValue) {
             thickness += frameTime * 0.5f;
