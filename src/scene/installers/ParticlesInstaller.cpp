@@ -41,7 +41,7 @@ ParticleSystem::Settings TrailSettings() {
     settings.startSpeed = 20.0f;
     settings.spread = 0.0f;
     settings.startLifetime = 1.8f;
-    settings.startSize = 0.035f;
+    settings.startSize = 0.05f;
     settings.boxExtent = {8.0f, 8.0f, 8.0f};
     settings.innerClearRadius = 1.8f;
     settings.direction = {0.0f, 0.0f, -1.0f};
