@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -23,7 +24,9 @@ glm::vec4 ColorOf(const Engine::Material* material, const glm::vec4& fallback) {
 void ParticlePass::CollectInstances(Engine::Scene& scene) {
     std::vector<ParticleInstance>& instances = _instances;
     instances.clear();
-    for (const auto* system : scene.FindAll<Engine::ParticleSystem>(false)) {
+    _systems.clear();
+    scene.Root().AppendComponentsInChildren(_systems, false);
+    for (const auto* system : _systems) {
         if (!system->IsActiveAndEnabled() || system->Particles().empty()) continue;
         const glm::vec4 color = ColorOf(system->RendererMaterial().get(), glm::vec4(1.0f));
         const auto* trailMaterial = system->TrailMaterial().get();

@@ -9,8 +9,9 @@
 #include "render/ShaderProgram.h"
 
 namespace Quillo::Engine {
+class ParticleSystem;
 class Scene;
-}
+}  // namespace Quillo::Engine
 
 namespace Quillo::Render {
 
@@ -38,6 +39,8 @@ private:
     void CollectInstances(Engine::Scene& scene);
 
     const GlFunctions& _gl;
+    // Kept from frame to frame with their capacity, like the instances.
+    std::vector<Engine::ParticleSystem*> _systems;
     std::vector<ParticleInstance> _instances;
     ShaderProgram _program;
     GLuint _vao = 0;
