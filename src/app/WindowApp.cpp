@@ -14,6 +14,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/ClipSynthesizer.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/RenderContract.h"
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -35,6 +36,14 @@ double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The particles alive in every active system of the scene.
+std::size_t LiveParticles(const Engine::Scene& scene) {
+    std::size_t count = 0;
+    for (const auto* system : scene.FindAll<Engine::ParticleSystem>(false))
+        if (system->IsActiveAndEnabled()) count += system->LiveCount();
+    return count;
 }
 
 long ResidentKilobytes() {
@@ -184,12 +193,13 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
             if (icons != nullptr) icons->PaintPending(std::numeric_limits<std::size_t>::max());
         }
     }
+    const std::size_t particles = LiveParticles(scene);
     runner.Quit();
     out << std::fixed << std::setprecision(2) << "frames " << frameMs.size() << " at " << width << "x" << height
         << ": median " << Percentile(frameMs, 0.5) << " ms, p99 " << Percentile(frameMs, 0.99)
         << " ms, main-thread cpu median " << Percentile(cpuMs, 0.5) << " ms/frame, first frame " << firstFrameMs
         << " ms after start, rss " << ResidentKilobytes() / 1024 << " MB, draws " << view.World().LastDrawCount()
-        << "\n";
+        << ", particles " << particles << "\n";
     return 0;
 }
 

@@ -71,6 +71,11 @@ public:
         if (includeInactive || ActiveInHierarchy()) CollectInChildren<T>(result, includeInactive);
         return result;
     }
+    // The same, appended to a list the caller keeps, so a walk made every frame need not allocate.
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& result, bool includeInactive = false) const {
+        CollectInChildren<T>(result, includeInactive);
+    }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     void SetActive(bool active);

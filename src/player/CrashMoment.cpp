@@ -31,8 +31,7 @@ bool CrashMoment::ShakeSwitchedOn() const {
     return Repository::SettingsRepository(_settings.preferences).GetScreenShake();
 }
 
-void CrashMoment::Play(Figures::Figure& figure) {
-    OnBurst.Raise(figure);
+void CrashMoment::Play(Figures::Figure&) {
     if (auto* flash = _settings.flash.Get()) flash->Flash();
     if (!ShakeSwitchedOn()) return;
     auto* shaker = _settings.shakeCamera.Get();

@@ -48,9 +48,6 @@ public:
 
     bool IsShaking() const { return _shakeLeft > 0.0f; }
 
-    // Raised once per crash with the figure that broke: where the shard burst starts.
-    Engine::Event<Figures::Figure&> OnBurst;
-
 protected:
     void Awake() override;
     void Update() override;

@@ -7,6 +7,7 @@
 #include "engine/RequiredRef.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
+#include "player/particles/CrashBurst.h"
 #include "repository/SaveDataRepository.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
@@ -36,6 +37,8 @@ void WallCollideDetector::OnDestroy() {
     StopWatching();
 }
 
+void WallCollideDetector::SetCrashBurst(Particles::CrashBurst* burst) { _crashBurst = burst; }
+
 void WallCollideDetector::SubscribeOnWallCollision(Figures::Figure& figure) {
     StopWatching();
     _watched = {&figure, figure.SubscribeOnWallCollision([this] { Collide(); })};
@@ -55,6 +58,8 @@ void WallCollideDetector::Collide() {
     if (!FailRun()) return;
     if (Figures::Figure* figure = _watched.figure.Get()) OnCrash.Raise(*figure);
     if (Engine::AudioSource* crash = _settings.destroyFigureAudioPlayer.Get()) crash->Play();
+    if (Particles::CrashBurst* burst = _crashBurst.Get(); burst && _watched.figure)
+        burst->Burst(_watched.figure->GetTransform().Position());
     if (Session::SessionStateProvider* provider = _settings.sessionStateProvider.Get()) provider->EndSession();
 }
 

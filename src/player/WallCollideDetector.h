@@ -17,6 +17,9 @@ class IPublisherAnalytics;
 namespace Quillo::Figures {
 class Figure;
 }
+namespace Quillo::Particles {
+class CrashBurst;
+}
 namespace Quillo::Session {
 class SessionStateProvider;
 class SessionPointsCounter;
@@ -52,6 +55,8 @@ public:
 
     // Where the attempt number reported with a failure comes from; none: attempt 0.
     void SetSaveDataRepository(Repository::SaveDataRepository* store) { _saveData = store; }
+    // The shard burst shown where the figure breaks; none: no burst.
+    void SetCrashBurst(Particles::CrashBurst* burst);
 
 protected:
     void Awake() override;
@@ -59,6 +64,7 @@ protected:
 
 private:
     Repository::SaveDataRepository* _saveData = nullptr;
+    Engine::Ref<Particles::CrashBurst> _crashBurst;
     struct WatchedFigure {
         Engine::Ref<Figures::Figure> figure;
         Engine::EventToken token;

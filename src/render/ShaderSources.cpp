@@ -134,11 +134,12 @@ const char* const RingFragment = QUILLO_WORLD_COMMON
     "in vec3 vLocal;\n"
     "out vec4 fragColor;\n"
     "void main() {\n"
+    "  if (uSize <= 0.0) discard;\n"  // never sized: no impulse yet
     "  float r = length(vLocal.xy) / 3.0;\n"
     "  float half_ = max(uThickness, 0.004) * 0.5;\n"
     "  float a = 1.0 - smoothstep(half_ * 0.6, half_, abs(r - uSize));\n"
     "  if (a <= 0.0) discard;\n"
-    "  fragColor = vec4(uColor.rgb * a * (1.0 - smoothstep(1.0, 1.2, uSize) * 0.7), 1.0);\n"
+    "  fragColor = vec4(uColor.rgb * a * (1.0 - smoothstep(0.85, 1.2, uSize)), 1.0);\n"
     "}\n";
 
 const char* const SkyVertex =

@@ -2,6 +2,7 @@
 
 #include "scene/PhysicsLayers.h"
 #include "scene/installers/InstalledSubsystems.h"
+#include "scene/installers/ParticlesInstaller.h"
 #include "scene/installers/SceneLayout.h"
 #include "scene/installers/ScreensInstaller.h"
 
@@ -22,6 +23,7 @@ void SceneBuilder::Build(Engine::Scene& scene) {
     const WallsHandles walls = InstallWalls(layout, _assets, stores, session, progression, forms);
     const PlayerHandles player = InstallPlayer(
         layout, _assets, _options, PlayerInputs{session, progression, forms, missions, walls, biomesAndCameras});
+    InstallParticles(layout, progression, player);
     const InstalledSubsystems installed{session, progression, forms, missions, biomesAndCameras, walls, player};
     RegisterSharedObjects(installed);
     const AnalyticsHandles analytics = InstallAnalytics(layout, _options, _keepers, session, progression, player);

@@ -1,6 +1,9 @@
 #include "scene/WallTemplate.h"
 
 #include "engine/BoxCollider.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RenderContract.h"
 #include "scene/PhysicsLayers.h"
 #include "walls/WallTrigger.h"
 #include "walls/vfx/WallVFXVisualizer.h"
@@ -32,12 +35,40 @@ constexpr VolumeLayout Volumes[] = {
     {"Pass", WallTriggers::Pass, true, WallTriggerLayer, 1.0f, 1.5f},
     {"After", WallTriggers::After, true, WallTriggerLayer, 3.0f, 3.5f},
 };
+// The wall's standing effect: a sparse glitter round the frame, drifting towards the figure.
+Engine::ParticleSystem& MakeStaticParticle(Engine::GameObject& root) {
+    Engine::ParticleSystem::Settings settings;
+    settings.shape = Engine::ParticleSystem::Shape::Circle;
+    settings.radius = Engine::RenderContract::PanelHalfSize + 0.6f;
+    settings.boxExtent = {0.15f, 0.15f, 0.1f};
+    settings.direction = {0.0f, 0.0f, -1.0f};
+    settings.emissionRate = 40.0f;
+    settings.startSpeed = 0.8f;
+    settings.spread = 0.6f;
+    settings.startLifetime = 1.2f;
+    settings.startSize = 0.07f;
+    settings.maxParticles = 64;
+    auto& object = root.CreateChild("StaticParticle");
+    object.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.3f});
+    return object.AddComponent<Engine::ParticleSystem>(settings);
+}
+
+// The near-miss ring, just before the panel; hidden until an impulse shows and sizes it.
+Engine::MeshRenderer& MakeCircleImpulse(Engine::GameObject& root) {
+    auto material = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Ring);
+    material->SetFloat(Engine::RenderContract::RingSize, 0.0f);
+    material->SetFloat(Engine::RenderContract::RingThickness, 0.0f);
+    auto& object = root.CreateChild("CircleImpulse");
+    object.GetTransform().SetLocalPosition({0.0f, 0.0f, -0.5f * Engine::RenderContract::PanelThickness - 0.05f});
+    auto& ring = object.AddComponent<Engine::MeshRenderer>(std::string(Engine::RenderContract::RingMesh), material);
+    ring.SetVisible(false);
+    return ring;
+}
 }  // namespace
 
 Engine::TemplateOf<Walls::Wall> MakeWallTemplate() {
     return Engine::TemplateOf<Walls::Wall>("Wall", [] {
         auto root = std::make_unique<Engine::GameObject>("Wall");
-        auto& visualizer = root->AddComponent<Walls::VFX::WallVFXVisualizer>();
         WallTrigger* triggers[4] = {};
         for (int i = 0; i < 4; ++i) {
             const VolumeLayout& volume = Volumes[i];
@@ -49,6 +80,10 @@ Engine::TemplateOf<Walls::Wall> MakeWallTemplate() {
             collider.SetSize({VolumeWidth, VolumeWidth, volume.farZ - volume.nearZ});
             triggers[i] = &object.AddComponent<WallTrigger>(volume.type, volume.collideTrigger);
         }
+        Walls::VFX::WallVFXVisualizer::Settings effects;
+        effects.staticParticle = &MakeStaticParticle(*root);
+        effects.circleImpulse = &MakeCircleImpulse(*root);
+        auto& visualizer = root->AddComponent<Walls::VFX::WallVFXVisualizer>(effects);
         Walls::Wall::Parts parts;
         parts.visualizer = &visualizer;
         parts.before = triggers[0];

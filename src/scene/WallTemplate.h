@@ -1,4 +1,5 @@
-// Builds the wall template: the wall root with its visualizer and its four trigger volumes along the track.
+// Builds the wall template: the wall root with its visualizer, its four trigger volumes along the track, its
+// standing particles and its near-miss ring.
 #pragma once
 
 #include "engine/ObjectTemplate.h"

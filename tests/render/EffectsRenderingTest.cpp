@@ -1,6 +1,11 @@
 // The additive effects: the near-miss ring from its size parameters, and particles with and without trails.
+#include <cmath>
+
 #include "engine/ParticleSystem.h"
+#include "progression/ColorPallete.h"
 #include "render/RenderFixture.h"
+#include "scene/WallTemplate.h"
+#include "walls/vfx/WallVFXVisualizer.h"
 
 namespace Quillo::Render::Testing {
 namespace {
@@ -68,6 +73,43 @@ TEST_F(EffectsRenderingTest, ParticlesAddTheirColourAndTrailsStretchBehindThem) 
     Render();
     EXPECT_GT(PixelAt(glm::vec3(-0.4f, 1.0f, 0)).r, 0.3f);
     EXPECT_LT(PixelAt(glm::vec3(-1.5f, 1.0f, 0)).DistanceTo(Sky), 0.03f);
+}
+
+TEST_F(EffectsRenderingTest, AWallsNearMissRingAndStandingParticlesShowInThePalettesColours) {
+    BuildStage(Sky, Sky, -12.0f);
+    _scene.Load({});  // a loaded scene updates its components every frame
+    const auto wallTemplate = SceneSetup::MakeWallTemplate();
+    auto& wall = _scene.Instantiate(wallTemplate, nullptr, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    Colors::ColorPallete::Values values;
+    values.figureColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    values.particleColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    auto* visualizer = wall.WallVFXVisualizer();
+    ASSERT_NE(visualizer, nullptr);
+    visualizer->SetColors(Colors::ColorPallete(values));
+    Render();
+    EXPECT_LT(PixelAt(glm::vec3(1.5f, 0, 0)).DistanceTo(Sky), 0.03f) << "no ring before a near miss";
+
+    visualizer->Display({Walls::VFX::WallVFXs::StaticParticle, Walls::VFX::WallVFXs::CircleImpulse});
+    for (int frame = 0; frame < 12; ++frame) _scene.Tick(1.0f / 60.0f);
+    ASSERT_GT(visualizer->GetSettings().staticParticle->LiveCount(), 0u);
+    const float radius = 3.0f * *visualizer->GetSettings().circleImpulse->GetMaterial().GetFloat("SIZE_O");
+    Render();
+    int ringPixels = 0;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * 0.785f;
+        const Rgb pixel = PixelAt(glm::vec3(radius * std::cos(angle), radius * std::sin(angle), -0.15f));
+        ringPixels += pixel.r > 0.5f && pixel.g < 0.3f ? 1 : 0;
+    }
+    EXPECT_GE(ringPixels, 6) << "the ring at radius " << radius;
+    int particlePixels = 0;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) particlePixels += PixelAt(glm::ivec2(x, y)).g > 0.4f ? 1 : 0;
+    EXPECT_GT(particlePixels, 0) << "the standing particles round the frame";
+
+    // The ring's end: fully grown, it has faded out.
+    for (int frame = 0; frame < 60; ++frame) _scene.Tick(1.0f / 60.0f);
+    Render();
+    EXPECT_LT(PixelAt(glm::vec3(3.6f, 0, -0.15f)).r, 0.1f);
 }
 
 }  // namespace

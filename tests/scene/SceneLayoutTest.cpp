@@ -39,6 +39,7 @@ const Names RunHandlers{"SessionFormsSettings",
                         "FormsChanger",
                         "SwitchFormHandler",
                         "Pace",
+                        "SessionParticles",
                         "SessionRewardMeter",
                         "PauseController"};
 const Names PlayerParts{"FigurePosition",      "WallPassingDetector", "SoCloseDetector",

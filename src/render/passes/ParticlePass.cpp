@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -14,21 +15,18 @@ namespace Quillo::Render {
 
 namespace {
 
-// Per particle instance: centre, velocity, colour, (size, age share, trail length).
-struct ParticleInstance {
-    glm::vec3 center;
-    glm::vec3 velocity;
-    glm::vec4 color;
-    glm::vec3 params;
-};
-
 glm::vec4 ColorOf(const Engine::Material* material, const glm::vec4& fallback) {
     return material ? material->GetColor(Engine::ParticleSystem::ColorParameterName).value_or(fallback) : fallback;
 }
 
-std::vector<ParticleInstance> Instances(Engine::Scene& scene) {
-    std::vector<ParticleInstance> instances;
-    for (const auto* system : scene.FindAll<Engine::ParticleSystem>(false)) {
+}  // namespace
+
+void ParticlePass::CollectInstances(Engine::Scene& scene) {
+    std::vector<ParticleInstance>& instances = _instances;
+    instances.clear();
+    _systems.clear();
+    scene.Root().AppendComponentsInChildren(_systems, false);
+    for (const auto* system : _systems) {
         if (!system->IsActiveAndEnabled() || system->Particles().empty()) continue;
         const glm::vec4 color = ColorOf(system->RendererMaterial().get(), glm::vec4(1.0f));
         const auto* trailMaterial = system->TrailMaterial().get();
@@ -39,14 +37,11 @@ std::vector<ParticleInstance> Instances(Engine::Scene& scene) {
             const float length = trail * glm::length(particle.velocity);
             instances.push_back({particle.position,
                                  particle.velocity,
-                                 trail > 0.0f ? trailColor : color,
+                                 (trail > 0.0f ? trailColor : color) * particle.color,
                                  {particle.size, std::clamp(share, 0.0f, 1.0f), length}});
         }
     }
-    return instances;
 }
-
-}  // namespace
 
 ParticlePass::ParticlePass(const GlFunctions& gl, bool gles)
     : _gl(gl), _program(gl, gles, ShaderSources::ParticleVertex, ShaderSources::ParticleFragment) {
@@ -83,7 +78,8 @@ ParticlePass::~ParticlePass() {
 }
 
 int ParticlePass::Draw(Engine::Scene& scene, const FrameState& frame) {
-    const std::vector<ParticleInstance> instances = Instances(scene);
+    CollectInstances(scene);
+    const std::vector<ParticleInstance>& instances = _instances;
     if (instances.empty()) return 0;
     _gl.Enable(GL_BLEND);
     _gl.BlendFunc(GL_ONE, GL_ONE);

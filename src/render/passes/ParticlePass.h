@@ -1,12 +1,17 @@
 // The particle pass: every active particle system's particles (and trails) as instanced quads, added on top.
 #pragma once
 
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "render/GlFunctions.h"
 #include "render/ShaderProgram.h"
 
 namespace Quillo::Engine {
+class ParticleSystem;
 class Scene;
-}
+}  // namespace Quillo::Engine
 
 namespace Quillo::Render {
 
@@ -23,7 +28,20 @@ public:
     int Draw(Engine::Scene& scene, const FrameState& frame);
 
 private:
+    // Per particle instance: centre, velocity, colour, (size, age share, trail length).
+    struct ParticleInstance {
+        glm::vec3 center;
+        glm::vec3 velocity;
+        glm::vec4 color;
+        glm::vec3 params;
+    };
+    // Fills _instances from every active system; the buffer keeps its capacity from frame to frame.
+    void CollectInstances(Engine::Scene& scene);
+
     const GlFunctions& _gl;
+    // Kept from frame to frame with their capacity, like the instances.
+    std::vector<Engine::ParticleSystem*> _systems;
+    std::vector<ParticleInstance> _instances;
     ShaderProgram _program;
     GLuint _vao = 0;
     GLuint _buffers[2] = {0, 0};

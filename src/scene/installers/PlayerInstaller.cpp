@@ -52,6 +52,7 @@ void InstallFigure(Engine::GameObject& player, SceneAssets& assets, const Player
     auto& markerObject = MakeCompanionBody(player, "FigurePosition", std::nullopt);
     auto& markerBody = markerObject.AddComponent<Move::Core::PhysicMovingComponent>();
     auto& figurePosition = markerObject.AddComponent<Figures::FigurePosition>(inputs.cameras.trackingCamera);
+    handles.figurePosition = &markerObject;
     auto& passingObject = MakeCompanionBody(player, "WallPassingDetector", Player::Layers::PlayerTrigger);
     handles.passingDetector = &passingObject.AddComponent<Player::Detectors::WallPassingDetector>();
     inputs.missions.factory->SetWallPassingDetector(handles.passingDetector);
@@ -114,7 +115,7 @@ void InstallSwitchFormAndPace(const SceneLayout& layout, SceneAssets& assets, co
     handles.switchFormHandler->SetRandomAllFigures(options.randomSwitch);
 
     const Content::PaceContent& pace = assets.GameContent().Pace;
-    layout.pace.AddComponent<Player::PointsSpeedIncreaser>(
+    handles.speedIncreaser = &layout.pace.AddComponent<Player::PointsSpeedIncreaser>(
         Player::PointsSpeedIncreaser::Settings{handles.mover, inputs.session.pointsCounter, pace.PointsSpeed});
     layout.pace.AddComponent<Player::WallDistanceDecreaser>(Player::WallDistanceDecreaser::Settings{
         inputs.walls.spawner, inputs.session.pointsCounter, pace.PointsDistance});

@@ -15,8 +15,12 @@
 namespace Quillo::Engine {
 class AudioSource;
 }
+namespace Quillo::Engine {
+class GameObject;
+}
 namespace Quillo::Player {
 class PlayerFigureSpawner;
+class PointsSpeedIncreaser;
 class WallCollideDetector;
 }  // namespace Quillo::Player
 namespace Quillo::Player::Detectors {
@@ -45,6 +49,9 @@ struct PlayerHandles {
     // The near-miss caption the wall handlers flash (the screens move it onto the gameplay panel) and its sound.
     UI::Gameplay::FlashingTextItem* soCloseText = nullptr;
     Engine::AudioSource* soCloseAudio = nullptr;
+    // The marker that flies with the figure (what the run's particles follow) and the figure's speed-ups.
+    Engine::GameObject* figurePosition = nullptr;
+    Player::PointsSpeedIncreaser* speedIncreaser = nullptr;
 };
 
 // The walls installer's handles, the cameras' rig and the missions' factory are wired here too: the factory counts

@@ -49,6 +49,7 @@ SceneLayout MakeSceneLayout(Engine::Scene& scene) {
         sessionObjects.CreateChild("FormsChanger"),
         sessionObjects.CreateChild("SwitchFormHandler"),
         sessionObjects.CreateChild("Pace"),
+        sessionObjects.CreateChild("SessionParticles"),
         sessionObjects.CreateChild("SessionRewardMeter"),
         sessionObjects.CreateChild("PauseController"),
         scene.CreateObject("PublisherAnalytics"),

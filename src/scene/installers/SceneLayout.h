@@ -35,6 +35,7 @@ struct SceneLayout {
     Engine::GameObject& formsChanger;
     Engine::GameObject& switchFormHandler;
     Engine::GameObject& pace;
+    Engine::GameObject& sessionParticles;
     Engine::GameObject& rewardMeter;
     Engine::GameObject& pauseController;
     // After the run's objects: the outside SDKs, the sounds, the tracers, the menu camera and the screens.
