@@ -77,6 +77,7 @@ const char* const WallFragment = QUILLO_WORLD_COMMON
     "uniform vec4 uSkyDown;\n"
     "uniform float uEmission;\n"
     "uniform float uNearFade;\n"
+    "uniform float uBeyond;\n"  // how far a wall beyond the next one sinks into the haze
     "in vec3 vWorld;\n"
     "in vec3 vNormal;\n"
     "in vec3 vLocal;\n"
@@ -106,7 +107,8 @@ const char* const WallFragment = QUILLO_WORLD_COMMON
     "  float glow = max(uEmission - 1.0, 0.0);\n"
     "  color += skin * 0.04 * glow;\n"
     "  color = mix(color, uBorder.rgb * (1.0 + 0.05 * glow), border);\n"
-    "  fragColor = vec4(applyFog(color, vWorld), 1.0);\n"
+    "  color = mix(applyFog(color, vWorld), mix(skyAt(), uFogColor.rgb, 0.35), uBeyond);\n"
+    "  fragColor = vec4(color, 1.0);\n"
     "}\n";
 
 const char* const RingFragment = QUILLO_WORLD_COMMON

@@ -8,6 +8,7 @@
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RenderContract.h"
+#include "engine/Transform.h"
 #include "render/FrameState.h"
 #include "render/HoleMask.h"
 #include "render/MeshLibrary.h"
@@ -66,6 +67,7 @@ void WallMaterialBinder::Bind(const Engine::MeshRenderer& renderer, const Engine
     BindHole(renderer, material, panel);
     BindSkin(material, panel);
     BindLook(material, frame);
+    _program.Set("uBeyond", renderer.GetTransform().Position().z > frame.nextWallZ + BeyondMargin ? BeyondDim : 0.0f);
 }
 
 void WallMaterialBinder::BindHole(const Engine::MeshRenderer& renderer, const Engine::Material& material, bool panel) {

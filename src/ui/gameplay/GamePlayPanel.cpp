@@ -63,7 +63,9 @@ GamePlayPanel BuildGamePlayPanel(Engine::GameObject& panel, const GamePlayPanelI
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect.SetAnchoredPosition({0.0f, 300.0f});
         rect.SetSizeDelta({1000.0f, 160.0f});
-        Label(*caption, "SO CLOSE!", 110.0f, theme.accent);
+        // A dark edge keeps the caption readable over any palette's walls and sky.
+        Label(*caption, "SO CLOSE!", 110.0f, theme.accent)
+            .SetOutline(Engine::Ui::Text::Outline{theme.captionEdge, 6.0f});
     }
 
     auto& row = Place(panel, "FormButtons", {0.5f, 0.0f}, {0.0f, 190.0f}, {1020.0f, 240.0f}).GetGameObject();
