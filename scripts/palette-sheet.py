@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Shoots one offscreen run screenshot per colour palette and lays them out on one contact sheet.
 
-    scripts/palette-sheet.py [--quillo build/quillo] [--out docs/palettes.png] [--size 270x480] [--frames 170]
+    scripts/palette-sheet.py [--quillo build/quillo] [--out docs/palettes.png] [--size 270x480] [--frames 200]
 
 Every palette is opened by a save at a high level, picked through the preference store, and shot from the
 same seed at the same frame, so the shots differ only in colour. Only the standard library is used (zlib).
@@ -38,7 +38,7 @@ def main():
     parser.add_argument("--quillo", default="build/quillo")
     parser.add_argument("--out", default="docs/palettes.png")
     parser.add_argument("--size", default="270x480")
-    parser.add_argument("--frames", type=int, default=170)
+    parser.add_argument("--frames", type=int, default=200)
     parser.add_argument("--columns", type=int, default=7)
     args = parser.parse_args()
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen")

@@ -52,6 +52,7 @@ TEST(PaletteContrastTest, EveryPaletteKeepsOutlinesHudAndButtonsReadable) {
                 << "HUD on the sky at height " << t;
         // The form buttons' pictures are drawn in the figure's colour on the button's.
         EXPECT_GE(Contrast(palette.FigureColor(), palette.FigurePanelColor()), Least) << "button picture";
+        EXPECT_GE(Contrast(theme.text, palette.FigurePanelColor()), Least) << "button caption";
     }
 }
 
