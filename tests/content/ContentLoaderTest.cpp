@@ -255,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "{\"key\": 120, \"value\": 9}", "pointsDistance[4].value", "at 120 points"},
         BrokenContent{"a level-0 start faster than the usual start", "pace.json", "\"levelZeroStartSpeed\": 8",
                       "\"levelZeroStartSpeed\": 12", "levelZeroStartSpeed", "at most the usual start speed of 10"},
+        BrokenContent{"a hole outline that is no colour", "palettes.json", "\"outline\": \"#1A1433\"",
+                      "\"outline\": \"navy\"", "startPalettes[0].outline", "must be a colour"},
         BrokenContent{"a form choice without time", "pace.json", "\"switchFormTimerSeconds\": 6",
                       "\"switchFormTimerSeconds\": 0", "switchFormTimerSeconds", "above 0"},
         BrokenContent{"no cooling-off time", "missions.json", "[600, 1200, 1800, 3600]", "[]", "reloadValueInSeconds",
