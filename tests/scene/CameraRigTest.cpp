@@ -190,6 +190,17 @@ TEST_F(CameraRigTest, NoViewLetsTheFigureCoverTheNextHoleWhileItIsRead) {
     }
 }
 
+TEST(CameraRigRest, TheMenuCamerasFlyInEndsWhereTheRigRestsSoTheHandOverDoesNotJump) {
+    static const auto catalogue = Content::LoadAnimations(Content::DefaultContentDirectory() / "animations");
+    const auto& layer = catalogue.Require("MainCamera")->layers.front();
+    const auto flyIn = layer.FindState("MoveToTrackingCamera");
+    ASSERT_TRUE(flyIn);
+    const Pose end = EndPose(layer.states.at(static_cast<std::size_t>(*flyIn)));
+    EXPECT_LT(glm::length(end.position - SceneSetup::RigRestPosition), 1e-4f);
+    const glm::quat rest = glm::angleAxis(glm::radians(SceneSetup::RigRestPitchDegrees), glm::vec3(1, 0, 0));
+    EXPECT_GT(std::abs(glm::dot(end.rotation, rest)), 1.0f - 1e-6f);
+}
+
 // The renderer draws from the scene's drawing camera: the main camera on the menu, the rig's once a run flies,
 // so every view the rig takes and every shake is what the player sees.
 TEST(CameraRigOnTheScene, TheRunIsDrawnFromTheRigsCamera) {
