@@ -78,6 +78,8 @@ public:
 
 private:
     Layout BuildLayout(glm::vec2 size, bool wrap) const;
+    // The outline's copies of every glyph, drawn before the faces.
+    void PopulateEdge(UiDrawBuilder& builder, const UiRect& canvasRect, float groupAlpha) const;
     void Changed() {
         _cacheValid = false;
         _preferredWidth.reset();

@@ -22,12 +22,13 @@ namespace Quillo::UI::Build {
 struct Theme {
     glm::vec4 text{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 textOnAccent{0.08f, 0.08f, 0.14f, 1.0f};
-    glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.72f};         // behind panels that cover the game
-    glm::vec4 button{0.10f, 0.12f, 0.20f, 0.85f};     // secondary buttons
-    glm::vec4 accent{1.0f, 0.55f, 0.25f, 1.0f};       // the panel's main control
-    glm::vec4 captionEdge{0.06f, 0.04f, 0.1f, 1.0f};  // around captions that stand over the walls
+    glm::vec4 shade{0.0f, 0.0f, 0.0f, 0.72f};      // behind panels that cover the game
+    glm::vec4 button{0.10f, 0.12f, 0.20f, 0.85f};  // secondary buttons
+    glm::vec4 accent{1.0f, 0.55f, 0.25f, 1.0f};    // the panel's main control
     glm::vec4 barBack{0.0f, 0.0f, 0.0f, 0.45f};
     glm::vec4 barFill{1.0f, 1.0f, 1.0f, 0.95f};
+    // Round captions that stand over the walls and the sky.
+    glm::vec4 captionEdge{0.06f, 0.04f, 0.1f, 1.0f};
     // The least side of anything a thumb must hit.
     static constexpr float MinTouch = 120.0f;
 };
