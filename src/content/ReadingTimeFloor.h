@@ -24,7 +24,7 @@ public:
         float Seconds() const { return gap / speed; }
     };
 
-    // Walks every points value up to past the last key of any table. A wall passed at some points was placed up to
+    // Looks at every moment of a run where one of the values changes. A wall passed at some points was placed up to
     // the spawner's walls-ahead count earlier, and a gap biome keeps the cut it drew at creation for its whole
     // lifetime, so each moment takes the largest cut of that window. startSpeed is the speed before the speed
     // table's first key.
