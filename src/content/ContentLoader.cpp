@@ -15,6 +15,7 @@
 #include "content/KeyValueTableReader.h"
 #include "content/PaceLimits.h"
 #include "content/PaletteContentReader.h"
+#include "content/ReadingTimeFloor.h"
 #include "content/SkinContentReader.h"
 
 namespace Quillo::Content {
@@ -199,7 +200,7 @@ constexpr std::int32_t MaxFlyInMilliseconds = 1000;
 PaceContent LoadPace(const std::filesystem::path& directory) {
     const ContentFile file(directory / "pace.json");
     const auto root = file.Root();
-    root.ExpectOnlyMembers({"pointsSpeed", "pointsDistance", "switchFormTimerSeconds"});
+    root.ExpectOnlyMembers({"pointsSpeed", "pointsDistance", "switchFormTimerSeconds", "levelZeroStartSpeed"});
     PaceContent pace;
     using namespace PaceLimits;
     pace.PointsSpeed = KeyValueTableReader::ReadTable(root.Member("pointsSpeed"), [](const ContentNode& node) {
@@ -221,6 +222,13 @@ PaceContent LoadPace(const std::filesystem::path& directory) {
                       ": the gap may widen to at most twice the base gap");
         return cut;
     });
+    if (const auto levelZero = root.OptionalMember("levelZeroStartSpeed")) {
+        const float speed = levelZero->Float();
+        if (!(speed > 0.0f && speed <= StartSpeed))
+            levelZero->Fail("must be a speed above 0 and at most the usual start speed of " +
+                            std::to_string(static_cast<int>(StartSpeed)));
+        pace.LevelZeroStartSpeed = speed;
+    }
     const auto timerNode = root.Member("switchFormTimerSeconds");
     pace.SwitchFormTimerSeconds = timerNode.Float();
     if (!(pace.SwitchFormTimerSeconds > 0.0f)) timerNode.Fail("must be above 0 seconds");
@@ -294,6 +302,7 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     float largestPaceCut = 0.0f;
     for (const auto& record : content.Pace.PointsDistance) largestPaceCut = std::max(largestPaceCut, record.Value);
     guarded("biomes.json", [&] { content.Biomes = LoadBiomes(directory, largestPaceCut); });
+    ReadingTimeFloor::Check(content.Pace, content.Biomes, directory, PaceLimits::StartSpeed);
     guarded("animations", [&] { content.Animations = LoadAnimations(directory / "animations"); });
     content.Pace.FlyInMilliseconds = FlyInMilliseconds(content.Animations);
     return content;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "content/AnimationContent.h"
@@ -61,6 +62,8 @@ using FloatTable = Common::KeyValueTable<std::int32_t, float>;
 struct PaceContent {
     FloatTable PointsSpeed;     // key: points; value: the figure's speed from then on
     FloatTable PointsDistance;  // key: points; value: the total cut from the base gap from then on
+    // The start speed while the player is still at level 0, for a gentler first run; none keeps the usual one.
+    std::optional<float> LevelZeroStartSpeed;
     // Not in pace.json: the length of the main camera's fly-in clip (animations/MainCamera.json).
     std::int32_t FlyInMilliseconds = 900;
     float SwitchFormTimerSeconds = 6.0f;

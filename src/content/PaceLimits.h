@@ -13,5 +13,11 @@ inline constexpr float MaxWallGapWidening = BaseWallGap;
 // The figure's top speed. From about 70 a frame's step carries the figure through a panel into the pass volume
 // before the run's end stops it, so a wall is counted after the end; 40 keeps a margin over the shipped 18.
 inline constexpr float MaxPointsSpeed = 40.0f;
+// The figure's speed before the speed table's first key (the mover's start speed).
+inline constexpr float StartSpeed = 10.0f;
+// The least time between two wall passes anywhere in a run: below it a hole is met by reflex, not read.
+inline constexpr float MinSecondsBetweenWalls = 0.75f;
+// How many walls stand ahead of the figure: a wall is placed with the gap of that many passes before it is met.
+inline constexpr int WallsAhead = 5;
 
 }  // namespace Quillo::Content::PaceLimits

@@ -48,6 +48,8 @@ Colors::ColorPallete ReadPallete(const ContentNode& entry, std::initializer_list
     values.particleColor = PaletteContentReader::ReadColor(entry.Member("particle"));
     values.wallSkinFirstSpecialColor = PaletteContentReader::ReadColor(entry.Member("wallSkinFirstSpecial"));
     values.wallSkinSpecialColorSkinSecond = PaletteContentReader::ReadColor(entry.Member("wallSkinSecondSpecial"));
+    if (const auto outline = entry.OptionalMember("outline"))
+        values.outlineColor = PaletteContentReader::ReadColor(*outline);
     return Colors::ColorPallete(values, entry.Member("name").Text());
 }
 
@@ -85,9 +87,9 @@ PalettesContent PaletteContentReader::Load(const std::filesystem::path& director
 
     const auto startNode = root.Member("startPalettes");
     for (const auto& entry : startNode.Elements()) {
-        auto pallete =
-            ReadPallete(entry, {"type", "name", "skyTop", "skyBottom", "fog", "figure", "figurePanel", "wallSkinFirst",
-                                "wallSkinSecond", "particle", "wallSkinFirstSpecial", "wallSkinSecondSpecial"});
+        auto pallete = ReadPallete(
+            entry, {"type", "name", "skyTop", "skyBottom", "fog", "figure", "figurePanel", "wallSkinFirst",
+                    "wallSkinSecond", "particle", "wallSkinFirstSpecial", "wallSkinSecondSpecial", "outline"});
         checkOnce(entry, pallete.Type());
         palettes.StartPalettes.push_back(std::move(pallete));
     }
@@ -95,9 +97,9 @@ PalettesContent PaletteContentReader::Load(const std::filesystem::path& director
         startNode.Fail("must hold Original, the palette every other one falls back to");
 
     for (const auto& entry : root.Member("rewardPalettes").Elements()) {
-        auto pallete = ReadPallete(
-            entry, {"type", "name", "skyTop", "skyBottom", "fog", "figure", "figurePanel", "wallSkinFirst",
-                    "wallSkinSecond", "particle", "wallSkinFirstSpecial", "wallSkinSecondSpecial", "openingLevel"});
+        auto pallete = ReadPallete(entry, {"type", "name", "skyTop", "skyBottom", "fog", "figure", "figurePanel",
+                                           "wallSkinFirst", "wallSkinSecond", "particle", "wallSkinFirstSpecial",
+                                           "wallSkinSecondSpecial", "outline", "openingLevel"});
         checkOnce(entry, pallete.Type());
         const auto levelNode = entry.Member("openingLevel");
         const auto openingLevel = levelNode.Int();

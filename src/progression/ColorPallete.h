@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,8 @@ public:
         Color particleColor{0.0f};
         Color wallSkinFirstSpecialColor{0.0f};
         Color wallSkinSpecialColorSkinSecond{0.0f};
+        // The hole's outline on the walls; none draws it in the figure's colour.
+        std::optional<Color> outlineColor;
     };
 
     ColorPallete() = default;
@@ -51,6 +54,8 @@ public:
     const Color& ParticleColor() const { return _values.particleColor; }
     const Color& WallSkinFirstSpecialColor() const { return _values.wallSkinFirstSpecialColor; }
     const Color& WallSkinSpecialColorSkinSecond() const { return _values.wallSkinSpecialColorSkinSecond; }
+    // The colour a hole's outline is drawn in, chosen to stand out against the palette's wall colours.
+    const Color& OutlineColor() const { return _values.outlineColor ? *_values.outlineColor : _values.figureColor; }
 
     virtual const Image& Icon() const { return _icon; }
     virtual const Image& Icon3D() const { return _icon3D; }

@@ -1,6 +1,8 @@
 // What every pass of one frame draws with: the view, the sky and fog colours and the target's viewport.
 #pragma once
 
+#include <limits>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -41,6 +43,9 @@ struct FrameState {
     glm::vec2 fog{12.0f, 110.0f};
     bool colorBlindHoles = false;
     Viewport viewport;
+    // The z of the next wall's panel ahead of the figure; walls standing beyond it are drawn dimmed into the haze,
+    // so that through a hole the player sees no second panel that makes it look filled. None ahead: infinity.
+    float nextWallZ = std::numeric_limits<float>::infinity();
 
     // The view from the scene's highest-priority enabled camera (else the fallback) and its first active
     // render settings.

@@ -1,10 +1,13 @@
 #include "render/SceneRenderer.h"
 
+#include <limits>
+
 #include "engine/Material.h"
 #include "engine/MeshRenderer.h"
 #include "engine/RenderContract.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/ViewFocus.h"
 
 namespace Quillo::Render {
 
@@ -23,9 +26,10 @@ SceneRenderer::SceneRenderer(const GlFunctions& gl, bool gles)
 void SceneRenderer::Render(Engine::Scene& scene, const Viewport& viewport, const ViewPose& fallbackView) {
     // Now and then the copies of textures that no material or UI holds any more are let go.
     if (++_frameCount % 300 == 0) _textures.Collect();
-    const FrameState frame = FrameState::Of(scene, viewport, fallbackView);
+    FrameState frame = FrameState::Of(scene, viewport, fallbackView);
     BeginFrame(frame);
     Draws draws = Collect(scene, frame);
+    frame.nextWallZ = NextWallZ(scene, draws, frame);
     _drawCount = _opaque.Draw(draws.opaque, frame);
     _drawCount += _sky.Draw(frame);
     _drawCount += _additive.Draw(draws.additive, frame);
@@ -51,6 +55,20 @@ SceneRenderer::Draws SceneRenderer::Collect(Engine::Scene& scene, const FrameSta
         draws.opaque.push_back({renderer, material, mesh, distance});
     }
     return draws;
+}
+
+float SceneRenderer::NextWallZ(Engine::Scene& scene, const Draws& draws, const FrameState& frame) {
+    // The figure while whole, the wreck after a crash; without one, the camera.
+    float from = frame.cameraPosition.z;
+    if (const auto focuses = scene.FindAll<Engine::ViewFocus>(false); !focuses.empty())
+        from = focuses.front()->Point().z;
+    float next = std::numeric_limits<float>::infinity();
+    for (const auto& draw : draws.opaque) {
+        if (draw.material->Shader() != Engine::RenderContract::ShaderKind::WallPanel) continue;
+        const float z = draw.renderer->GetTransform().Position().z;
+        if (z > from && z < next) next = z;
+    }
+    return next;
 }
 
 void SceneRenderer::BeginFrame(const FrameState& frame) {

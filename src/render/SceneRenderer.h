@@ -52,6 +52,8 @@ private:
     };
 
     Draws Collect(Engine::Scene& scene, const FrameState& frame);
+    // The nearest wall panel ahead of the figure, which stays clear while the walls beyond it are dimmed.
+    static float NextWallZ(Engine::Scene& scene, const Draws& draws, const FrameState& frame);
     void BeginFrame(const FrameState& frame);
     void EndFrame();
 

@@ -80,6 +80,7 @@ const char* const WallFragment = QUILLO_WORLD_COMMON
     "uniform int uColorBlind;\n"
     "uniform vec3 uOutlineWall;\n"
     "uniform vec3 uOutlineHole;\n"
+    "uniform float uBeyond;\n"  // how far a wall beyond the next one sinks into the haze
     "in vec3 vWorld;\n"
     "in vec3 vNormal;\n"
     "in vec3 vLocal;\n"
@@ -122,7 +123,8 @@ const char* const WallFragment = QUILLO_WORLD_COMMON
     "  color += skin * 0.04 * glow;\n"
     "  color = mix(color, uBorder.rgb * (1.0 + 0.05 * glow), border);\n"
     "  if (uColorBlind == 1) color = colorBlindOutline(color, holeDistance);\n"
-    "  fragColor = vec4(applyFog(color, vWorld), 1.0);\n"
+    "  color = mix(applyFog(color, vWorld), mix(skyAt(), uFogColor.rgb, 0.35), uBeyond);\n"
+    "  fragColor = vec4(color, 1.0);\n"
     "}\n";
 
 const char* const RingFragment = QUILLO_WORLD_COMMON

@@ -14,8 +14,8 @@
 namespace Quillo::SceneSetup {
 
 // Where the rig rests behind and above the figure until the controller's default view takes over, and without one.
-inline constexpr glm::vec3 RigRestPosition{0.0f, 2.5f, -7.0f};
-inline constexpr float RigRestPitchDegrees = 12.0f;
+inline constexpr glm::vec3 RigRestPosition{0.0f, 3.0f, -7.0f};
+inline constexpr float RigRestPitchDegrees = 14.3f;
 
 // Builds the rig on rig, the scene's "TrackingCamera" object. controller: the authored tracking camera controller,
 // or none (the rig then stays in its rest pose).

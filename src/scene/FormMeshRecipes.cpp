@@ -38,6 +38,44 @@ MeshData Blocks(InternalForms form) {
     return mesh;
 }
 
+// Three courses of bricks laid in a running bond: the courses step left and right, so the outline is toothed on
+// both sides instead of Cube's square, and the mortar joints show on the figure.
+MeshData Bricks() {
+    constexpr float Course = 0.44f;
+    constexpr float Joint = 0.1f;
+    constexpr float Depth = 0.5f;
+    MeshData mesh;
+    for (int row = 0; row < 3; ++row) {
+        const float y = (Course + Joint) * static_cast<float>(1 - row);
+        const float shift = row == 1 ? 0.15f : -0.15f;
+        for (const float x : {-0.4f, 0.4f}) mesh.Append(P::Box({x + shift, y, 0.0f}, {0.8f - Joint, Course, Depth}));
+    }
+    return mesh;
+}
+
+// The figures "5" and "0" side by side, so the hole reads as the form's name rather than a square.
+MeshData Fifty() {
+    constexpr float Stroke = 0.24f;
+    constexpr float Depth = 0.8f;
+    constexpr float Top = 0.8f;
+    const auto bar = [&](float left, float right, float bottom, float top) {
+        return P::Box({0.5f * (left + right), 0.5f * (bottom + top), 0.0f}, {right - left, top - bottom, Depth});
+    };
+    MeshData mesh;
+    // The five, from x -0.8 to -0.08.
+    mesh.Append(bar(-0.8f, -0.08f, Top - Stroke, Top));
+    mesh.Append(bar(-0.8f, -0.8f + Stroke, 0.0f, Top - Stroke));
+    mesh.Append(bar(-0.8f, -0.08f, -0.5f * Stroke, 0.5f * Stroke));
+    mesh.Append(bar(-0.08f - Stroke, -0.08f, -Top + Stroke, -0.5f * Stroke));
+    mesh.Append(bar(-0.8f, -0.08f, -Top, -Top + Stroke));
+    // The nought, from x 0.08 to 0.8, open in the middle.
+    mesh.Append(bar(0.08f, 0.08f + Stroke, -Top, Top));
+    mesh.Append(bar(0.8f - Stroke, 0.8f, -Top, Top));
+    mesh.Append(bar(0.08f + Stroke, 0.8f - Stroke, Top - Stroke, Top));
+    mesh.Append(bar(0.08f + Stroke, 0.8f - Stroke, -Top, -Top + Stroke));
+    return mesh;
+}
+
 Outline Star(int points, float outer, float inner) {
     Outline outline;
     for (int i = 0; i < 2 * points; ++i) {
@@ -55,16 +93,17 @@ MeshData FormMeshRecipes::Build(InternalForms form) {
     switch (form) {
         case InternalForms::None: break;
         case InternalForms::Cube:
-        case InternalForms::Bricks:
         case InternalForms::Planes:
         case InternalForms::Cube4D:
         case InternalForms::H:
-        case InternalForms::Hands:
-        case InternalForms::Shape50: m = Blocks(form); break;
+        case InternalForms::Hands: m = Blocks(form); break;
+        case InternalForms::Bricks: m = Bricks(); break;
+        case InternalForms::Shape50: m = Fifty(); break;
         case InternalForms::Cone: m = Cone(0.8f, 1.6f); break;
         case InternalForms::Sphere:
         case InternalForms::SwitchSphere: m = P::Sphere({0, 0, 0}, glm::vec3(0.8f)); break;
-        case InternalForms::Torus: m = P::Torus(0.55f, 0.25f); break;
+        // A thinner tube than a doughnut's leaves an opening wide enough to tell the ring from the sphere's disc.
+        case InternalForms::Torus: m = P::Torus(0.58f, 0.19f); break;
         case InternalForms::A:
             m = P::Extrude({{-0.8f, -0.8f},
                             {-0.45f, -0.8f},
@@ -104,9 +143,13 @@ MeshData FormMeshRecipes::Build(InternalForms form) {
             break;
         case InternalForms::TorusKnot: m = P::TorusKnot(2, 3, 0.85f, 0.15f); break;
         case InternalForms::TrianglesForces:
-            m.Append(P::Extrude({{-0.4f, 0.0f}, {0.4f, 0.0f}, {0.0f, 0.8f}}, 0.4f));
-            m.Append(P::Extrude({{-0.8f, -0.8f}, {0.0f, -0.8f}, {-0.4f, 0.0f}}, 0.4f));
-            m.Append(P::Extrude({{0.0f, -0.8f}, {0.8f, -0.8f}, {0.4f, 0.0f}}, 0.4f));
+            // Three triangles standing apart round an open middle, so the hole is not read as the cone's.
+            for (const glm::vec2 tip : {glm::vec2(0.0f, 0.8f), glm::vec2(-0.4f, 0.0f), glm::vec2(0.4f, 0.0f)}) {
+                const glm::vec2 centre = tip + glm::vec2(0.0f, -0.8f * 2.0f / 3.0f);
+                const auto at = [&](glm::vec2 corner) { return centre + 0.78f * (corner - centre); };
+                m.Append(
+                    P::Extrude({at(tip + glm::vec2(-0.4f, -0.8f)), at(tip + glm::vec2(0.4f, -0.8f)), at(tip)}, 0.4f));
+            }
             break;
         case InternalForms::ConeStar:
             m.Append(Cone(0.2f, 1.5f), At({0, 0.05f, 0}));

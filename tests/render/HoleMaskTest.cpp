@@ -1,8 +1,15 @@
 // The hole mask: a signed distance to the form's front silhouette, negative inside.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/RenderContract.h"
 #include "engine/mesh/MeshPrimitives.h"
+#include "forms/FigureShapes.h"
 #include "render/HoleMask.h"
+#include "render/materials/WallMaterialBinder.h"
+#include "scene/FormMeshRecipes.h"
 
 namespace Quillo::Render {
 namespace {
@@ -44,6 +51,35 @@ TEST(HoleMaskTest, MeasuresTheDistanceToTheSilhouettesEdgeOnBothSides) {
 TEST(HoleMaskTest, AnEmptyMeshCutsNoHole) {
     const auto mask = HoleMask::Build(Engine::MeshData{}, "border/None");
     for (const std::uint8_t value : mask->rgba) ASSERT_GT(value, 128);
+}
+
+TEST(HoleMaskTest, EveryPairOfFormsCutsHolesThatDifferByAClearMargin) {
+    // The hole as the panel cuts it: the silhouette grown by the hole's margin. Two forms whose holes differ in
+    // fewer than a twentieth of the mask's texels read as the same hole at speed.
+    const auto meshes = SceneSetup::FormMeshRecipes::Catalogue();
+    struct Hole {
+        std::string form;
+        std::vector<bool> open;
+    };
+    std::vector<Hole> holes;
+    for (std::int32_t value = 1; value <= Forms::InternalFormsMax; ++value) {
+        const auto form = static_cast<Forms::InternalForms>(value);
+        if (!Forms::FigureShapes::IsPlayable(form)) continue;
+        const std::string name(Forms::ToString(form));
+        const auto mask = HoleMask::Build(*meshes->Find(Engine::RenderContract::FigureMeshName(name)), name);
+        Hole hole{name, std::vector<bool>(mask->rgba.size())};
+        for (std::size_t i = 0; i < mask->rgba.size(); ++i)
+            hole.open[i] = HoleMask::Distance(mask->rgba[i]) < WallMaterialBinder::HoleMargin;
+        holes.push_back(std::move(hole));
+    }
+    ASSERT_EQ(holes.size(), 31u);
+    const std::size_t least = HoleMask::Size * HoleMask::Size / 20;
+    for (std::size_t a = 0; a < holes.size(); ++a)
+        for (std::size_t b = a + 1; b < holes.size(); ++b) {
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < holes[a].open.size(); ++i) differing += holes[a].open[i] != holes[b].open[i];
+            EXPECT_GE(differing, least) << holes[a].form << " and " << holes[b].form;
+        }
 }
 
 }  // namespace

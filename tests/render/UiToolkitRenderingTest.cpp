@@ -44,10 +44,10 @@ protected:
             canvas = &canvasObject.AddComponent<Canvas>();
             canvas->SetReferenceResolution({1024, 1024});
 
-            auto& title = Box(canvasObject, "Title", {100, 850}, {824, 150}).GetGameObject().AddComponent<Text>();
-            title.SetFontSize(120);
-            title.SetAlignment(TextAnchor::MiddleCenter);
-            title.SetText("<color=#FF0000FF>QUI</color>LLO");
+            title = &Box(canvasObject, "Title", {100, 850}, {824, 150}).GetGameObject().AddComponent<Text>();
+            title->SetFontSize(120);
+            title->SetAlignment(TextAnchor::MiddleCenter);
+            title->SetText("<color=#FF0000FF>QUI</color>LLO");
 
             dial = &Box(canvasObject, "Dial", {100, 500}, {300, 300}).GetGameObject().AddComponent<Image>();
             dial->SetColor(green);
@@ -96,6 +96,7 @@ protected:
 
     EventSystem* events = nullptr;
     Canvas* canvas = nullptr;
+    Text* title = nullptr;
     Image* dial = nullptr;
     Button* button = nullptr;
     ScrollRect* scroll = nullptr;
@@ -136,6 +137,28 @@ TEST_F(UiToolkitRenderingTest, APanelDrawsEachWidgetWhereItsLayoutPutsIt) {
     EXPECT_LT(At({750, 350}).DistanceTo(rowColors[3]), 0.05f);
     EXPECT_LT(At({750, 430}).DistanceTo(rowColors[2]), 0.05f);
     EXPECT_LT(At({750, 470}).DistanceTo(sky), 0.05f);
+}
+
+TEST_F(UiToolkitRenderingTest, AnOutlinedTextIsRingedInItsEdgeColourAndFadesWithTheText) {
+    BuildPanel();
+    const glm::vec4 edge{0.0f, 0.0f, 0.0f, 1.0f};
+    const glm::vec2 min{100, 850}, max{924, 1000};
+    _scene.Tick(1.0f / 60.0f);
+    Render();
+    ASSERT_EQ(Count(min, max, edge), 0) << "no edge without an outline";
+
+    title->SetOutline(Text::Outline{edge, 6.0f});
+    Render();
+    EXPECT_GT(Count(min, max, edge), 100);
+    // The faces are drawn over the edge, in their own colours.
+    EXPECT_GT(Count({100, 850}, {512, 1000}, {1, 0, 0, 1}), 50);
+    EXPECT_GT(Count({512, 850}, {924, 1000}, {1, 1, 1, 1}), 50);
+
+    // A text faded out takes its edge with it.
+    title->SetText("QUILLO");
+    title->SetColor({1, 1, 1, 0});
+    Render();
+    EXPECT_EQ(Count(min, max, edge), 0);
 }
 
 }  // namespace

@@ -91,10 +91,27 @@ TEST_F(WallRenderingTest, OneWallsHoleNeverCutsAnotherWallsPanel) {
     // The far wall's hole sits off to the side, so the near hole looks onto its panel.
     AddWall("Cube", {2.4f, 0, 6}, PanelGreen, BorderRed);
     Render();
-    EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(0, 0, 6))));
+    // Through the near hole the far panel is drawn (dimmed, being beyond the next wall), not cut to the sky.
+    const Rgb through = PixelAt(glm::vec3(0, 0, 6));
+    EXPECT_GT(through.g, Sky.y + 0.08f) << through.r << " " << through.g << " " << through.b;
     // Where the far hole lies behind the near panel, the near panel stays whole.
     const glm::ivec2 farHole = Project({2.4f, 0, 6});
     EXPECT_TRUE(LooksGreen(PixelAt(farHole)));
+}
+
+TEST_F(WallRenderingTest, AWallBeyondTheNextSinksIntoTheHazeWhileTheNextStaysClear) {
+    // Seen through a hole, a second panel of the same stripes would make the hole look filled.
+    BuildStage(Sky, Fog);
+    AddWall("Cube", {2.4f, 0, 6}, PanelGreen, BorderRed);
+    Render();
+    const Rgb alone = PixelAt(glm::vec3(0, 0, 6));
+    EXPECT_TRUE(LooksGreen(alone)) << "the next wall is drawn clear";
+    AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
+    Render();
+    const Rgb beyond = PixelAt(glm::vec3(0, 0, 6));
+    EXPECT_LT(beyond.DistanceTo(Sky) + 0.25f, alone.DistanceTo(Sky))
+        << beyond.r << " " << beyond.g << " " << beyond.b << " against " << alone.r << " " << alone.g << " " << alone.b;
+    EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(2.0f, 0.5f, -0.1f)))) << "the new next wall is clear";
 }
 
 TEST_F(WallRenderingTest, AFarWallIsCloserToTheFogColourThanANearOne) {

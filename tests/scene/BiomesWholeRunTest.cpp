@@ -170,7 +170,8 @@ TEST_F(BiomesWholeRunTest, OverThreeHundredWallsEveryKindRunsAloneOfItsKindAndAl
         if (previousPoint != point - 1) continue;
         const float gap = z - previousZ;
         if (cut) {
-            EXPECT_LT(gap, table - 1.0f) << "wall " << point;
+            // The smallest cut the shipped gap biome takes is 0.6.
+            EXPECT_LT(gap, table - 0.4f) << "wall " << point;
             ++shortened;
         } else {
             EXPECT_NEAR(gap, table, 1e-2f) << "wall " << point;

@@ -2,7 +2,10 @@
 // views that keep the figure and the next hole in the portrait picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -136,6 +139,66 @@ TEST_F(CameraRigTest, EveryViewIsReachedByItsTriggerAndKeepsTheFigureAndTheNextH
             EXPECT_LT(std::abs(local.y / local.z), halfHeight * 0.85f) << name << " z " << z;
         }
     }
+}
+
+// The picture-plane rectangle (x / z, y / z in the view) that points seen from a view cover.
+struct PictureRect {
+    glm::vec2 min{1e9f};
+    glm::vec2 max{-1e9f};
+    float Area() const { return std::max(0.0f, max.x - min.x) * std::max(0.0f, max.y - min.y); }
+};
+
+PictureRect Project(const Pose& view, const std::vector<glm::vec3>& points) {
+    PictureRect rect;
+    for (const auto& point : points) {
+        const glm::vec3 local = glm::inverse(view.rotation) * (point - view.position);
+        const glm::vec2 onPicture(local.x / local.z, local.y / local.z);
+        rect.min = glm::min(rect.min, onPicture);
+        rect.max = glm::max(rect.max, onPicture);
+    }
+    return rect;
+}
+
+TEST_F(CameraRigTest, NoViewLetsTheFigureCoverTheNextHoleWhileItIsRead) {
+    // The figure's whole 1.6-unit cube and the next hole's 1.6-unit square, from a full gap away down to the last
+    // 30% of the base gap (a third of a second at top speed): the figure covers at most a tenth of the hole.
+    constexpr float Half = 0.8f;
+    std::vector<glm::vec3> figure;
+    for (const float x : {-Half, Half})
+        for (const float y : {-Half, Half})
+            for (const float z : {-Half, Half}) figure.emplace_back(x, y, z);
+    std::vector<std::string> views{"Default"};
+    for (const auto& state : AuthoredController()->layers.front().states)
+        if (state.tag == "From") views.push_back(state.name);
+    ASSERT_EQ(views.size(), 11u);
+    for (const auto& name : views) {
+        const Pose view = EndPose(State(name));
+        const PictureRect seenFigure = Project(view, figure);
+        float worst = 0.0f;
+        float worstAt = 0.0f;
+        for (float ahead = 6.0f; ahead <= 20.0f; ahead += 0.5f) {
+            const PictureRect hole =
+                Project(view, {{-Half, -Half, ahead}, {Half, -Half, ahead}, {-Half, Half, ahead}, {Half, Half, ahead}});
+            PictureRect both{glm::max(hole.min, seenFigure.min), glm::min(hole.max, seenFigure.max)};
+            if (const float covered = both.Area() / hole.Area(); covered > worst) {
+                worst = covered;
+                worstAt = ahead;
+            }
+        }
+        EXPECT_LE(worst, 0.1f) << name << ": the figure covers " << worst << " of the hole " << worstAt
+                               << " units ahead";
+    }
+}
+
+TEST(CameraRigRest, TheMenuCamerasFlyInEndsWhereTheRigRestsSoTheHandOverDoesNotJump) {
+    static const auto catalogue = Content::LoadAnimations(Content::DefaultContentDirectory() / "animations");
+    const auto& layer = catalogue.Require("MainCamera")->layers.front();
+    const auto flyIn = layer.FindState("MoveToTrackingCamera");
+    ASSERT_TRUE(flyIn);
+    const Pose end = EndPose(layer.states.at(static_cast<std::size_t>(*flyIn)));
+    EXPECT_LT(glm::length(end.position - SceneSetup::RigRestPosition), 1e-4f);
+    const glm::quat rest = glm::angleAxis(glm::radians(SceneSetup::RigRestPitchDegrees), glm::vec3(1, 0, 0));
+    EXPECT_GT(std::abs(glm::dot(end.rotation, rest)), 1.0f - 1e-6f);
 }
 
 // The renderer draws from the scene's drawing camera: the main camera on the menu, the rig's once a run flies,

@@ -205,11 +205,37 @@ glm::vec2 Text::CaretPosition(glm::vec2 size, int index) const {
     return {x, layout.top + static_cast<float>(g.line) * layout.lineHeight};
 }
 
+void Text::PopulateEdge(UiDrawBuilder& builder, const UiRect& canvasRect, float groupAlpha) const {
+    const Layout& layout = LayoutFor(canvasRect.Size());
+    const Font& font = *GetFont();
+    const float pixelSize = _fontSize * builder.Map().scale;
+    const float alpha = DrawColor(groupAlpha).w;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        if (g.line >= layout.visibleLines) break;
+        if (g.codepoint == U' ' || g.codepoint == U'\n' || g.codepoint == U'\r' || g.codepoint == U'\t') continue;
+        const GlyphQuad quad = font.Glyph(g.codepoint, _fontSize, pixelSize);
+        const float left = canvasRect.min.x + g.pen.x, baseline = canvasRect.max.y - g.pen.y;
+        const UiRect rect{{left + quad.offsetMin.x, baseline - quad.offsetMax.y},
+                          {left + quad.offsetMax.x, baseline - quad.offsetMin.y}};
+        glm::vec4 color = _outline->color;
+        // The edge fades with the glyph it rings: a coloured span keeps its own alpha, as its face does.
+        color.w *= g.color ? g.color->w * Tint().w * groupAlpha : alpha;
+        // Eight copies around the glyph, a width away, make an even edge at the sizes captions use.
+        for (int step = 0; step < 8; ++step) {
+            const float angle = static_cast<float>(step) * 0.785398f;
+            const glm::vec2 shift = _outline->width * glm::vec2(std::cos(angle), std::sin(angle));
+            builder.AddQuad({rect.min + shift, rect.max + shift}, color, quad.atlas, quad.uvMin, quad.uvMax);
+        }
+    }
+}
+
 void Text::Populate(UiDrawBuilder& builder, const UiRect& canvasRect, float groupAlpha) const {
     const Layout& layout = LayoutFor(canvasRect.Size());
     const Font& font = *GetFont();
     const float pixelSize = layout.fontSize * builder.Map().scale;
     const glm::vec4 base = DrawColor(groupAlpha);
+    // The edge goes down first, for all glyphs, so that no glyph's edge covers its neighbour's face.
+    if (_outline && _outline->width > 0.0f) PopulateEdge(builder, canvasRect, groupAlpha);
     for (const PlacedGlyph& g : layout.glyphs) {
         if (g.line >= layout.visibleLines) break;
         if (g.codepoint == U' ' || g.codepoint == U'\n' || g.codepoint == U'\r' || g.codepoint == U'\t') continue;

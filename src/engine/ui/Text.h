@@ -60,6 +60,15 @@ public:
     std::optional<int> Caret() const { return _caret; }
     void SetCaret(std::optional<int> index) { _caret = index; }
 
+    // A dark edge around every glyph, so the text reads on any background: its colour (its alpha scaled by the
+    // text's own) and its width in canvas units. None: no edge.
+    struct Outline {
+        glm::vec4 color{0.0f, 0.0f, 0.0f, 1.0f};
+        float width = 4.0f;
+    };
+    const std::optional<Outline>& GetOutline() const { return _outline; }
+    void SetOutline(std::optional<Outline> outline) { _outline = outline; }
+
     // The text without markup, as drawn.
     std::string PlainText() const;
     // Size the text wants: its widest line unwrapped, and its height wrapped at width (none: unwrapped).
@@ -76,6 +85,8 @@ public:
 private:
     Layout BuildLayout(glm::vec2 size, bool wrap, float fontSize) const;
     Layout FittedLayout(glm::vec2 size) const;
+    // The outline's copies of every glyph, drawn before the faces.
+    void PopulateEdge(UiDrawBuilder& builder, const UiRect& canvasRect, float groupAlpha) const;
     void Changed() {
         _cacheValid = false;
         _preferredWidth.reset();
@@ -92,6 +103,7 @@ private:
     bool _richText = true;
     float _lineSpacing = 1.0f;
     std::optional<int> _caret;
+    std::optional<Outline> _outline;
 
     mutable bool _cacheValid = false;
     mutable glm::vec2 _cacheSize{-1.0f};

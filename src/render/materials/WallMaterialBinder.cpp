@@ -10,6 +10,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/RenderContract.h"
 #include "engine/texture/SkinPatterns.h"
+#include "engine/Transform.h"
 #include "render/FrameState.h"
 #include "render/HoleMask.h"
 #include "render/MeshLibrary.h"
@@ -69,6 +70,7 @@ void WallMaterialBinder::Bind(const Engine::MeshRenderer& renderer, const Engine
     BindSkin(material, panel);
     BindLook(material, frame);
     BindColorBlindOutline(material, panel, frame);
+    _program.Set("uBeyond", renderer.GetTransform().Position().z > frame.nextWallZ + BeyondMargin ? BeyondDim : 0.0f);
 }
 
 void WallMaterialBinder::BindColorBlindOutline(const Engine::Material& material, bool panel, const FrameState& frame) {

@@ -18,6 +18,10 @@ public:
     // The hole keeps this margin around the figure's silhouette, then the outline.
     static constexpr float HoleMargin = 0.06f;
     static constexpr float BorderWidth = 0.12f;
+    // How far into the haze a wall beyond the next one is drawn (0 clear, 1 gone), and how far behind the next
+    // wall's panel a part must stand to count as beyond it (the next wall's own frame does not).
+    static constexpr float BeyondDim = 0.6f;
+    static constexpr float BeyondMargin = 1.0f;
     // Walls closer to the camera than this are not drawn: the figure has passed them.
     static constexpr float WallNearFade = 4.0f;
     // The texels a side of a frame's skin texture; a panel's has twice as many.

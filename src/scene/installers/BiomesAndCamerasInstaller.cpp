@@ -20,10 +20,8 @@ namespace Quillo::SceneSetup {
 namespace {
 
 // The menu camera looks back at the spinning figure from ahead of it when no clip places it; the tracking camera
-// rides behind the figure where the fly-in clip ends.
+// rides behind the figure at the rig's rest pose, where the fly-in clip ends.
 const glm::vec3 MenuCameraPosition{2.0f, 1.6f, 7.0f};
-const glm::vec3 TrackingCameraPosition{0.0f, 2.5f, -7.0f};
-constexpr float TrackingCameraPitchDegrees = 12.0f;
 
 glm::quat LookAt(const glm::vec3& from, const glm::vec3& to) {
     return glm::quatLookAtLH(glm::normalize(to - from), glm::vec3(0.0f, 1.0f, 0.0f));
@@ -35,8 +33,8 @@ void InstallCameras(const SceneLayout& layout, SceneAssets& assets, BiomesAndCam
     handles.trackingCamera = &tracking;
     // The fly-in carries the main camera onto the tracking camera's pose.
     auto& rig = tracking.GetGameObject();
-    rig.GetTransform().SetPosition(TrackingCameraPosition);
-    rig.GetTransform().SetRotation(glm::quat(glm::vec3(glm::radians(TrackingCameraPitchDegrees), 0.0f, 0.0f)));
+    rig.GetTransform().SetPosition(RigRestPosition);
+    rig.GetTransform().SetRotation(glm::quat(glm::vec3(glm::radians(RigRestPitchDegrees), 0.0f, 0.0f)));
     if (rig.GetComponentsInChildren<Engine::Camera>(true).empty()) rig.AddComponent<Engine::Camera>();
 
     auto& mainCamera = layout.mainCamera;

@@ -22,6 +22,7 @@
 #include "player/switchform/SwitchFormHandler.h"
 #include "progression/ColorPalleteChanger.h"
 #include "progression/ColorPalletePicker.h"
+#include "repository/SaveDataRepository.h"
 #include "session/SessionPointsCounter.h"
 #include "session/SessionStateProvider.h"
 #include "ui/common/FlashingTextItem.h"
@@ -46,9 +47,17 @@ Engine::GameObject& MakeCompanionBody(Engine::GameObject& parent, const char* na
     return object;
 }
 
+// A player still at level 0 starts slower, when the content says how slow; the scene is built anew for every run,
+// so the level read here is the one the run starts at. A scene without a save store has no player to ease in.
+float StartSpeed(const Content::PaceContent& pace, const SceneOptions& options, float usual) {
+    const auto* save = options.stores.saveData;
+    if (!pace.LevelZeroStartSpeed || !save || save->Level() != 0) return usual;
+    return *pace.LevelZeroStartSpeed;
+}
+
 // The spawn marker and both detectors fly with the figure as the mover's companions.
-void InstallFigure(Engine::GameObject& player, SceneAssets& assets, const PlayerInputs& inputs,
-                   PlayerHandles& handles) {
+void InstallFigure(Engine::GameObject& player, SceneAssets& assets, const SceneOptions& options,
+                   const PlayerInputs& inputs, PlayerHandles& handles) {
     auto& markerObject = MakeCompanionBody(player, "FigurePosition", std::nullopt);
     auto& markerBody = markerObject.AddComponent<Move::Core::PhysicMovingComponent>();
     auto& figurePosition = markerObject.AddComponent<Figures::FigurePosition>(inputs.cameras.trackingCamera);
@@ -74,6 +83,7 @@ void InstallFigure(Engine::GameObject& player, SceneAssets& assets, const Player
     moverSettings.playerFigureSpawner = handles.figureSpawner;
     // The figure's turn back is timed from the camera's fly-in.
     moverSettings.trackingCameraAnimationDurationMs = assets.GameContent().Pace.FlyInMilliseconds;
+    moverSettings.startSpeed = StartSpeed(assets.GameContent().Pace, options, moverSettings.startSpeed);
     handles.mover = &player.CreateChild("PlayerMover").AddComponent<Move::PlayerMover>(moverSettings);
 }
 
@@ -129,7 +139,7 @@ PlayerHandles InstallPlayer(const SceneLayout& layout, SceneAssets& assets, cons
     handles.soCloseText = &layout.soCloseText.AddComponent<UI::Gameplay::FlashingTextItem>(
         UI::Gameplay::FlashingTextItem::Settings{1.25f, UI::Build::Theme{}.accent});
     handles.soCloseAudio = &layout.soCloseAudio.AddComponent<Engine::AudioSource>("so_close");
-    InstallFigure(layout.player, assets, inputs, handles);
+    InstallFigure(layout.player, assets, options, inputs, handles);
     InstallCollision(layout.player, options, inputs, handles);
     InstallAutoTester(layout.autoGameTester, options, inputs, handles);
     InstallSwitchFormAndPace(layout, assets, options, inputs, handles);

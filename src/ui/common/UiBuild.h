@@ -27,6 +27,8 @@ struct Theme {
     glm::vec4 accent{1.0f, 0.55f, 0.25f, 1.0f};    // the panel's main control
     glm::vec4 barBack{0.0f, 0.0f, 0.0f, 0.45f};
     glm::vec4 barFill{1.0f, 1.0f, 1.0f, 0.95f};
+    // Round captions that stand over the walls and the sky.
+    glm::vec4 captionEdge{0.06f, 0.04f, 0.1f, 1.0f};
     // The least side of anything a thumb must hit.
     static constexpr float MinTouch = 120.0f;
 };

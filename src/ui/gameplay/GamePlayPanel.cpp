@@ -105,7 +105,9 @@ GamePlayPanel BuildGamePlayPanel(Engine::GameObject& panel, const GamePlayPanelI
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect.SetAnchoredPosition({0.0f, 300.0f});
         rect.SetSizeDelta({1000.0f, 160.0f});
-        Label(*caption, "SO CLOSE!", 110.0f, theme.accent);
+        // A dark edge keeps the caption readable over any palette's walls and sky.
+        Label(*caption, "SO CLOSE!", 110.0f, theme.accent)
+            .SetOutline(Engine::Ui::Text::Outline{theme.captionEdge, 6.0f});
     }
 
     BuildLevelUpCaption(panel, inputs, theme);

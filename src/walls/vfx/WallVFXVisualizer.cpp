@@ -15,7 +15,7 @@ void WallVFXVisualizer::SetColors(const Colors::ColorPallete& colorPallete) {
     for (const auto& renderer : _detailRenderers) {
         if (!renderer) continue;
         Engine::Material& material = renderer->GetMaterial();
-        material.SetColor(ColorBorder, colorPallete.FigureColor());
+        material.SetColor(ColorBorder, colorPallete.OutlineColor());
         material.SetColor(ColorFirstSkin, colorPallete.WallSkinFirst());
         material.SetColor(ColorSecondSkin, colorPallete.WallSkinSecond());
         material.SetColor(ColorSkyboxUp, colorPallete.SkyboxFirst());
