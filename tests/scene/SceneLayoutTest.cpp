@@ -28,19 +28,10 @@ const Engine::GameObject& Root(const Engine::Scene& scene, const std::string& na
     throw std::runtime_error("no root object " + name);
 }
 
-const Names RunHandlers{"SessionFormsSettings",
-                        "SpawnedWalls",
-                        "WallSpawner",
-                        "Player",
-                        "SessionPointsCounter",
-                        "SessionSummaryCollector",
-                        "Biomes",
-                        "AutoGameTester",
-                        "FormsChanger",
-                        "SwitchFormHandler",
-                        "Pace",
-                        "SessionRewardMeter",
-                        "PauseController"};
+const Names RunHandlers{
+    "SessionFormsSettings",    "SpawnedWalls", "WallSpawner",        "Player",         "SessionPointsCounter",
+    "SessionSummaryCollector", "Biomes",       "AutoGameTester",     "HumanPlayer",    "FormsChanger",
+    "SwitchFormHandler",       "Pace",         "SessionRewardMeter", "PauseController"};
 const Names PlayerParts{"FigurePosition",      "WallPassingDetector", "SoCloseDetector",
                         "PlayerFigureSpawner", "PlayerMover",         "WallCollideDetector"};
 

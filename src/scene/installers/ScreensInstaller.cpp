@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "cameras/TrackingCameraMover.h"
 #include "devtools/AutoSwitchFormChooser.h"
+#include "devtools/HumanPlayer.h"
 #include "engine/AudioSource.h"
 #include "engine/InputBindings.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,8 @@
 #include "forms/InternalFormData.h"
 #include "forms/SessionFormsSettings.h"
 #include "player/PlayerFigureSpawner.h"
+#include "player/detectors/SoCloseDetector.h"
+#include "player/detectors/WallPassingDetector.h"
 #include "player/move/PlayerMover.h"
 #include "player/switchform/SwitchFormHandler.h"
 #include "progression/ColorPalletePicker.h"
@@ -41,6 +44,7 @@
 #include "ui/switchform/SwitchFormItem.h"
 #include "ui/switchform/SwitchFormPanel.h"
 #include "ui/switchform/SwitchFormScreen.h"
+#include "walls/core/SpawnedWallContainer.h"
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::SceneSetup {
@@ -310,6 +314,21 @@ FeedbackSounds::Settings MakeFeedbackAudio(const ScreensContext& context) {
     return sounds;
 }
 
+// The simulated person plays the walls and taps the choice screen, so it is wired once the screens exist.
+void InstallHumanPlayer(const ScreensContext& context, const ScreensHandles& screens) {
+    const SceneOptions& options = context.options;
+    Tests::HumanPlayer::Settings settings;
+    settings.spawnedWallContainer = context.installed.walls.container;
+    settings.playerFigureSpawner = context.installed.player.figureSpawner;
+    settings.wallPassingDetector = context.installed.player.passingDetector;
+    settings.soCloseDetector = context.installed.player.soCloseDetector;
+    settings.sessionFormsSettings = context.installed.forms.settings;
+    settings.switchFormScreen = screens.switchFormScreen;
+    settings.profile = options.humanPlayer.value_or(Tests::HumanProfile{});
+    context.layout.humanPlayer.SetActive(options.autoPlay && options.humanPlayer.has_value());
+    context.layout.humanPlayer.AddComponent<Tests::HumanPlayer>(settings);
+}
+
 }  // namespace
 
 ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, const SceneOptions& options,
@@ -341,8 +360,9 @@ ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, co
 
     sounds.buttonsRoot = screens.canvas;
     layout.feedbackAudio.AddComponent<FeedbackSounds>(sounds);
-    layout.autoSwitchFormChooser.SetActive(options.autoPlay);
+    layout.autoSwitchFormChooser.SetActive(options.autoPlay && !options.humanPlayer);
     layout.autoSwitchFormChooser.AddComponent<Tests::AutoSwitchFormChooser>(screens.switchFormScreen);
+    InstallHumanPlayer(context, screens);
     return screens;
 }
 
