@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,8 @@ void HumanPlayer::Update() {
     switch (_step) {
         case Step::Reading:
             if (!Readable(*ahead)) return;
+            // The reading time a wall gives is measured from here to its pass.
+            GetScene().TraceLine("wall-read " + std::to_string(ahead->Point()));
             _actAt = _clock + DrawReaction(_random, _settings.profile.reactionSeconds);
             _step = Step::Reacting;
             return;

@@ -64,12 +64,12 @@ public:
     static constexpr int Version = 1;
     static constexpr const char* Magic = "quillo-replay";
     // Anything larger is refused before it is parsed.
-    static constexpr std::size_t MaxFileBytes = 64u * 1024u * 1024u;
+    static constexpr std::size_t MaxFileBytes = std::size_t{64} * 1024 * 1024;
     // About a day of frames at 60 a second: a file claiming more is refused rather than played for days.
     static constexpr long long MaxFrames = 6'000'000;
     static constexpr std::size_t MaxEventsPerFrame = 1024;
     static constexpr std::size_t MaxTextBytes = 1024;
-    static constexpr std::size_t MaxStartFileBytes = 4u * 1024u * 1024u;
+    static constexpr std::size_t MaxStartFileBytes = std::size_t{4} * 1024 * 1024;
 
     // The header's lines, each ending in a newline.
     static std::string EncodeHeader(const ReplayHeader& header);

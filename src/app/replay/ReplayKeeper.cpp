@@ -4,8 +4,8 @@
 
 namespace Quillo::App::Replay {
 
-ReplayKeeper::ReplayKeeper(ReplayHeader header, std::filesystem::path path)
-    : _writer(std::move(header)), _file(std::move(path)) {
+ReplayKeeper::ReplayKeeper(const ReplayHeader& header, std::filesystem::path path)
+    : _writer(header), _file(std::move(path)) {
     _file.Submit(_writer.Text(), 1);
 }
 

@@ -17,7 +17,7 @@ public:
     // Frames between two background writes: five seconds at 60 a second.
     static constexpr long long FramesPerWrite = 300;
 
-    ReplayKeeper(ReplayHeader header, std::filesystem::path path);
+    ReplayKeeper(const ReplayHeader& header, std::filesystem::path path);
     // Writes what was recorded and waits for the file.
     ~ReplayKeeper();
     ReplayKeeper(const ReplayKeeper&) = delete;

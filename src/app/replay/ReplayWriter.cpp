@@ -8,7 +8,8 @@
 
 namespace Quillo::App::Replay {
 
-ReplayWriter::ReplayWriter(ReplayHeader header) : _header(ReplayFormat::EncodeHeader(header)), _screen(header.screen) {}
+ReplayWriter::ReplayWriter(const ReplayHeader& header)
+    : _header(ReplayFormat::EncodeHeader(header)), _screen(header.screen) {}
 
 void ReplayWriter::FlushIdle() {
     if (_idleCount == 0) return;

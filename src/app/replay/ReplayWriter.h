@@ -15,7 +15,7 @@ namespace Quillo::App::Replay {
 
 class ReplayWriter {
 public:
-    explicit ReplayWriter(ReplayHeader header);
+    explicit ReplayWriter(const ReplayHeader& header);
 
     // One frame about to be ticked with its step: the events queued for it, with pointers in window pixels of
     // a screen of that size (a size change is recorded as it happens).
