@@ -27,7 +27,9 @@ std::optional<std::string> ContentHash::Of(const std::filesystem::path& director
     std::vector<std::filesystem::path> files;
     for (std::filesystem::recursive_directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
-        if (it->is_regular_file(error)) files.push_back(it->path().lexically_relative(directory));
+        // The authors' notes are no content: a README change leaves replays playable.
+        if (it->is_regular_file(error) && it->path().extension() != ".md")
+            files.push_back(it->path().lexically_relative(directory));
     }
     if (error) return std::nullopt;
     std::sort(files.begin(), files.end());

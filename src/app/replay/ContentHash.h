@@ -9,8 +9,8 @@ namespace Quillo::App::Replay {
 
 class ContentHash {
 public:
-    // 16 lower-case hex digits over every regular file under the folder, in name order; none when the folder
-    // cannot be read.
+    // 16 lower-case hex digits over every regular file under the folder but the Markdown notes, in name order;
+    // none when the folder cannot be read.
     static std::optional<std::string> Of(const std::filesystem::path& directory);
 };
 
