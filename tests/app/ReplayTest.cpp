@@ -73,6 +73,14 @@ TEST_F(ReplayTest, ARecordedGameAndItsReplayGiveTheSameTraceSummariesAndSave) {
     EXPECT_EQ(replayed.out, recorded.out);
     EXPECT_EQ(ReadFile(File("replayed/data.dat")), ReadFile(File("recorded/data.dat")));
 
+    // The simulated person's game replays too: its draws come from the seed the replay carries.
+    const std::string person = "--headless --player human:reaction=0.4,errors=0.05,late=0.3 --runs 3 --seed 4 --trace ";
+    const Result played = Run(person + Data("person") + " --record '" + File("person.replay").string() + "'");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const Result again = Run("--replay '" + File("person.replay").string() + "' --trace " + Data("person-again"));
+    EXPECT_EQ(again.out, played.out);
+    EXPECT_EQ(ReadFile(File("person-again/data.dat")), ReadFile(File("person/data.dat")));
+
     // The recorded directory now holds the game's end, not its start: the replay never plays over it.
     const Result over = Run("--replay '" + File("game.replay").string() + "' " + Data("recorded"));
     EXPECT_EQ(over.exitCode, 2);
