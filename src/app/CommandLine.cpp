@@ -125,6 +125,10 @@ std::optional<std::string> ReplayConflict(Options& options) {
         return "--replay plays the recorded game as it was: no --auto, --player, --walls, --press, --runs, "
                "--random-switch or --now";
     if (options.screenshot || options.benchFrames) return "--replay plays headless, without drawing";
+    // The replayed game writes its save: never into the player's own directory by default.
+    if (!options.dataDir) return "--replay needs --data-dir: the replayed game keeps its save there";
+    // The replayed game writes its save: never into the player's own directory by default.
+    if (!options.dataDir) return "--replay needs --data-dir: the replayed game keeps its save there";
     options.headless = true;
     return std::nullopt;
 }
@@ -226,7 +230,7 @@ std::string UsageText() {
            "  --gles              ask for an OpenGL ES 3.0 context\n"
            "  --record FILE       write a replay of the game (window or headless) to FILE\n"
            "  --replay FILE       play a recorded game back headless: the same trace, summaries and save\n"
-           "                      (into a data directory holding no save, or the one it started from)\n"
+           "                      (into --data-dir, which must hold no save or the one it started from)\n"
            "  --player P          who plays: perfect (the automatic player, as --auto) or\n"
            "                      human[:reaction=S,errors=P,late=P], a simulated person who reads each\n"
            "                      hole once it is on screen, reacts after about S seconds (default 0.45),\n"

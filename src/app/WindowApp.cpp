@@ -231,13 +231,23 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     }
     GameStartup startup(_options);
     // A recording notes the moment and the files the game starts from, before the stores read them.
+    // Only --record stops the game when it cannot record; the replay every game keeps is let go instead.
     std::optional<Replay::ReplayHeader> header;
-    if (_options.record || !Offscreen()) {
+    const bool mustRecord = _options.record.has_value();
+    if (mustRecord || !Offscreen()) {
         const auto hash = Replay::ReplaySetup::ContentOf(_options);
-        if (hash.problem) return StopBeforeTheWindow(*hash.problem, err);
-        header = Replay::ReplaySetup::HeaderFor(_options, hash.value, Engine::SystemClock().Now());
-        startup.SetBeforeStores(
-            [&header](const Engine::DataPaths& paths) { return Replay::ReplayStartFiles::Read(paths, *header); });
+        if (hash.problem && mustRecord) return StopBeforeTheWindow(*hash.problem, err);
+        if (hash.problem) Engine::Log::Warning("no replay kept: " + *hash.problem);
+        if (!hash.problem) header = Replay::ReplaySetup::HeaderFor(_options, hash.value, Engine::SystemClock().Now());
+    }
+    if (header) {
+        startup.SetBeforeStores([&header, mustRecord](const Engine::DataPaths& paths) -> std::optional<std::string> {
+            auto problem = Replay::ReplayStartFiles::Read(paths, *header);
+            if (!problem || mustRecord) return problem;
+            Engine::Log::Warning("no replay kept: " + *problem);
+            header.reset();
+            return std::nullopt;
+        });
     }
     if (const auto problem = startup.Start()) return StopBeforeTheWindow(*problem, err);
     std::unique_ptr<Replay::ReplayKeeper> recording;

@@ -162,6 +162,7 @@ TEST_F(ReplayTest, ReplayAndPlayerOptionsThatCannotWorkAreUsageErrors) {
              "--player human:reaction=abc",
              "--headless --player human --walls 5",
              "--replay x --auto",
+             "--replay x",
              "--replay x --seed 3 --press 1:space",
              "--replay x --record y",
              "--headless --record y",
