@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 #include <string_view>
 
@@ -58,6 +59,16 @@ std::string Shown(const std::string& text) {
     return "'" + text.substr(0, MaxShown) + "...' (" + std::to_string(text.size()) + " characters)";
 }
 
+// A tap's point "X,Y" in canvas units: two plain numbers, each within a generous frame around the canvas.
+std::optional<std::pair<float, float>> ParseTap(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto x = ParseSeconds(text.substr(0, comma));
+    const auto y = ParseSeconds(text.substr(comma + 1));
+    if (!x || !y || *x > 100000.0 || *y > 100000.0) return std::nullopt;
+    return std::make_pair(static_cast<float>(*x), static_cast<float>(*y));
+}
+
 struct PressesParse {
     std::vector<TimedKey> presses;
     // Why the text is refused; none when every part is a time and a known key.
@@ -76,6 +87,15 @@ PressesParse ParsePressesOrFault(const std::string& text) {
             return result;
         }
         std::string key = part.substr(colon + 1);
+        if (key.rfind("tap:", 0) == 0) {
+            const auto tap = ParseTap(key.substr(4));
+            if (!tap) {
+                result.fault = "--press needs taps of the form T:tap:X,Y in canvas units, not " + Shown(part);
+                return result;
+            }
+            result.presses.push_back({*seconds, "", tap});
+            continue;
+        }
         std::transform(key.begin(), key.end(), key.begin(),
                        [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
         // Short names people type for the portable ones.
@@ -86,14 +106,93 @@ PressesParse ParsePressesOrFault(const std::string& text) {
                 "--press knows no key " + Shown(part.substr(colon + 1)) + ", at " + Shown(part.substr(0, colon));
             return result;
         }
-        result.presses.push_back({*seconds, key});
+        result.presses.push_back({*seconds, key, std::nullopt});
     }
     std::stable_sort(result.presses.begin(), result.presses.end(),
                      [](const TimedKey& a, const TimedKey& b) { return a.seconds < b.seconds; });
     return result;
 }
 
+// A replay decides everything its game did: the options that would change it cannot come with it.
+std::optional<std::string> ReplayConflict(Options& options) {
+    if (options.record && options.benchFrames) return "--record records a game, not the frame benchmark";
+    if (options.record && options.headless && !options.autoPlay && options.presses.empty())
+        return "--record needs a game that plays: --auto, --player or --press";
+    if (!options.replay) return std::nullopt;
+    if (options.record) return "--replay and --record: a replay is not recorded again";
+    if (options.autoPlay || options.walls || !options.presses.empty() || options.randomSwitch || options.now ||
+        options.runs != 1)
+        return "--replay plays the recorded game as it was: no --auto, --player, --walls, --press, --runs, "
+               "--random-switch or --now";
+    if (options.screenshot || options.benchFrames) return "--replay plays headless, without drawing";
+    // The replayed game writes its save: never into the player's own directory by default.
+    if (!options.dataDir) return "--replay needs --data-dir: the replayed game keeps its save there";
+    // The replayed game writes its save: never into the player's own directory by default.
+    if (!options.dataDir) return "--replay needs --data-dir: the replayed game keeps its save there";
+    options.headless = true;
+    return std::nullopt;
+}
+
+// A probability for --player: a plain decimal from 0 to 1.
+std::optional<double> ParseChance(const std::string& text) {
+    const auto value = ParseSeconds(text);
+    if (!value || *value > 1.0) return std::nullopt;
+    return value;
+}
+
 }  // namespace
+
+PlayerParse ParsePlayer(const std::string& text) {
+    PlayerParse result;
+    if (text == "perfect") return result;
+    const std::string usage = "--player needs perfect or human[:reaction=S,errors=P,late=P], not " + Shown(text);
+    if (text.rfind("human", 0) != 0 || (text.size() > 5 && text[5] != ':') || text == "human:") {
+        result.fault = usage;
+        return result;
+    }
+    HumanPlayerChoice choice;
+    std::istringstream parts(text.size() > 6 ? text.substr(6) : "");
+    std::string part;
+    while (std::getline(parts, part, ',')) {
+        const auto equals = part.find('=');
+        const std::string name = part.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : part.substr(equals + 1);
+        if (name == "reaction") {
+            const auto seconds = ParseSeconds(value);
+            if (!seconds || *seconds < 0.05 || *seconds > 5.0) {
+                result.fault = "--player human needs reaction=S seconds from 0.05 to 5, not " + Shown(part);
+                return result;
+            }
+            choice.reactionSeconds = *seconds;
+        } else if (name == "errors" || name == "late") {
+            const auto chance = ParseChance(value);
+            if (!chance) {
+                result.fault = "--player human needs " + name + "=P, a chance from 0 to 1, not " + Shown(part);
+                return result;
+            }
+            (name == "errors" ? choice.errors : choice.late) = *chance;
+        } else {
+            result.fault = usage;
+            return result;
+        }
+    }
+    result.human = choice;
+    return result;
+}
+
+std::string PlayerText(const HumanPlayerChoice& choice) {
+    // Nine decimals, as --player reads them, without the trailing zeros.
+    const auto decimal = [](double value) {
+        std::ostringstream out;
+        out << std::fixed << std::setprecision(9) << value;
+        std::string text = out.str();
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        return text;
+    };
+    return "human:reaction=" + decimal(choice.reactionSeconds) + ",errors=" + decimal(choice.errors) +
+           ",late=" + decimal(choice.late);
+}
 
 std::optional<std::vector<TimedKey>> ParsePresses(const std::string& text) {
     auto parsed = ParsePressesOrFault(text);
@@ -115,7 +214,8 @@ std::string UsageText() {
            "  --seed S            seed of the shared random source\n"
            "  --press \"T:KEY ...\" press keys at game times (for example \"0.5:space 4:2 9:esc\"); the keys:\n"
            "                      a to z, 0 to 9, f1 to f12, space, return (enter), escape (esc),\n"
-           "                      backspace, delete, tab, left, right, up, down, home, end\n"
+           "                      backspace, delete, tab, left, right, up, down, home, end; T:tap:X,Y\n"
+           "                      taps the canvas at X,Y (canvas units, 1080 across, y down)\n"
            "  --trace             headless: print one line per screen change, run state change and game\n"
            "                      event\n"
            "  --random-switch     headless: draw the new forms at a switch-form wall instead of choosing them\n"
@@ -128,6 +228,14 @@ std::string UsageText() {
            "  --bench-frames N    render N frames with vsync off and print frame and CPU times\n"
            "  --size WxH          drawable size for --screenshot and --bench-frames (default 540x960)\n"
            "  --gles              ask for an OpenGL ES 3.0 context\n"
+           "  --record FILE       write a replay of the game (window or headless) to FILE\n"
+           "  --replay FILE       play a recorded game back headless: the same trace, summaries and save\n"
+           "                      (into --data-dir, which must hold no save or the one it started from)\n"
+           "  --player P          who plays: perfect (the automatic player, as --auto) or\n"
+           "                      human[:reaction=S,errors=P,late=P], a simulated person who reads each\n"
+           "                      hole once it is on screen, reacts after about S seconds (default 0.45),\n"
+           "                      picks a wrong form with chance P (0.03) and switches late, inside the\n"
+           "                      near-miss zone, with chance late (0.10); with --seed, one game\n"
            "  --help              print this help\n"
            "  --version           print the version\n";
 }
@@ -167,6 +275,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.presses.insert(options.presses.end(), parsed.presses.begin(), parsed.presses.end());
             std::stable_sort(options.presses.begin(), options.presses.end(),
                              [](const TimedKey& a, const TimedKey& b) { return a.seconds < b.seconds; });
+        } else if (argument == "--record" || argument == "--replay") {
+            const auto text = value();
+            if (!text || text->empty()) return fail(argument + " needs a file name");
+            (argument == "--record" ? options.record : options.replay) = *text;
+        } else if (argument == "--player") {
+            const auto text = value();
+            if (!text) return fail("--player needs perfect or human[:reaction=S,errors=P,late=P]");
+            const auto parsed = ParsePlayer(*text);
+            if (parsed.fault) return fail(*parsed.fault);
+            options.humanPlayer = parsed.human;
+            options.autoPlay = true;
         } else if (argument == "--has-window") {
             options.hasWindowQuery = true;
         } else if (argument == "--walls" || argument == "--runs") {
@@ -230,6 +349,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             return fail("unknown option " + Shown(argument));
         }
+    }
+    if (auto problem = ReplayConflict(options)) {
+        result.error = "quillo: " + *problem + " (see --help)";
+        return result;
+    }
+    if (options.walls && options.humanPlayer) {
+        result.error =
+            "quillo: --walls needs the perfect player: the simulated person plays until it fails (see --help)";
+        return result;
     }
     if (options.walls && !options.autoPlay) {
         result.error = "quillo: --walls needs --auto: only the automatic player plays a number of walls (see --help)";

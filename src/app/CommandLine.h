@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "scene/SceneOptions.h"
 
 namespace Quillo::App {
 
@@ -15,7 +16,12 @@ namespace Quillo::App {
 struct TimedKey {
     double seconds = 0.0;
     std::string key;
+    // A pointer tap at this point in canvas units (x right, y down, 1080 across) instead of a key.
+    std::optional<std::pair<float, float>> tap;
 };
+
+// --player human: the simulated person's reaction time in seconds and chances of a wrong form and a late switch.
+using HumanPlayerChoice = Tests::HumanProfile;
 
 struct Options {
     bool headless = false;
@@ -40,6 +46,11 @@ struct Options {
     std::optional<int> benchFrames;
     std::optional<std::pair<int, int>> size;
     bool gles = false;
+    // --record: the replay file to write; --replay: the replay to play back headless.
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
+    // --player human: the simulated person plays instead of the perfect automatic player.
+    std::optional<HumanPlayerChoice> humanPlayer;
 };
 
 struct ParseResult {
@@ -52,5 +63,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 // Reads "T:KEY T:KEY ..." (T in seconds, 0 or more); none when a part is malformed.
 std::optional<std::vector<TimedKey>> ParsePresses(const std::string& text);
 std::string UsageText();
+// Reads --player's value ("perfect", "human" or "human:reaction=S,errors=P,late=P"); the fault line, or the choice
+// (none for the perfect player).
+struct PlayerParse {
+    std::optional<HumanPlayerChoice> human;
+    std::optional<std::string> fault;
+};
+PlayerParse ParsePlayer(const std::string& text);
+// The --player value that gives this choice again, as replays keep it.
+std::string PlayerText(const HumanPlayerChoice& choice);
 
 }  // namespace Quillo::App

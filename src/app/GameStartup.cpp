@@ -18,6 +18,8 @@ std::optional<std::string> GameStartup::Start() {
     // One game per data directory (the lock is held until the process ends); the stores load only once it is
     // held, and the game never plays on over a save file that could not be read.
     if (auto problem = _paths->Lock()) return problem;
+    if (_beforeStores)
+        if (auto problem = _beforeStores(*_paths)) return problem;
     _stores = std::make_unique<SceneSetup::GameStores>(*_paths);
     if (auto problem = _stores->LoadFailure()) return problem;
     _loaded = SceneSetup::GameRunner::LoadContent(
@@ -42,6 +44,7 @@ SceneSetup::SceneOptions GameStartup::SceneOptionsFor(Mode mode) const {
     if (mode == Mode::Window) {
         options.autoPlay = _options.autoPlay;
         options.autoWallLimit = _options.walls;
+        options.humanPlayer = _options.humanPlayer;
         return options;
     }
     // Headless games read a simulated wall clock, so a seed and a start give one game.
@@ -50,6 +53,7 @@ SceneSetup::SceneOptions GameStartup::SceneOptionsFor(Mode mode) const {
     options.autoPlay = _options.autoPlay;
     if (_options.autoPlay) options.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);
     options.randomSwitch = _options.randomSwitch;
+    options.humanPlayer = _options.humanPlayer;
     return options;
 }
 

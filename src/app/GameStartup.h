@@ -2,9 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -31,6 +33,10 @@ public:
     // content.
     // Returns the one line that stops the game (exit 2), or none.
     std::optional<std::string> Start();
+    // Runs once the data directory is locked and before the stores read it: a replay's starting files are
+    // checked and written there, a recording reads them. Returns the line that stops the game, or none.
+    using BeforeStores = std::function<std::optional<std::string>(const Engine::DataPaths&)>;
+    void SetBeforeStores(BeforeStores step) { _beforeStores = std::move(step); }
 
     // The pictures of the forms, handed to their records and painted from the catalogue's meshes before the
     // assets take the content.
@@ -52,6 +58,7 @@ private:
     // The stores the app owns for the whole game and hands to every scene.
     std::unique_ptr<SceneSetup::GameStores> _stores;
     SceneSetup::GameRunner::LoadedContent _loaded;
+    BeforeStores _beforeStores;
 };
 
 }  // namespace Quillo::App

@@ -11,12 +11,18 @@
 #include <vector>
 
 #include "app/GameStartup.h"
+#include "app/replay/ReplayArchive.h"
+#include "app/replay/ReplayKeeper.h"
+#include "app/replay/ReplayPlayback.h"
+#include "app/replay/ReplaySetup.h"
+#include "app/replay/ReplayStartFiles.h"
 #include "engine/AudioMixer.h"
 #include "engine/ClipSynthesizer.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RenderContract.h"
 #include "engine/Scene.h"
+#include "engine/SystemClock.h"
 #include "engine/ui/EventSystem.h"
 #include "render/Framebuffer.h"
 #include "render/GameView.h"
@@ -95,10 +101,13 @@ int WindowApp::Interrupted(SceneSetup::GameRunner& runner, int framesDone, std::
 }
 
 int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
-                    Render::IconRenderer* icons) {
+                    Render::IconRenderer* icons, Replay::ReplayKeeper* recording) {
     // A window that loses the focus during a run pauses it, as the pause control would.
-    platform.OnFocusChanged.Subscribe([&runner](bool focused) {
-        if (!focused) runner.PauseRun();
+    bool focusLost = false;
+    platform.OnFocusChanged.Subscribe([&runner, &focusLost](bool focused) {
+        if (focused) return;
+        runner.PauseRun();
+        focusLost = true;
     });
     auto last = std::chrono::steady_clock::now();
     while (!platform.QuitRequested()) {
@@ -110,7 +119,11 @@ int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, 
         const float frameSeconds = std::chrono::duration<float>(now - last).count();
         last = now;
         // The real frame time: game speed is the same at any frame rate; physics keeps its fixed step.
+        const auto events = recording ? runner.GetScene().Input().Pending() : std::vector<Engine::InputEvent>{};
         runner.GetScene().Tick(frameSeconds);
+        if (recording)
+            recording->Frame(runner.GetScene().GetTime().UnscaledDeltaTime(), events, glm::vec2(size), focusLost);
+        focusLost = false;
         platform.SetTextInput(runner.WantsTextInput());
         view.Draw(runner.GetScene(), size.x, size.y);
         platform.Render();
@@ -125,7 +138,7 @@ int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, 
 }
 
 int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
-                          std::ostream& out, std::ostream& err) {
+                          std::ostream& out, std::ostream& err, Replay::ReplayKeeper* recording) {
     const auto [width, height] = _options.size.value_or(std::make_pair(540, 960));
     Render::Framebuffer target(*platform.Gl(), width, height);
     if (!target.Complete()) {
@@ -142,9 +155,18 @@ int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& plat
     int frame = 0;
     for (; frame < _options.frames && !QuitAsked(platform); ++frame) {
         const double now = runner.GetScene().GetTime().UnscaledNow();
-        while (nextPress < _options.presses.size() && _options.presses[nextPress].seconds <= now + 1e-9)
-            runner.PressKey(_options.presses[nextPress++].key);
+        for (; nextPress < _options.presses.size() && _options.presses[nextPress].seconds <= now + 1e-9; ++nextPress) {
+            const auto& press = _options.presses[nextPress];
+            if (press.tap)
+                Replay::ReplayPlayback::Tap({press.tap->first, press.tap->second}, runner.GetScene().Input());
+            else
+                runner.PressKey(press.key);
+        }
+        const auto events = recording ? runner.GetScene().Input().Pending() : std::vector<Engine::InputEvent>{};
         runner.Tick();
+        if (recording)
+            recording->Frame(runner.GetScene().GetTime().UnscaledDeltaTime(), events,
+                             runner.GetScene().Input().ScreenSize(), false);
         target.Bind();
         view.Draw(runner.GetScene(), width, height);
         fence.EndFrame();
@@ -218,7 +240,31 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
         return 1;
     }
     GameStartup startup(_options);
+    // A recording notes the moment and the files the game starts from, before the stores read them.
+    // Only --record stops the game when it cannot record; the replay every game keeps is let go instead.
+    std::optional<Replay::ReplayHeader> header;
+    const bool mustRecord = _options.record.has_value();
+    if (mustRecord || !Offscreen()) {
+        const auto hash = Replay::ReplaySetup::ContentOf(_options);
+        if (hash.problem && mustRecord) return StopBeforeTheWindow(*hash.problem, err);
+        if (hash.problem) Engine::Log::Warning("no replay kept: " + *hash.problem);
+        if (!hash.problem) header = Replay::ReplaySetup::HeaderFor(_options, hash.value, Engine::SystemClock().Now());
+    }
+    if (header) {
+        startup.SetBeforeStores([&header, mustRecord](const Engine::DataPaths& paths) -> std::optional<std::string> {
+            auto problem = Replay::ReplayStartFiles::Read(paths, *header);
+            if (!problem || mustRecord) return problem;
+            Engine::Log::Warning("no replay kept: " + *problem);
+            header.reset();
+            return std::nullopt;
+        });
+    }
     if (const auto problem = startup.Start()) return StopBeforeTheWindow(*problem, err);
+    std::unique_ptr<Replay::ReplayKeeper> recording;
+    if (header)
+        recording = std::make_unique<Replay::ReplayKeeper>(
+            *header, _options.record ? std::filesystem::path(*_options.record)
+                                     : Replay::ReplayArchive::MakeRoom(startup.DataDirectory()));
 
     const bool offscreen = Offscreen();
     Render::PlatformSettings settings;
@@ -275,11 +321,17 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
 
     int code = 0;
     if (_options.screenshot)
-        code = Screenshot(runner, platform, *view, out, err);
+        code = Screenshot(runner, platform, *view, out, err, recording.get());
     else if (_options.benchFrames)
         code = Bench(runner, platform, *view, out, err, icons->get());
     else
-        code = Play(runner, platform, *view, icons->get());
+        code = Play(runner, platform, *view, icons->get(), recording.get());
+    if (recording) {
+        if (const auto problem = recording->Finish()) {
+            err << "quillo: " << *problem << "\n";
+            if (code == 0) code = 1;
+        }
+    }
     runner.GetScene().SetAudio(nullptr);
     audio.reset();
     icons->reset();

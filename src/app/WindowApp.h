@@ -24,6 +24,9 @@ class IconRenderer;
 namespace Quillo::App {
 
 class GameStartup;
+namespace Replay {
+class ReplayKeeper;
+}
 
 class WindowApp {
 public:
@@ -41,9 +44,10 @@ public:
 
 private:
     int Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
-             Render::IconRenderer* icons);
+             Render::IconRenderer* icons, Replay::ReplayKeeper* recording);
     int Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err, Replay::ReplayKeeper* recording);
+
     int Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view, std::ostream& out,
               std::ostream& err, Render::IconRenderer* icons);
     // Reads the window's events; true once a quit was asked for (the window closed, Ctrl-C, SIGTERM).

@@ -27,6 +27,8 @@ public:
     // Hands over everything queued so far, oldest first, and empties the queue.
     std::vector<InputEvent> Drain() { return std::exchange(_events, {}); }
     bool Empty() const { return _events.empty(); }
+    // What is queued so far, oldest first, left in the queue (a replay records it before the frame takes it).
+    const std::vector<InputEvent>& Pending() const { return _events; }
 
     // The drawable size in pixels; headless it stays at the portrait reference size.
     glm::vec2 ScreenSize() const { return _screenSize; }

@@ -16,6 +16,10 @@ std::optional<std::string> GameStores::LoadFailure() const { return _saveData->L
 
 std::optional<std::string> GameStores::ProgressNotSaved() const { return _saveData->ProgressNotSaved(); }
 
+std::filesystem::path GameStores::SaveFile(const Engine::DataPaths& paths) {
+    return paths.DataDirectory() / Repository::SaveDataRepository::FileName;
+}
+
 SceneStores GameStores::Stores() const { return {_saveData.get(), _preferences.get()}; }
 
 }  // namespace Quillo::SceneSetup

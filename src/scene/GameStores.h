@@ -1,6 +1,7 @@
 // Owns one game's lasting stores, read from its data directory: the save file's store and the preferences.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     // The stores as the scene options carry them; they live as long as this object.
     SceneStores Stores() const;
     Engine::PreferenceStore& Preferences() const { return *_preferences; }
+    // Where the save store keeps its file in these paths.
+    static std::filesystem::path SaveFile(const Engine::DataPaths& paths);
 
 private:
     std::unique_ptr<Repository::SaveDataRepository> _saveData;

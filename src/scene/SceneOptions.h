@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analytics/OutsideSdks.h"
+#include "devtools/HumanProfile.h"
 #include "engine/Clock.h"
 
 namespace Quillo::Analytics {
@@ -38,6 +39,8 @@ struct SceneOptions {
     std::optional<int> autoWallLimit;
     // At a switch-form wall, draw the new set at random instead of asking on the form choice screen.
     bool randomSwitch = false;
+    // With autoPlay: a simulated person of this skill plays instead of the perfect automatic player.
+    std::optional<Tests::HumanProfile> humanPlayer;
     // The publisher's analytics SDK; must outlive every scene. None: failures go unreported.
     Analytics::IPublisherAnalytics* publisherAnalytics = nullptr;
     // The other outside SDKs and their checked settings; all none: nothing is started.

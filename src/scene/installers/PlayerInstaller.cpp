@@ -109,7 +109,8 @@ void InstallAutoTester(Engine::GameObject& object, const SceneOptions& options, 
     testerSettings.sessionFormsSettings = inputs.forms.settings;
     testerSettings.playerMover = handles.mover;
     testerSettings.sessionStateProvider = inputs.session.provider;
-    object.SetActive(options.autoPlay);
+    // The simulated person takes the perfect player's place.
+    object.SetActive(options.autoPlay && !options.humanPlayer);
     object.AddComponent<Tests::AutoGameTester>(testerSettings).SetWallLimit(options.autoWallLimit);
 }
 

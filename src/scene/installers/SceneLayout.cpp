@@ -46,6 +46,7 @@ SceneLayout MakeSceneLayout(Engine::Scene& scene) {
         sessionObjects.CreateChild("SessionSummaryCollector"),
         sessionObjects.CreateChild("Biomes"),
         sessionObjects.CreateChild("AutoGameTester"),
+        sessionObjects.CreateChild("HumanPlayer"),
         sessionObjects.CreateChild("FormsChanger"),
         sessionObjects.CreateChild("SwitchFormHandler"),
         sessionObjects.CreateChild("Pace"),

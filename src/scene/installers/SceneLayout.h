@@ -32,6 +32,7 @@ struct SceneLayout {
     Engine::GameObject& summaryCollector;
     Engine::GameObject& biomes;
     Engine::GameObject& autoGameTester;
+    Engine::GameObject& humanPlayer;
     Engine::GameObject& formsChanger;
     Engine::GameObject& switchFormHandler;
     Engine::GameObject& pace;

@@ -8,6 +8,7 @@
 #include "devtools/AutoGameTester.h"
 #include "devtools/AutoSwitchFormChooser.h"
 #include "devtools/DeveloperPanel.h"
+#include "devtools/HumanPlayer.h"
 #include "engine/AudioSource.h"
 #include "engine/InputBindings.h"
 #include "engine/RenderSettings.h"
@@ -25,6 +26,8 @@
 #include "player/CrashMoment.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/WallCollideDetector.h"
+#include "player/detectors/SoCloseDetector.h"
+#include "player/detectors/WallPassingDetector.h"
 #include "player/move/PlayerMover.h"
 #include "player/switchform/SwitchFormHandler.h"
 #include "progression/ColorPalletePicker.h"
@@ -65,6 +68,7 @@
 #include "ui/switchform/SwitchFormPanel.h"
 #include "ui/switchform/SwitchFormScreen.h"
 #include "walls/textures/WallSkinData.h"
+#include "walls/core/SpawnedWallContainer.h"
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::SceneSetup {
@@ -491,6 +495,21 @@ void InstallCrashMoment(const ScreensContext& context, Engine::GameObject& canva
     detector->GetGameObject().CreateChild("CrashMoment").AddComponent<Player::CrashMoment>(moment);
 }
 
+// The simulated person plays the walls and taps the choice screen, so it is wired once the screens exist.
+void InstallHumanPlayer(const ScreensContext& context, const ScreensHandles& screens) {
+    const SceneOptions& options = context.options;
+    Tests::HumanPlayer::Settings settings;
+    settings.spawnedWallContainer = context.installed.walls.container;
+    settings.playerFigureSpawner = context.installed.player.figureSpawner;
+    settings.wallPassingDetector = context.installed.player.passingDetector;
+    settings.soCloseDetector = context.installed.player.soCloseDetector;
+    settings.sessionFormsSettings = context.installed.forms.settings;
+    settings.switchFormScreen = screens.switchFormScreen;
+    settings.profile = options.humanPlayer.value_or(Tests::HumanProfile{});
+    context.layout.humanPlayer.SetActive(options.autoPlay && options.humanPlayer.has_value());
+    context.layout.humanPlayer.AddComponent<Tests::HumanPlayer>(settings);
+}
+
 }  // namespace
 
 ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, const SceneOptions& options,
@@ -525,8 +544,9 @@ ScreensHandles InstallScreens(const SceneLayout& layout, SceneAssets& assets, co
 
     sounds.buttonsRoot = screens.canvas;
     layout.feedbackAudio.AddComponent<FeedbackSounds>(sounds);
-    layout.autoSwitchFormChooser.SetActive(options.autoPlay);
+    layout.autoSwitchFormChooser.SetActive(options.autoPlay && !options.humanPlayer);
     layout.autoSwitchFormChooser.AddComponent<Tests::AutoSwitchFormChooser>(screens.switchFormScreen);
+    InstallHumanPlayer(context, screens);
     return screens;
 }
 
