@@ -96,8 +96,7 @@ private:
     // The panels' fields in the order of UIScreens.
     static constexpr std::array<Engine::Ref<Engine::GameObject> Settings::*, ScreenCount> ScreenFields{
         &Settings::menu,       &Settings::gameOver,   &Settings::progress, &Settings::gamePlay, &Settings::pause,
-        &Settings::collection, &Settings::switchForm, &Settings::missions, &Settings::settings,
-        &Settings::developer};
+        &Settings::collection, &Settings::switchForm, &Settings::missions, &Settings::settings, &Settings::developer};
 
     Settings _settings;
     std::optional<UIScreens> _previousScreen;

@@ -67,8 +67,8 @@
 #include "ui/switchform/SwitchFormItem.h"
 #include "ui/switchform/SwitchFormPanel.h"
 #include "ui/switchform/SwitchFormScreen.h"
-#include "walls/textures/WallSkinData.h"
 #include "walls/core/SpawnedWallContainer.h"
+#include "walls/textures/WallSkinData.h"
 #include "walls/textures/WallSkinTexturePicker.h"
 
 namespace Quillo::SceneSetup {
