@@ -293,7 +293,9 @@ GameContent LoadContent(const std::filesystem::path& directory) {
     guarded("forms.json", [&] { content.Forms = LoadForms(directory, content.Levels); });
     guarded("presets.json", [&] { content.Presets = LoadPresets(directory); });
     guarded("missions.json", [&] { content.Missions = LoadMissions(directory, content.Forms); });
-    guarded("palettes.json", [&] { content.Palettes = PaletteContentReader::Load(directory, content.Levels); });
+    guarded("palettes.json", [&] {
+        content.Palettes = PaletteContentReader::Load(directory, content.Levels, content.Forms.RewardForms);
+    });
     guarded("skins.json", [&] {
         content.Skins = SkinContentReader::Load(directory, content.Levels, content.Forms.RewardForms, content.Palettes);
     });

@@ -70,7 +70,8 @@ glm::vec4 PaletteContentReader::ReadColor(const ContentNode& node) {
 }
 
 PalettesContent PaletteContentReader::Load(const std::filesystem::path& directory,
-                                           const std::vector<Levels::LevelInfo>& levels) {
+                                           const std::vector<Levels::LevelInfo>& levels,
+                                           const std::vector<Forms::InternalFormReward>& rewardForms) {
     const ContentFile file(directory / "palettes.json");
     const auto root = file.Root();
     root.ExpectOnlyMembers({"startPalettes", "rewardPalettes"});
@@ -84,6 +85,9 @@ PalettesContent PaletteContentReader::Load(const std::filesystem::path& director
             entry.Member("type").Fail(std::string(PaletteNames[static_cast<std::size_t>(type)]) +
                                       " is authored twice (first at " + it->second + ")");
     };
+
+    std::map<std::int32_t, std::string> rewardAt;
+    for (const auto& form : rewardForms) rewardAt.emplace(form.OpeningLevel(), "form " + form.Name());
 
     const auto startNode = root.Member("startPalettes");
     for (const auto& entry : startNode.Elements()) {
@@ -105,6 +109,10 @@ PalettesContent PaletteContentReader::Load(const std::filesystem::path& director
         const auto openingLevel = levelNode.Int();
         if (!levelNumbers.contains(openingLevel))
             levelNode.Fail("level " + std::to_string(openingLevel) + " is not in levels.json");
+        // A level-up shows the one reward its level opens.
+        if (const auto [it, inserted] = rewardAt.emplace(openingLevel, "palette at " + entry.Path()); !inserted)
+            levelNode.Fail("level " + std::to_string(openingLevel) + " already opens " + it->second +
+                           "; one level opens at most one reward");
         palettes.RewardPalettes.emplace_back(std::move(pallete), openingLevel);
     }
     return palettes;
