@@ -8,11 +8,12 @@ skin order (Default, Bricks, Stars, Cage / Plaid, Camo, Fragments, Glitch / Wave
 """
 import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pngio import read_png, write_png  # noqa: E402
 
 SKINS = ["Default", "Bricks", "Stars", "Cage", "Plaid", "Camo", "Fragments", "Glitch", "Waves", "Wood", "Metal"]
 LAST_LEVEL = 48
@@ -22,52 +23,14 @@ COLUMNS = 4
 GAP = 8
 
 
-def read_png(path):
-    data = open(path, "rb").read()
-    pos, chunks, width, height = 8, [], 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, color = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and color in (2, 6), "8-bit RGB or RGBA only"
-            channels = 4 if color == 6 else 3
-        elif kind == b"IDAT":
-            chunks.append(body)
-        pos += 12 + length
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            left = line[x - channels] if x >= channels else 0
-            up = previous[x]
-            corner = previous[x - channels] if x >= channels else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 255
-            elif kind == 2:
-                line[x] = (line[x] + up) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[x] = (line[x] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
-        previous = line
-    return rows
+def read_pixels(path):
+    """The PNG's rows of (r, g, b) pixels."""
+    _, _, rows = read_png(path)
+    return [[tuple(row[i:i + 3]) for i in range(0, len(row), 3)] for row in rows]
 
 
-def write_png(path, rows):
-    height, width = len(rows), len(rows[0])
-    raw = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in rows)
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-                  chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def write_pixels(path, rows):
+    write_png(path, len(rows[0]), len(rows), [bytes(c for pixel in row for c in pixel) for row in rows])
 
 
 def shoot(build, skin, directory):
@@ -82,7 +45,7 @@ def shoot(build, skin, directory):
                     "--size", "540x960", "--auto"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
     x, y, w, h = CROP
-    return [row[x:x + w] for row in read_png(shot)[y:y + h]]
+    return [row[x:x + w] for row in read_pixels(shot)[y:y + h]]
 
 
 def main():
@@ -97,7 +60,7 @@ def main():
         top = GAP + (i // COLUMNS) * (h + GAP)
         for dy, row in enumerate(cell):
             sheet[top + dy][left:left + w] = row
-    write_png(out, sheet)
+    write_pixels(out, sheet)
 
 
 if __name__ == "__main__":
