@@ -227,6 +227,8 @@ std::string UsageText() {
            "  --frames N          with --screenshot: frames to play before the shot (default 30)\n"
            "  --bench-frames N    render N frames with vsync off and print frame and CPU times\n"
            "  --size WxH          drawable size for --screenshot and --bench-frames (default 540x960)\n"
+           "  --render-scale X    draw the world at X (0.5 to 1) of the window's resolution, or auto to\n"
+           "                      follow the frame times (default: the settings' choice; a screenshot 1)\n"
            "  --gles              ask for an OpenGL ES 3.0 context\n"
            "  --record FILE       write a replay of the game (window or headless) to FILE\n"
            "  --replay FILE       play a recorded game back headless: the same trace, summaries and save\n"
@@ -318,6 +320,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 framesGiven = true;
             } else
                 options.benchFrames = *number;
+        } else if (argument == "--render-scale") {
+            const auto text = value();
+            const auto number = text ? ParseSeconds(*text) : std::nullopt;
+            if (text && *text == "auto")
+                options.renderScale = std::optional<float>();
+            else if (number && *number >= 0.5 && *number <= 1.0)
+                options.renderScale = static_cast<float>(*number);
+            else
+                return fail("--render-scale needs auto or a number from 0.5 to 1, not " + Shown(text.value_or("")));
         } else if (argument == "--size") {
             const auto text = value();
             if (!text) return fail("--size needs WIDTHxHEIGHT");
@@ -369,6 +380,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         conflict = "quillo: --frames needs --screenshot (see --help)";
     else if (options.screenshot && options.benchFrames)
         conflict = "quillo: --screenshot and --bench-frames are two different runs; give one (see --help)";
+    else if (options.renderScale && options.headless)
+        conflict = "quillo: --render-scale scales the window's drawing, not --headless (see --help)";
     else if (draws && options.headless)
         conflict = "quillo: --screenshot and --bench-frames draw with the window's renderer, not with --headless";
     else if (options.now && !options.headless)

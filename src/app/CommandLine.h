@@ -46,6 +46,9 @@ struct Options {
     std::optional<int> benchFrames;
     std::optional<std::pair<int, int>> size;
     bool gles = false;
+    // --render-scale: the world's resolution as a fixed fraction of the window's (0.5 to 1), or none for the
+    // automatic scale; not given: the player's setting (a screenshot draws at 1).
+    std::optional<std::optional<float>> renderScale;
     // --record: the replay file to write; --replay: the replay to play back headless.
     std::optional<std::string> record;
     std::optional<std::string> replay;

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/BenchReport.h"
 #include "app/GameStartup.h"
 #include "app/replay/ReplayArchive.h"
 #include "app/replay/ReplayKeeper.h"
@@ -50,21 +51,6 @@ std::size_t LiveParticles(const Engine::Scene& scene) {
     for (const auto* system : scene.FindAll<Engine::ParticleSystem>(false))
         if (system->IsActiveAndEnabled()) count += system->LiveCount();
     return count;
-}
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
-    return values[std::min(index, values.size() - 1)];
 }
 
 }  // namespace
@@ -195,8 +181,7 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
     // The real scene as a player meets it: a run under way with its gameplay panel.
     runner.StartRun();
 
-    std::vector<double> frameMs, cpuMs;
-    double firstFrameMs = 0.0;
+    BenchReport report(_started);
     for (int frame = 0; frame < *_options.benchFrames; ++frame) {
         const auto begin = std::chrono::steady_clock::now();
         const double cpuBegin = ThreadCpuSeconds();
@@ -205,23 +190,16 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         view.Draw(scene, width, height);
         platform.Render();
+        // The pictures are painted four a frame, within the timed frames, as play paints them.
+        if (icons != nullptr && icons->PaintPending(4) == 0) icons = nullptr;
         gl.Finish();
         const auto end = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-        cpuMs.push_back(1000.0 * (ThreadCpuSeconds() - cpuBegin));
-        if (frame == 0) {
-            firstFrameMs = std::chrono::duration<double, std::milli>(end - _started).count();
-            // The pictures play draws over its first frames are drawn here, outside the timed frames.
-            if (icons != nullptr) icons->PaintPending(std::numeric_limits<std::size_t>::max());
-        }
+        report.Frame(runner, std::chrono::duration<double, std::milli>(end - begin).count(),
+                     1000.0 * (ThreadCpuSeconds() - cpuBegin), view.LastRenderScale());
     }
     const std::size_t particles = LiveParticles(scene);
     runner.Quit();
-    out << std::fixed << std::setprecision(2) << "frames " << frameMs.size() << " at " << width << "x" << height
-        << ": median " << Percentile(frameMs, 0.5) << " ms, p99 " << Percentile(frameMs, 0.99)
-        << " ms, main-thread cpu median " << Percentile(cpuMs, 0.5) << " ms/frame, first frame " << firstFrameMs
-        << " ms after start, rss " << ResidentKilobytes() / 1024 << " MB, draws " << view.World().LastDrawCount()
-        << ", particles " << particles << "\n";
+    report.Print(out, {width, height, view.World().LastDrawCount(), particles, view.AutomaticRenderScale()});
     return 0;
 }
 
@@ -299,6 +277,9 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     view->World().UseMeshes(meshes);
     auto icons = PrepareIcons(startup, platform, *meshes, err);
     if (!icons) return 1;
+    // A screenshot draws the world at the window's resolution unless asked otherwise.
+    if (_options.renderScale || _options.screenshot)
+        view->ForceRenderScale(_options.renderScale.value_or(std::optional<float>(1.0f)));
 
     const auto assets = startup.TakeAssets();
     SceneSetup::GameRunner runner(*assets, startup.SceneOptionsFor(GameStartup::Mode::Window), _options.seed,

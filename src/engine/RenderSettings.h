@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -35,7 +36,13 @@ public:
     bool ColorBlindHoles() const { return _colorBlindHoles; }
     void SetColorBlindHoles(bool on) { _colorBlindHoles = on; }
 
+    // The player's render scale for the world: a fixed fraction of the window's resolution, or none for the
+    // renderer's automatic one.
+    std::optional<float> RenderScale() const { return _renderScale; }
+    void SetRenderScale(std::optional<float> scale) { _renderScale = scale; }
+
 private:
+    std::optional<float> _renderScale;
     std::shared_ptr<Material> _skybox;
     bool _colorBlindHoles = false;
     glm::vec4 _fogColor{0.5f, 0.5f, 0.6f, 1.0f};

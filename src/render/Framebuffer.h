@@ -19,6 +19,7 @@ public:
     void Bind() const;
     int Width() const { return _width; }
     int Height() const { return _height; }
+    GLuint Handle() const { return _framebuffer; }
     // RGBA bytes, rows from the top.
     std::vector<std::uint8_t> ReadPixels() const;
 

@@ -3,13 +3,15 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/RenderSettings.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ViewFocus.h"
 
 namespace Quillo::Render {
 
-GameView::GameView(const GlFunctions& gl, bool gles) : _world(gl, gles), _ui(gl, gles, _world.Textures()) {}
+GameView::GameView(const GlFunctions& gl, bool gles)
+    : _world(gl, gles), _ui(gl, gles, _world.Textures()), _worldTarget(gl) {}
 
 ViewPose GameView::FallbackView(Engine::Scene& scene) {
     glm::vec3 target(0.0f);
@@ -30,9 +32,45 @@ ViewPose GameView::FallbackView(Engine::Scene& scene) {
 }
 
 void GameView::Draw(Engine::Scene& scene, int width, int height) {
-    _world.Render(scene, {0, 0, width, height}, FallbackView(scene));
+    ChooseScale(scene);
+    DrawWorld(scene, width, height);
     if (_uiSource)
         if (const auto* list = _uiSource(scene)) _ui.Render(*list, width, height);
+}
+
+void GameView::ChooseScale(Engine::Scene& scene) {
+    std::optional<float> fixed;
+    if (_forcedScale) {
+        fixed = *_forcedScale;
+    } else {
+        for (const auto* settings : scene.FindAll<Engine::RenderSettings>(false)) {
+            if (!settings->IsActiveAndEnabled()) continue;
+            fixed = settings->RenderScale();
+            break;
+        }
+    }
+    _scale.SetFixed(fixed);
+    // The time since the last frame began is the whole last frame: game, world, UI and the swap.
+    const auto now = std::chrono::steady_clock::now();
+    if (_lastDraw) _scale.AddFrame(std::chrono::duration<double, std::milli>(now - *_lastDraw).count());
+    _lastDraw = now;
+}
+
+void GameView::DrawWorld(Engine::Scene& scene, int width, int height) {
+    _lastScale = _scale.Current();
+    const Viewport window{0, 0, width, height};
+    if (_lastScale >= 1.0f) {
+        _world.Render(scene, window, FallbackView(scene));
+        return;
+    }
+    const Viewport world = WorldTarget::SizeFor(width, height, _lastScale);
+    if (!_worldTarget.Begin(world)) {
+        _lastScale = 1.0f;
+        _world.Render(scene, window, FallbackView(scene));
+        return;
+    }
+    _world.Render(scene, world, FallbackView(scene));
+    _worldTarget.End(width, height);
 }
 
 }  // namespace Quillo::Render

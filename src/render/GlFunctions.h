@@ -20,6 +20,7 @@ namespace Quillo::Render {
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)                                     \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray, glBindVertexArray)                         \
     X(PFNGLBLENDFUNCPROC, BlendFunc, glBlendFunc)                                           \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer, glBlitFramebuffer)                         \
     X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate, glBlendFuncSeparate)                   \
     X(PFNGLBUFFERDATAPROC, BufferData, glBufferData)                                        \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData, glBufferSubData)                               \
@@ -58,6 +59,7 @@ namespace Quillo::Render {
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)                                     \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays, glGenVertexArrays)                         \
     X(PFNGLGETERRORPROC, GetError, glGetError)                                              \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv, glGetIntegerv)                                     \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog, glGetProgramInfoLog)                   \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv, glGetProgramiv)                                  \
     X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog, glGetShaderInfoLog)                      \

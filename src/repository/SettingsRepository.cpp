@@ -1,6 +1,7 @@
 #include "repository/SettingsRepository.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/PreferenceStore.h"
 
@@ -28,6 +29,24 @@ void SettingsRepository::SaveReducedMotion(bool on) const { SaveSwitch(ReducedMo
 
 bool SettingsRepository::GetColorBlindHoles() const { return ReadSwitch(ColorBlindHolesKey, false); }
 void SettingsRepository::SaveColorBlindHoles(bool on) const { SaveSwitch(ColorBlindHolesKey, on); }
+
+std::int32_t SettingsRepository::GetRenderScale() const {
+    if (!_store) return AutoRenderScale;
+    const std::int32_t stored = _store->GetInt(RenderScaleKey, AutoRenderScale);
+    return std::ranges::find(RenderScales, stored) != std::end(RenderScales) ? stored : AutoRenderScale;
+}
+
+void SettingsRepository::SaveRenderScale(std::int32_t percent) const {
+    if (!_store) return;
+    const bool known = std::ranges::find(RenderScales, percent) != std::end(RenderScales);
+    _store->SetInt(RenderScaleKey, known ? percent : AutoRenderScale);
+}
+
+std::int32_t SettingsRepository::NextRenderScale(std::int32_t percent) {
+    const auto* found = std::ranges::find(RenderScales, percent);
+    if (found == std::end(RenderScales) || found + 1 == std::end(RenderScales)) return RenderScales[0];
+    return *(found + 1);
+}
 
 bool SettingsRepository::ReadSwitch(const char* key, bool defaultValue) const {
     if (!_store) return defaultValue;

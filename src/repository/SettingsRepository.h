@@ -1,4 +1,4 @@
-// Owns the player's settings in the preference store: sound, volume, shake, motion, hole outlines.
+// Owns the player's settings in the preference store: sound, volume, shake, motion, hole outlines, render scale.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,12 @@ public:
     static constexpr const char* ScreenShakeKey = "SCREEN_SHAKE";
     static constexpr const char* ReducedMotionKey = "REDUCED_MOTION";
     static constexpr const char* ColorBlindHolesKey = "COLOR_BLIND_HOLES";
+    static constexpr const char* RenderScaleKey = "RENDER_SCALE";
 
     static constexpr std::int32_t MaxVolume = 100;
+    // The render scale's choices in per cent of the window's resolution, in the settings' order; 0 is automatic.
+    static constexpr std::int32_t AutoRenderScale = 0;
+    static constexpr std::int32_t RenderScales[] = {AutoRenderScale, 100, 75, 50};
 
     // Over the store handed in; none: every key reads as its default and nothing is kept.
     explicit SettingsRepository(Engine::PreferenceStore* store) : _store(store) {}
@@ -41,6 +45,13 @@ public:
     // Off unless the stored number is 1.
     bool GetColorBlindHoles() const;
     void SaveColorBlindHoles(bool on) const;
+
+    // One of RenderScales; absent or any other stored value reads as automatic. Saving a value not among them
+    // saves automatic.
+    std::int32_t GetRenderScale() const;
+    void SaveRenderScale(std::int32_t percent) const;
+    // The choice after this one, back to automatic after the last.
+    static std::int32_t NextRenderScale(std::int32_t percent);
 
 private:
     bool ReadSwitch(const char* key, bool defaultValue) const;

@@ -42,6 +42,16 @@ void PlayerSettingsEffects::Apply() {
     const bool colorBlind = settings.GetColorBlindHoles();
     if (auto* render = _settings.renderSettings.Get()) render->SetColorBlindHoles(colorBlind);
     if (auto* pictures = _settings.formPictures.Get()) pictures->SetOn(colorBlind);
+    ApplyRenderScale(settings.GetRenderScale());
+}
+
+void PlayerSettingsEffects::ApplyRenderScale(std::int32_t percent) {
+    auto* render = _settings.renderSettings.Get();
+    if (!render) return;
+    if (percent == Repository::SettingsRepository::AutoRenderScale)
+        render->SetRenderScale(std::nullopt);
+    else
+        render->SetRenderScale(static_cast<float>(percent) / 100.0f);
 }
 
 void PlayerSettingsEffects::Update() {

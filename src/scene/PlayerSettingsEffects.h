@@ -1,8 +1,9 @@
 // Applies the player's settings to the scene: the master volume to the mixer, the shake switch to the camera's
 // shaker, reduced motion to the camera's view changes and fly-in, colour-blind holes to the wall drawing and the
-// form buttons' pictures.
+// form buttons' pictures, the render scale to the world's drawing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/Component.h"
@@ -57,6 +58,9 @@ protected:
     void Update() override;
 
 private:
+    // Per cent of the window's resolution, or the automatic scale.
+    void ApplyRenderScale(std::int32_t percent);
+
     Settings _settings;
     std::optional<float> _flyInSeconds;  // as authored, taken at the first Apply
     float _volume = 1.0f;

@@ -42,7 +42,8 @@ TEST(CommandLineTest, HelpAndVersionPrintToStandardOutput) {
 TEST(CommandLineTest, UsageErrorsPrintOneLineAndExitTwo) {
     for (const char* arguments :
          {"--bogus", "--headless --auto --walls", "--headless --auto --walls x", "--runs 0", "--headless --walls 5",
-          "--headless --now", "--headless --now 2026-02-30T10:00:00", "--headless --now tomorrow"}) {
+          "--headless --now", "--headless --now 2026-02-30T10:00:00", "--headless --now tomorrow", "--render-scale",
+          "--render-scale 0.4", "--render-scale 1.5", "--render-scale fast", "--headless --render-scale 0.5"}) {
         SCOPED_TRACE(arguments);
         const Result result = RunQuillo(arguments, true);
         EXPECT_EQ(result.exitCode, 2);

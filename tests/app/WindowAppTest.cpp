@@ -170,6 +170,24 @@ TEST(WindowAppTest, TheFrameBenchmarkPrintsItsFiguresOnOneLine) {
     EXPECT_TRUE(std::regex_search(output, line)) << output;
 }
 
+// Besides the line scripts read: the tail of the frame times, the walls' approaches, the threads and the scale.
+TEST(WindowAppTest, TheFrameBenchmarkSaysItsTailsThreadsAndRenderScale) {
+    TemporaryDirectory directory;
+    std::string output;
+    ASSERT_EQ(
+        RunQuillo("--data-dir '" + directory.Path().string() + "' --bench-frames 5 --size 90x160 --render-scale 0.5",
+                  &output),
+        0)
+        << output;
+    const std::regex tails(R"(\np90 [0-9.]+ ms, worst [0-9.]+ ms, [0-5] of 5 frames over 16.67 ms; wall approaches )"
+                           R"([0-9]+ frames: p90 [0-9.]+ ms, p99 [0-9.]+ ms, worst [0-9.]+ ms, [0-9]+ over \([0-9]+ )"
+                           R"(walls, 0.50 s before each\); between [0-9]+ frames: .*\n)");
+    EXPECT_TRUE(std::regex_search(output, tails)) << output;
+    const std::regex setUp(R"(\nLP_NUM_THREADS [^,]+, render scale fixed 0.50 at the end \(0.50 to 0.50, 0 )"
+                           R"(changes\), first frame timed from exec\n)");
+    EXPECT_TRUE(std::regex_search(output, setUp)) << output;
+}
+
 // What stops the game before it plays stops it with one line naming the cause, in the window as headless: a
 // data directory another game holds, a save file that cannot be read, a number no double holds in the content.
 TEST(WindowAppTest, SetupStopsAreOneLineAndExitTwoWithAWindowAndWithout) {

@@ -1,6 +1,8 @@
 // The picked skin and palette and the sound switch, over the preference store they are given.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/PreferenceStore.h"
 #include "repository/PickedRepository.h"
 #include "repository/SettingsRepository.h"
@@ -105,6 +107,32 @@ TEST_F(PreferenceRepositories, PlayerSettingsFallBackToTheirDefaultsOnDamage) {
     EXPECT_EQ(reread.GetInt("SCREEN_SHAKE", -1), 0);
     EXPECT_EQ(reread.GetInt("REDUCED_MOTION", -1), 1);
     EXPECT_EQ(reread.GetInt("COLOR_BLIND_HOLES", -1), 1);
+}
+
+// Automatic unless one of the fixed choices is stored; the choices go round in the settings' order.
+TEST_F(PreferenceRepositories, TheRenderScaleIsAutomaticUnlessAChoiceIsStored) {
+    EXPECT_EQ(settings.GetRenderScale(), SettingsRepository::AutoRenderScale);
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{100, 100}, {75, 75}, {50, 50}, {0, 0}, {60, 0}, {-75, 0}, {1 << 30, 0}};
+    for (const auto& c : cases) {
+        store.SetInt("RENDER_SCALE", c.stored);
+        EXPECT_EQ(settings.GetRenderScale(), c.read) << c.stored;
+    }
+    store.SetString("RENDER_SCALE", "fast");
+    EXPECT_EQ(settings.GetRenderScale(), SettingsRepository::AutoRenderScale);
+
+    settings.SaveRenderScale(33);
+    EXPECT_EQ(store.GetInt("RENDER_SCALE", -1), SettingsRepository::AutoRenderScale);
+    settings.SaveRenderScale(75);
+    EXPECT_EQ(PreferenceStore(dir / "preferences.json").GetInt("RENDER_SCALE", -1), 75);
+
+    std::vector<int> round;
+    int choice = SettingsRepository::AutoRenderScale;
+    for (int i = 0; i < 5; ++i) round.push_back(choice = SettingsRepository::NextRenderScale(choice));
+    EXPECT_EQ(round, (std::vector<int>{100, 75, 50, 0, 100}));
+    EXPECT_EQ(SettingsRepository::NextRenderScale(33), SettingsRepository::AutoRenderScale);
 }
 
 }  // namespace

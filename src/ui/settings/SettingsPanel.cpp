@@ -22,8 +22,8 @@ using Build::Place;
 // The switches' column from the top, the key list's rows from the bottom (canvas units).
 constexpr float SwitchWidth = 900.0f;
 constexpr float SwitchHeight = 120.0f;
-constexpr float FirstSwitchY = -475.0f;
-constexpr float SwitchStep = 125.0f;
+constexpr float FirstSwitchY = -390.0f;
+constexpr float SwitchStep = 127.0f;
 constexpr int KeyRows = 4;
 constexpr int KeyColumns = 2;
 constexpr glm::vec2 KeySize{480.0f, 120.0f};
@@ -46,10 +46,10 @@ SettingsSwitchesItem::Switch MakeSwitch(Engine::GameObject& panel, const std::st
 // The volume's caption and its slider: a dark track with a light fill, and the button the focus frames.
 Engine::Ui::Slider& MakeVolume(Engine::GameObject& panel, const Build::Theme& theme, SettingsPanel& built,
                                SettingsSwitchesItem::Settings& switches) {
-    auto& caption = Place(panel, "VolumeCaption", {0.5f, 1.0f}, {0.0f, -250.0f}, {SwitchWidth, 70.0f}).GetGameObject();
+    auto& caption = Place(panel, "VolumeCaption", {0.5f, 1.0f}, {0.0f, -170.0f}, {SwitchWidth, 60.0f}).GetGameObject();
     switches.volumeCaption = &Label(caption, "VOLUME", 52.0f, theme.text);
     auto& row =
-        Place(panel, "Volume", {0.5f, 1.0f}, {0.0f, -350.0f}, {SwitchWidth, Build::Theme::MinTouch}).GetGameObject();
+        Place(panel, "Volume", {0.5f, 1.0f}, {0.0f, -265.0f}, {SwitchWidth, Build::Theme::MinTouch}).GetGameObject();
     built.volumeFocus = &row.AddComponent<Engine::Ui::Button>();
     Build::Fill(row, {0.0f, 0.0f, 0.0f, 0.0f});
     // The slider takes the whole row, so a thumb finds it; the bar it shows is slimmer.
@@ -97,7 +97,7 @@ KeyBindingsItem::Row MakeKeyRow(Engine::GameObject& panel, int index, const Buil
 }
 
 KeyBindingsItem& MakeKeyList(Engine::GameObject& panel, const SettingsPanelInputs& inputs, const Build::Theme& theme) {
-    Label(Place(panel, "KeysTitle", {0.5f, 0.0f}, {0.0f, 960.0f}, {SwitchWidth, 60.0f}).GetGameObject(), "KEYS", 50.0f,
+    Label(Place(panel, "KeysTitle", {0.5f, 0.0f}, {0.0f, 944.0f}, {SwitchWidth, 56.0f}).GetGameObject(), "KEYS", 50.0f,
           theme.text);
     KeyBindingsItem::Settings keys;
     keys.bindings = inputs.keyBindings;
@@ -123,7 +123,7 @@ SettingsPanel BuildSettingsPanel(Engine::GameObject& panel, const SettingsPanelI
                                  const Build::Theme& theme) {
     SettingsPanel built;
     Build::Fill(panel, theme.shade);
-    Label(Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -130.0f}, {1000.0f, 130.0f}).GetGameObject(), "SETTINGS", 110.0f,
+    Label(Place(panel, "Title", {0.5f, 1.0f}, {0.0f, -75.0f}, {1000.0f, 120.0f}).GetGameObject(), "SETTINGS", 100.0f,
           theme.text);
     SettingsSwitchesItem::Settings switches;
     switches.preferences = inputs.preferences;
@@ -133,6 +133,7 @@ SettingsPanel BuildSettingsPanel(Engine::GameObject& panel, const SettingsPanelI
     switches.screenShake = MakeSwitch(panel, "ScreenShake", 1, theme);
     switches.reducedMotion = MakeSwitch(panel, "ReducedMotion", 2, theme);
     switches.colorBlindHoles = MakeSwitch(panel, "ColorBlindHoles", 3, theme);
+    switches.renderScale = MakeSwitch(panel, "RenderScale", 4, theme);
     built.keys = &MakeKeyList(panel, inputs, theme);
     built.back = &Build::LabelButton(panel, "Back", "BACK", {0.5f, 0.0f}, {-250.0f, 100.0f}, {440.0f, 130.0f},
                                      theme.button, theme, 60.0f);

@@ -1,4 +1,5 @@
-// The settings panel: master volume, sound, screen shake, reduced motion, colour-blind holes and the key list.
+// The settings panel: master volume, sound, screen shake, reduced motion, colour-blind holes, render scale and the
+// key list.
 #pragma once
 
 #include <memory>

@@ -15,6 +15,7 @@ namespace {
 constexpr const char* ScreenShakeName = "SCREEN SHAKE";
 constexpr const char* ReducedMotionName = "REDUCED MOTION";
 constexpr const char* ColorBlindHolesName = "COLOUR-BLIND HOLES";
+constexpr const char* RenderScaleName = "RENDER SCALE";
 }  // namespace
 
 SettingsSwitchesItem::SettingsSwitchesItem(Settings settings) : _settings(std::move(settings)) {}
@@ -33,6 +34,9 @@ void SettingsSwitchesItem::Awake() {
         _motionToken = button->OnClick.Subscribe([this] { FlipReducedMotion(); });
     if (auto* button = _settings.colorBlindHoles.button.Get())
         _colorBlindToken = button->OnClick.Subscribe([this] { FlipColorBlindHoles(); });
+    // Older panels may lack the render scale's row.
+    if (auto* button = _settings.renderScale.button.Get())
+        _renderScaleToken = button->OnClick.Subscribe([this] { NextRenderScale(); });
 }
 
 void SettingsSwitchesItem::OnDestroy() {
@@ -40,6 +44,7 @@ void SettingsSwitchesItem::OnDestroy() {
     if (auto* button = _settings.screenShake.button.Get()) button->OnClick.Unsubscribe(&_shakeToken);
     if (auto* button = _settings.reducedMotion.button.Get()) button->OnClick.Unsubscribe(&_motionToken);
     if (auto* button = _settings.colorBlindHoles.button.Get()) button->OnClick.Unsubscribe(&_colorBlindToken);
+    if (auto* button = _settings.renderScale.button.Get()) button->OnClick.Unsubscribe(&_renderScaleToken);
 }
 
 void SettingsSwitchesItem::OnEnable() { Show(); }
@@ -81,6 +86,13 @@ void SettingsSwitchesItem::FlipColorBlindHoles() {
     OnChanged.Raise();
 }
 
+void SettingsSwitchesItem::NextRenderScale() {
+    const Repository::SettingsRepository settings(_settings.preferences);
+    settings.SaveRenderScale(Repository::SettingsRepository::NextRenderScale(settings.GetRenderScale()));
+    Show();
+    OnChanged.Raise();
+}
+
 void SettingsSwitchesItem::Show() {
     const Repository::SettingsRepository settings(_settings.preferences);
     // Without a store the values cannot change; the controls still show the defaults.
@@ -90,6 +102,12 @@ void SettingsSwitchesItem::Show() {
     Caption(_settings.screenShake, ScreenShakeName, settings.GetScreenShake());
     Caption(_settings.reducedMotion, ReducedMotionName, settings.GetReducedMotion());
     Caption(_settings.colorBlindHoles, ColorBlindHolesName, settings.GetColorBlindHoles());
+    if (auto* caption = _settings.renderScale.caption.Get()) {
+        const std::int32_t percent = settings.GetRenderScale();
+        caption->SetText(std::string(RenderScaleName) + ": " +
+                         (percent == Repository::SettingsRepository::AutoRenderScale ? std::string("AUTO")
+                                                                                     : std::to_string(percent) + "%"));
+    }
 }
 
 void SettingsSwitchesItem::Caption(const Switch& item, const std::string& name, bool on) {

@@ -1,4 +1,4 @@
-// The settings panel's volume slider and switches: shows the stored values, stores each change at once and tells
+// The settings panel's volume slider, switches and render scale: shows the stored values, stores each change at once and tells
 // whoever applies them.
 #pragma once
 
@@ -38,6 +38,8 @@ public:
         Switch screenShake;
         Switch reducedMotion;
         Switch colorBlindHoles;
+        // Steps through automatic, 100, 75 and 50 per cent ("RENDER SCALE: AUTO").
+        Switch renderScale;
         // The sound switch is the menu's own item; its caption follows it.
         Engine::Ref<SoundSwitcherItem> sound;
         Engine::Ref<Engine::Ui::Text> soundCaption;
@@ -52,6 +54,7 @@ public:
     void FlipScreenShake();
     void FlipReducedMotion();
     void FlipColorBlindHoles();
+    void NextRenderScale();
 
 protected:
     void Awake() override;
@@ -69,6 +72,7 @@ private:
     Engine::EventToken _shakeToken;
     Engine::EventToken _motionToken;
     Engine::EventToken _colorBlindToken;
+    Engine::EventToken _renderScaleToken;
 };
 
 }  // namespace Quillo::UI::PlayerSettings

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "player/PlayerFigureSpawner.h"
 #include "player/figures/Figure.h"
 #include "progression/TestSaveStore.h"
@@ -127,6 +128,15 @@ TEST_F(SettingsPanelWholeSceneTest, EachSwitchIsStoredAtOnceAndReachesTheScene) 
     EXPECT_TRUE(pictures->On());
     Click("SettingsPanel", "Sound");
     EXPECT_FALSE(Stored().GetSoundOn());
+    // The render scale goes from automatic through the fixed choices, its caption with it.
+    EXPECT_FALSE(render->RenderScale().has_value());
+    Click("SettingsPanel", "RenderScale");
+    Click("SettingsPanel", "RenderScale");
+    EXPECT_EQ(Stored().GetRenderScale(), 75);
+    EXPECT_EQ(render->RenderScale(), 0.75f);
+    const auto* caption =
+        Control("SettingsPanel", "RenderScale")->GetComponentsInChildren<Engine::Ui::Text>(true).front();
+    EXPECT_EQ(caption->GetText(), "RENDER SCALE: 75%");
 
     Click("SettingsPanel", "ReducedMotion");
     EXPECT_EQ(flyIn->Speed(), 1.0f);
@@ -136,6 +146,7 @@ TEST_F(SettingsPanelWholeSceneTest, EachSwitchIsStoredAtOnceAndReachesTheScene) 
     LoadToMenu();
     EXPECT_FALSE(Scene().FindAll<Cameras::ShakeCamera>().front()->ShakeAllowed());
     EXPECT_TRUE(Scene().FindAll<Engine::RenderSettings>().front()->ColorBlindHoles());
+    EXPECT_EQ(Scene().FindAll<Engine::RenderSettings>().front()->RenderScale(), 0.75f);
     // Each form button's picture gets its dark silhouette behind it.
     runner->StartRun();
     runner->Tick();
