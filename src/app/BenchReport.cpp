@@ -35,10 +35,9 @@ void PrintFigures(std::ostream& out, const char* name, const FrameStatistics::Fi
 
 void BenchReport::Frame(SceneSetup::GameRunner& runner, double frameMs, double cpuMs, float renderScale) {
     if (_cpuMs.empty()) {
-        const auto sinceExec = MillisecondsSinceExec();
-        _fromExec = sinceExec.has_value();
-        _firstFrameMs = sinceExec.value_or(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _fallbackStart).count());
+        _firstFrameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _mainStarted).count();
+        _firstFrameSinceExecMs = MillisecondsSinceExec();
     }
     const double gameSeconds = runner.GameSeconds();
     _statistics.AddFrame(gameSeconds, frameMs);
@@ -70,7 +69,11 @@ void BenchReport::Print(std::ostream& out, const Drawing& drawing) const {
     }
     out << "LP_NUM_THREADS " << LlvmpipeThreads() << ", render scale " << (drawing.automaticScale ? "auto" : "fixed")
         << " " << (_scales.empty() ? 1.0f : _scales.back()) << " at the end (" << least << " to " << most << ", "
-        << changes << " changes), first frame timed from " << (_fromExec ? "exec" : "the window's set-up") << "\n";
+        << changes << " changes), first frame timed from main; ";
+    if (_firstFrameSinceExecMs)
+        out << *_firstFrameSinceExecMs << " ms after the process's start by the kernel's 10 ms clock\n";
+    else
+        out << "the process's start unknown\n";
 }
 
 std::optional<double> BenchReport::MillisecondsSinceExec() {

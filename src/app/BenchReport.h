@@ -19,8 +19,10 @@ namespace Quillo::App {
 
 class BenchReport {
 public:
-    // fallbackStart: where the first frame is timed from when the kernel's start time of the process cannot be read.
-    explicit BenchReport(std::chrono::steady_clock::time_point fallbackStart) : _fallbackStart(fallbackStart) {}
+    // mainStarted: the first moment of main, where the first frame is timed from: the dynamic loader's work before
+    // it is about a millisecond, while the kernel's start time of the process comes in 10 ms ticks (and is printed
+    // beside it).
+    explicit BenchReport(std::chrono::steady_clock::time_point mainStarted) : _mainStarted(mainStarted) {}
 
     // One timed frame, after it has been drawn: its wall-clock and main-thread CPU times and the world's scale.
     void Frame(SceneSetup::GameRunner& runner, double frameMs, double cpuMs, float renderScale);
@@ -44,12 +46,12 @@ public:
     static std::vector<int> WallsAhead(SceneSetup::GameRunner& runner);
 
 private:
-    std::chrono::steady_clock::time_point _fallbackStart;
+    std::chrono::steady_clock::time_point _mainStarted;
     FrameStatistics _statistics;
     std::vector<double> _cpuMs;
     std::vector<float> _scales;
     double _firstFrameMs = 0.0;
-    bool _fromExec = false;
+    std::optional<double> _firstFrameSinceExecMs;
 };
 
 }  // namespace Quillo::App

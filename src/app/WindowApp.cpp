@@ -55,7 +55,8 @@ std::size_t LiveParticles(const Engine::Scene& scene) {
 
 }  // namespace
 
-WindowApp::WindowApp(const Options& options) : _options(options), _started(std::chrono::steady_clock::now()) {}
+WindowApp::WindowApp(const Options& options, std::chrono::steady_clock::time_point started)
+    : _options(options), _started(started) {}
 
 WindowApp::~WindowApp() = default;
 

@@ -30,7 +30,9 @@ class ReplayKeeper;
 
 class WindowApp {
 public:
-    explicit WindowApp(const Options& options);
+    // started: when the process's main began, where the benchmark times its first frame from.
+    explicit WindowApp(const Options& options,
+                       std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
     ~WindowApp();
 
     // A screenshot or benchmark stopped by Ctrl-C or SIGTERM, as a shell reports a command Ctrl-C ended.

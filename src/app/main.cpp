@@ -1,4 +1,5 @@
 // The quillo executable: parses the command line and runs the game in a window or headless.
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -8,7 +9,7 @@
 #include "app/HeadlessApp.h"
 #include "app/WindowApp.h"
 
-static int RunQuillo(int argc, char** argv) {
+static int RunQuillo(int argc, char** argv, std::chrono::steady_clock::time_point started) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = Quillo::App::ParseCommandLine(arguments);
     if (parsed.error) {
@@ -26,7 +27,7 @@ static int RunQuillo(int argc, char** argv) {
     }
     if (options.hasWindowQuery) return Quillo::App::WindowApp::CanOpenWindow() ? 0 : 1;
     if (!options.headless) {
-        Quillo::App::WindowApp app(options);
+        Quillo::App::WindowApp app(options, started);
         return app.Run(std::cout, std::cerr);
     }
 
@@ -36,8 +37,10 @@ static int RunQuillo(int argc, char** argv) {
 
 // The last resort: a failure nothing else handled ends the game with one line and exit code 2, not an abort.
 int main(int argc, char** argv) {
+    // The earliest point the game's own code sees: the frame benchmark times its first frame from here.
+    const auto started = std::chrono::steady_clock::now();
     try {
-        return RunQuillo(argc, argv);
+        return RunQuillo(argc, argv, started);
     } catch (const std::exception& error) {
         std::string message = error.what();
         for (char& c : message)

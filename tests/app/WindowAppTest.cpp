@@ -183,8 +183,10 @@ TEST(WindowAppTest, TheFrameBenchmarkSaysItsTailsThreadsAndRenderScale) {
                            R"([0-9]+ frames: p90 [0-9.]+ ms, p99 [0-9.]+ ms, worst [0-9.]+ ms, [0-9]+ over \([0-9]+ )"
                            R"(walls, 0.50 s before each\); between [0-9]+ frames: .*\n)");
     EXPECT_TRUE(std::regex_search(output, tails)) << output;
-    const std::regex setUp(R"(\nLP_NUM_THREADS [^,]+, render scale fixed 0.50 at the end \(0.50 to 0.50, 0 )"
-                           R"(changes\), first frame timed from exec\n)");
+    const std::regex setUp(
+        R"(\nLP_NUM_THREADS [^,]+, render scale fixed 0.50 at the end \(0.50 to 0.50, 0 )"
+        R"(changes\), first frame timed from main; [0-9.]+ ms after the process's start by the kernel's )"
+        R"(10 ms clock\n)");
     EXPECT_TRUE(std::regex_search(output, setUp)) << output;
 }
 
