@@ -10,8 +10,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/Camera.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/ViewFocus.h"
+#include "render/GameView.h"
 #include "scene/GameRunner.h"
 
 namespace Quillo::App {
@@ -41,7 +44,8 @@ void BenchReport::Frame(SceneSetup::GameRunner& runner, double frameMs, double c
     }
     const double gameSeconds = runner.GameSeconds();
     _statistics.AddFrame(gameSeconds, frameMs);
-    _statistics.WallsAhead(gameSeconds, WallsAhead(runner));
+    const auto ahead = WallsAheadIn(runner);
+    _statistics.Walls(gameSeconds, ahead.ofFigure, ahead.ofCamera);
     _cpuMs.push_back(cpuMs);
     _scales.push_back(renderScale);
 }
@@ -56,7 +60,8 @@ void BenchReport::Print(std::ostream& out, const Drawing& drawing) const {
     out << "p90 " << all.p90 << " ms, worst " << all.worst << " ms, " << all.overBudget << " of " << all.frames
         << " frames over " << FrameStatistics::BudgetMs << " ms; ";
     PrintFigures(out, "wall approaches", _statistics.Approaches());
-    out << " (" << _statistics.WallsReached() << " walls, " << FrameStatistics::ApproachSeconds << " s before each); ";
+    out << " (" << _statistics.WallsReached() << " walls, from " << FrameStatistics::ApproachSeconds
+        << " s before each reaches the figure until it passes the camera); ";
     PrintFigures(out, "between", _statistics.Rest());
     out << "\n";
     float least = 1.0f;
@@ -101,14 +106,20 @@ std::string BenchReport::LlvmpipeThreads() {
     return value ? std::string(value) : std::string("unset");
 }
 
-std::vector<int> BenchReport::WallsAhead(SceneSetup::GameRunner& runner) {
+BenchReport::WallsAhead BenchReport::WallsAheadIn(SceneSetup::GameRunner& runner) {
+    Engine::Scene& scene = runner.GetScene();
     float figureZ = -std::numeric_limits<float>::infinity();
-    if (const auto focuses = runner.GetScene().FindAll<Engine::ViewFocus>(false); !focuses.empty())
+    if (const auto focuses = scene.FindAll<Engine::ViewFocus>(false); !focuses.empty())
         figureZ = focuses.front()->Point().z;
-    std::vector<int> points;
-    for (const auto& wall : runner.StandingWalls())
-        if (wall.z > figureZ) points.push_back(wall.point);
-    return points;
+    const auto* camera = Engine::Camera::Drawing(scene);
+    const float cameraZ =
+        camera ? camera->GetTransform().Position().z : Render::GameView::FallbackView(scene).position.z;
+    WallsAhead ahead;
+    for (const auto& wall : runner.StandingWalls()) {
+        if (wall.z > figureZ) ahead.ofFigure.push_back(wall.point);
+        if (wall.z > cameraZ) ahead.ofCamera.push_back(wall.point);
+    }
+    return ahead;
 }
 
 }  // namespace Quillo::App

@@ -1,5 +1,5 @@
 // Owns what the frame benchmark learns besides its timing loop and prints it: each frame's times and render scale,
-// the walls reaching the figure, the time from the process's start to the first frame, and the llvmpipe threads.
+// the walls reaching the figure and passing the camera, the time from the process's start to the first frame, and the llvmpipe threads.
 #pragma once
 
 #include <chrono>
@@ -42,8 +42,13 @@ public:
     static std::optional<double> MillisecondsSinceExec();
     // LP_NUM_THREADS as set, or "unset".
     static std::string LlvmpipeThreads();
-    // The numbers of the walls still ahead of the figure (the first view focus; none: every wall).
-    static std::vector<int> WallsAhead(SceneSetup::GameRunner& runner);
+    // The numbers of the walls still ahead of the figure (the first view focus; none: every wall) and of those
+    // still ahead of the camera that draws (none: the renderer's view behind the figure).
+    struct WallsAhead {
+        std::vector<int> ofFigure;
+        std::vector<int> ofCamera;
+    };
+    static WallsAhead WallsAheadIn(SceneSetup::GameRunner& runner);
 
 private:
     std::chrono::steady_clock::time_point _mainStarted;

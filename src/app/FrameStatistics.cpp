@@ -9,20 +9,24 @@ void FrameStatistics::AddFrame(double gameSeconds, double milliseconds) {
     _frames.push_back({gameSeconds, milliseconds});
 }
 
-void FrameStatistics::WallsAhead(double gameSeconds, const std::vector<int>& points) {
-    const bool gone = std::any_of(_ahead.begin(), _ahead.end(), [&points](int point) {
-        return std::find(points.begin(), points.end(), point) == points.end();
-    });
-    // Two walls reaching the figure in one frame make one approach.
-    if (gone) _reached.push_back(gameSeconds);
-    _ahead = points;
+void FrameStatistics::Walls(double gameSeconds, const std::vector<int>& aheadOfFigure,
+                            const std::vector<int>& aheadOfCamera) {
+    const auto gone = [](int point, const std::vector<int>& now) {
+        return std::find(now.begin(), now.end(), point) == now.end();
+    };
+    for (const int point : _aheadOfFigure)
+        if (gone(point, aheadOfFigure)) _approaches.push_back({point, gameSeconds - ApproachSeconds, std::nullopt});
+    for (auto& approach : _approaches)
+        if (!approach.to && gone(approach.point, aheadOfCamera)) approach.to = gameSeconds;
+    _aheadOfFigure = aheadOfFigure;
+    _aheadOfCamera = aheadOfCamera;
 }
 
 bool FrameStatistics::InApproach(double gameSeconds) const {
-    // A frame time of the same game moment may differ in the last bits; a microsecond is no frame.
+    // Frames are compared by their game times, which may differ in the last bits; a microsecond is no frame.
     constexpr double Slack = 1e-6;
-    return std::any_of(_reached.begin(), _reached.end(), [gameSeconds](double reached) {
-        return gameSeconds <= reached + Slack && gameSeconds > reached - ApproachSeconds + Slack;
+    return std::any_of(_approaches.begin(), _approaches.end(), [gameSeconds](const Approach& approach) {
+        return gameSeconds > approach.from + Slack && (!approach.to || gameSeconds <= *approach.to + Slack);
     });
 }
 

@@ -1,9 +1,11 @@
-// Owns a benchmark's frame times and the moments walls reached the figure, and reads percentiles from them: over
-// every frame, over the approaches (the half second of game time before each wall reached the figure) and over the
-// rest.
+// Owns a benchmark's frame times and the moments walls reached the figure and passed the camera, and reads
+// percentiles from them: over every frame, over the approaches and over the rest. A wall's approach runs from half a
+// second of game time before it reaches the figure until it passes the camera: the stretch in which its panel grows
+// to fill the screen and then covers it.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace Quillo::App {
@@ -24,13 +26,14 @@ public:
 
     // One frame drawn at this game time, taking this long.
     void AddFrame(double gameSeconds, double milliseconds);
-    // The numbers of the walls standing ahead of the figure after the frame at this game time: one ahead at the
-    // last call and not now has reached the figure (passed or crashed into) in this frame.
-    void WallsAhead(double gameSeconds, const std::vector<int>& points);
+    // The numbers of the walls standing ahead of the figure and ahead of the camera after the frame at this game
+    // time: one ahead at the last call and not now has reached the figure (passed or crashed into), or passed the
+    // camera, in this frame.
+    void Walls(double gameSeconds, const std::vector<int>& aheadOfFigure, const std::vector<int>& aheadOfCamera);
 
-    std::size_t WallsReached() const { return _reached.size(); }
+    std::size_t WallsReached() const { return _approaches.size(); }
     Figures All() const;
-    // The frames within ApproachSeconds before (and at) a wall's reaching the figure, and the others.
+    // The frames of the walls' approaches, and the others.
     Figures Approaches() const;
     Figures Rest() const;
 
@@ -45,9 +48,16 @@ private:
         double gameSeconds;
         double milliseconds;
     };
+    // A wall's approach: after `from`, up to and with `to` (none: it was still in front of the camera at the end).
+    struct Approach {
+        int point;
+        double from;
+        std::optional<double> to;
+    };
     std::vector<Frame> _frames;
-    std::vector<double> _reached;
-    std::vector<int> _ahead;
+    std::vector<Approach> _approaches;
+    std::vector<int> _aheadOfFigure;
+    std::vector<int> _aheadOfCamera;
 };
 
 }  // namespace Quillo::App

@@ -179,9 +179,11 @@ TEST(WindowAppTest, TheFrameBenchmarkSaysItsTailsThreadsAndRenderScale) {
                   &output),
         0)
         << output;
-    const std::regex tails(R"(\np90 [0-9.]+ ms, worst [0-9.]+ ms, [0-5] of 5 frames over 16.67 ms; wall approaches )"
-                           R"([0-9]+ frames: p90 [0-9.]+ ms, p99 [0-9.]+ ms, worst [0-9.]+ ms, [0-9]+ over \([0-9]+ )"
-                           R"(walls, 0.50 s before each\); between [0-9]+ frames: .*\n)");
+    const std::regex tails(
+        R"(\np90 [0-9.]+ ms, worst [0-9.]+ ms, [0-5] of 5 frames over 16.67 ms; wall approaches )"
+        R"([0-9]+ frames: p90 [0-9.]+ ms, p99 [0-9.]+ ms, worst [0-9.]+ ms, [0-9]+ over \([0-9]+ )"
+        R"(walls, from 0.50 s before each reaches the figure until it passes the camera\); between [0-9]+ )"
+        R"(frames: .*\n)");
     EXPECT_TRUE(std::regex_search(output, tails)) << output;
     const std::regex setUp(
         R"(\nLP_NUM_THREADS [^,]+, render scale fixed 0.50 at the end \(0.50 to 0.50, 0 )"
