@@ -19,7 +19,7 @@ void RenderScale::SetFixed(std::optional<float> scale) {
 
 float RenderScale::AddFrame(double milliseconds) {
     if (_fixed || milliseconds <= 0.0 || milliseconds > MaxFrameMs) return Current();
-    _missed.push_back(milliseconds > BudgetMs);
+    _missed.push_back(milliseconds > MissMs);
     if (_missed.size() > RaiseWindow) _missed.pop_front();
     ++_framesSinceChange;
     if (_probeFrames > 0 && --_probeFrames == 0) _raiseWait = RaiseWindow;

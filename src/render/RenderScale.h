@@ -2,11 +2,13 @@
 // from the frames' times.
 //
 // The automatic rule, fed one frame time at a time:
-// - Lowering: when at least MissesToLower of the last LowerWindow frames took longer than the budget (16.7 ms),
-//   the budget is missed for a sustained stretch, not by a hitch, and the scale goes one step down the ladder
-//   (1, 0.85, 0.7, 0.6, 0.5), never below the floor.
-// - Raising: when the last RaiseWindow frames at this scale (three seconds) were all within the budget but for
-//   at most MissesToRaise of them, and the wait since the last change is over, the scale goes one step up, never
+// - A frame misses the budget when it takes more than MissMs, a tenth over 16.7 ms: with vsync a frame that meets
+//   the budget still measures 16.7 ms give or take the display's jitter, while one that misses takes 33 ms.
+// - Lowering: when at least MissesToLower of the last LowerWindow frames missed, the budget is missed for a
+//   sustained stretch, not by a hitch, and the scale goes one step down the ladder (1, 0.85, 0.7, 0.6, 0.5),
+//   never below the floor.
+// - Raising: when the last RaiseWindow frames at this scale (three seconds) all met the budget but for at most
+//   MissesToRaise of them, and the wait since the last change is over, the scale goes one step up, never
 //   above 1. A frame that meets its budget tells nothing of a bigger one (with vsync it waits for the display
 //   anyway), so a raise is a probe: when it is undone within RaiseWindow frames, the wait before the next probe
 //   doubles (up to MaxRaiseWait frames); a raise that holds sets the wait back to RaiseWindow.
@@ -25,6 +27,7 @@ namespace Quillo::Render {
 class RenderScale {
 public:
     static constexpr double BudgetMs = 1000.0 / 60.0;
+    static constexpr double MissMs = 1.1 * BudgetMs;
     static constexpr std::array<float, 5> Ladder{1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
     static constexpr float Floor = 0.5f;
     static constexpr std::size_t LowerWindow = 30;

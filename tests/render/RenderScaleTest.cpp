@@ -33,6 +33,7 @@ TEST(RenderScaleTest, DecidesFromSustainedMissesAndLastingHeadroom) {
         std::vector<float> after;
     } cases[] = {
         {"within the budget it stays at 1", {{600, 12.0}}, {1.0f}},
+        {"vsync's jitter around the budget is no miss", {{300, 16.5}, {300, 18.0}}, {1.0f, 1.0f}},
         {"a few hitches in a window are not a sustained miss", {{25, 10.0}, {5, 40.0}, {25, 10.0}}, {1.0f, 1.0f, 1.0f}},
         {"six misses in thirty frames lower one step", {{24, 10.0}, {6, 20.0}}, {1.0f, 0.85f}},
         {"a miss that lasts lowers a step each thirty frames",
@@ -62,13 +63,13 @@ TEST(RenderScaleTest, DecidesFromSustainedMissesAndLastingHeadroom) {
 }
 
 TEST(RenderScaleTest, WallApproachesSettleItWhereTheyFitAndProbesBackUpGrowRarer) {
-    // A minute of walls, every two seconds: 90 frames at 9 ms at full scale, then a 30-frame approach at 24 ms. A
-    // frame costs as its pixels do, so the approaches miss at 1 and 0.85 and fit at 0.7.
+    // A minute of walls, every two seconds: 90 frames at 9 ms at full scale, then a 30-frame approach at 26 ms. A
+    // frame costs as its pixels do, so the approaches miss at 1 and 0.85 (18.8 ms) and fit at 0.7.
     RenderScale scale;
     std::vector<float> perFrame;
     for (int wall = 0; wall < 30; ++wall)
         for (int frame = 0; frame < 120; ++frame) {
-            const double full = frame < 90 ? 9.0 : 24.0;
+            const double full = frame < 90 ? 9.0 : 26.0;
             const double s = scale.Current();
             perFrame.push_back(scale.AddFrame(full * s * s));
         }
