@@ -9,6 +9,8 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Scene.h"
@@ -74,7 +76,18 @@ void BenchReport::Print(std::ostream& out, const Drawing& drawing) const {
     }
     out << "LP_NUM_THREADS " << LlvmpipeThreads() << ", render scale " << (drawing.automaticScale ? "auto" : "fixed")
         << " " << (_scales.empty() ? 1.0f : _scales.back()) << " at the end (" << least << " to " << most << ", "
-        << changes << " changes), first frame timed from main; ";
+        << changes << " changes";
+    // How long it stayed at each scale, from the highest.
+    std::vector<std::pair<float, int>> stays;
+    for (const float scale : _scales) {
+        auto found =
+            std::find_if(stays.begin(), stays.end(), [scale](const auto& stay) { return stay.first == scale; });
+        if (found == stays.end()) found = stays.insert(stays.end(), {scale, 0});
+        ++found->second;
+    }
+    std::sort(stays.begin(), stays.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [scale, frames] : stays) out << "; " << frames << " frames at " << scale;
+    out << "), first frame timed from main; ";
     if (_firstFrameSinceExecMs)
         out << *_firstFrameSinceExecMs << " ms after the process's start by the kernel's 10 ms clock\n";
     else

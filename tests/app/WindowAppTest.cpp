@@ -186,9 +186,8 @@ TEST(WindowAppTest, TheFrameBenchmarkSaysItsTailsThreadsAndRenderScale) {
         R"(frames: .*\n)");
     EXPECT_TRUE(std::regex_search(output, tails)) << output;
     const std::regex setUp(
-        R"(\nLP_NUM_THREADS [^,]+, render scale fixed 0.50 at the end \(0.50 to 0.50, 0 )"
-        R"(changes\), first frame timed from main; [0-9.]+ ms after the process's start by the kernel's )"
-        R"(10 ms clock\n)");
+        R"(\nLP_NUM_THREADS [^,]+, render scale fixed 0.50 at the end \(0.50 to 0.50, 0 changes; 5 frames at )"
+        R"(0.50\), first frame timed from main; [0-9.]+ ms after the process's start by the kernel's 10 ms clock\n)");
     EXPECT_TRUE(std::regex_search(output, setUp)) << output;
 }
 
