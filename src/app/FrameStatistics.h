@@ -45,13 +45,13 @@ private:
     bool InApproach(double gameSeconds) const;
 
     struct Frame {
-        double gameSeconds;
-        double milliseconds;
+        double gameSeconds = 0.0;
+        double milliseconds = 0.0;
     };
     // A wall's approach: after `from`, up to and with `to` (none: it was still in front of the camera at the end).
     struct Approach {
-        int point;
-        double from;
+        int point = 0;
+        double from = 0.0;
         std::optional<double> to;
     };
     std::vector<Frame> _frames;
