@@ -43,9 +43,10 @@ std::shared_ptr<const Engine::StartupCache> GameStartup::Cache() {
     return _cache;
 }
 
-void GameStartup::PrepareFontAtlases(const Engine::StartupCache& cache) {
-    Engine::Ui::Font::Default()->PrepareAtlases(cache);
-    Engine::Ui::Font::DefaultBold()->PrepareAtlases(cache);
+void GameStartup::PrepareFontAtlases() {
+    const auto cache = Cache();
+    Engine::Ui::Font::Default()->PrepareAtlases(*cache);
+    Engine::Ui::Font::DefaultBold()->PrepareAtlases(*cache);
 }
 
 std::unique_ptr<SceneSetup::SceneAssets> GameStartup::TakeAssets() {

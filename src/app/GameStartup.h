@@ -45,7 +45,7 @@ public:
     // Where things made at start are kept between games: the data directory's cache folder.
     std::shared_ptr<const Engine::StartupCache> Cache();
     // Makes the default fonts' glyph atlases now, from the cache when it holds them.
-    static void PrepareFontAtlases(const Engine::StartupCache& cache);
+    void PrepareFontAtlases();
     // Moves the content into the scene's assets; once.
     std::unique_ptr<SceneSetup::SceneAssets> TakeAssets();
     SceneSetup::SceneOptions SceneOptionsFor(Mode mode) const;

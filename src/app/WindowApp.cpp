@@ -300,7 +300,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     // Hole masks, glyph atlases and the form pictures are kept between games in the data directory.
     const auto cache = startup.Cache();
     view->World().UseStartupCache(cache);
-    startup.PrepareFontAtlases(*cache);
+    startup.PrepareFontAtlases();
     auto icons = PrepareIcons(startup, platform, *meshes, *view, err);
     if (!icons) return 1;
 

@@ -1,5 +1,11 @@
 #include "engine/StartupCache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "engine/AtomicFile.h"
@@ -30,11 +36,19 @@ std::uint64_t WordAt(std::string_view bytes, std::size_t offset) {
 }  // namespace
 
 std::uint64_t StartupCache::HashBytes(const void* bytes, std::size_t size, std::uint64_t seed) {
+    // Eight bytes a step (a multiply and a fold each), so checking a few MB costs well under a millisecond.
     const auto* data = static_cast<const unsigned char*>(bytes);
-    std::uint64_t hash = seed;
-    for (std::size_t i = 0; i < size; ++i) {
-        hash ^= data[i];
-        hash *= 1099511628211ULL;
+    std::uint64_t hash = seed ^ (size * 0x9E3779B97F4A7C15ULL);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + i, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 32;
+    }
+    for (; i < size; ++i) {
+        hash = (hash ^ data[i]) * 1099511628211ULL;
+        hash ^= hash >> 29;
     }
     return hash;
 }
@@ -54,16 +68,30 @@ std::filesystem::path StartupCache::FileOf(std::string_view name) const {
 }
 
 std::optional<std::string> StartupCache::Load(std::string_view name, std::uint64_t key) const {
-    auto read = AtomicFile::Read(FileOf(name), MaxFileBytes);
-    if (read.status != AtomicFile::ReadResult::Status::Read) return std::nullopt;
-    const std::string_view bytes = read.text;
-    if (bytes.size() < HeaderSize || bytes.substr(0, Magic.size()) != Magic) return std::nullopt;
+    // Read in one go into a buffer of the file's size; only a regular file of a sane size is read.
+    const int fd = ::open(FileOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) <= MaxFileBytes) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            done += static_cast<std::size_t>(count);
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    if (bytes.size() < HeaderSize || std::string_view(bytes).substr(0, Magic.size()) != Magic) return std::nullopt;
     if (WordAt(bytes, Magic.size()) != key) return std::nullopt;
     const std::uint64_t size = WordAt(bytes, Magic.size() + 8);
     if (size != bytes.size() - HeaderSize) return std::nullopt;
-    if (WordAt(bytes, Magic.size() + 16) != Hash(bytes.substr(HeaderSize))) return std::nullopt;
-    read.text.erase(0, HeaderSize);
-    return std::move(read.text);
+    if (WordAt(bytes, Magic.size() + 16) != Hash(std::string_view(bytes).substr(HeaderSize))) return std::nullopt;
+    bytes.erase(0, HeaderSize);
+    return bytes;
 }
 
 bool StartupCache::Store(std::string_view name, std::uint64_t key, std::string_view bytes) const {

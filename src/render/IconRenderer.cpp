@@ -103,6 +103,9 @@ void IconRenderer::PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector
     _cell = std::min(cell, 2048 / std::max(columns, rows));
     const int width = columns * _cell, height = rows * _cell;
 
+    ReleaseAtlasTargets();
+    _atlasTexture = 0;
+    _atlasFromCache = false;
     _atlas = std::make_shared<Engine::Texture>();
     _atlas->name = "form pictures";
     _atlas->width = width;
@@ -128,7 +131,12 @@ void IconRenderer::PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector
     }
 
     _cache = std::move(cache);
+    _textures = &textures;
     _atlasKey = AtlasKeyOf(drawnMeshes, drawn, _cell);
+}
+
+void IconRenderer::MakeAtlas() {
+    const int width = _atlas->width, height = _atlas->height;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     std::optional<std::string> kept = _cache ? _cache->Load("form-pictures", _atlasKey) : std::nullopt;
     _atlasFromCache = kept && kept->size() == bytes;
@@ -141,7 +149,7 @@ void IconRenderer::PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    textures.Adopt(_atlas, _atlasTexture);
+    _textures->Adopt(_atlas, _atlasTexture);
     if (_atlasFromCache) {
         _atlasJobs.clear();
         return;
@@ -191,6 +199,7 @@ void IconRenderer::DrawIntoAtlas(const AtlasJob& job) {
 }
 
 std::size_t IconRenderer::PaintAtlasPending(std::size_t count) {
+    if (_atlas && _atlasTexture == 0) MakeAtlas();
     for (; count > 0 && _nextAtlasJob < _atlasJobs.size(); --count, ++_nextAtlasJob)
         DrawIntoAtlas(_atlasJobs[_nextAtlasJob]);
     if (!_atlasJobs.empty() && _nextAtlasJob == _atlasJobs.size()) {

@@ -50,17 +50,18 @@ public:
     // The pictures' cell side for a window: the largest the screens draw them (220 canvas units on the
     // 1080 x 1920 canvas), in the window's pixels.
     static int CellFor(int width, int height);
-    // Makes every target a region of one atlas of cells of the given side, with no pixels of its own: the
-    // atlas is read from the cache when it holds these very pictures (no drawing), else it is drawn on the GPU
-    // straight into the atlas, a few pictures a frame by PaintAtlasPending, and read back once, whole, to be
-    // stored. The atlas reaches the textures as a GPU texture only. The catalogue's meshes must stay until the
-    // last is drawn.
+    // Makes every target a region of one atlas of cells of the given side, with no pixels of its own; nothing
+    // is read or drawn yet, so the first frame does not wait for the pictures (the screens leave them out
+    // until the atlas is there). The first PaintAtlasPending reads the atlas from the cache when it holds
+    // these very pictures, else they are drawn on the GPU straight into the atlas, a few a frame, and the
+    // atlas is read back once, whole, to be stored. The atlas reaches the textures as a GPU texture only.
+    // The catalogue's meshes must stay until the last is drawn.
     void PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector<Engine::IconTarget>& targets, int cell,
                       TextureCache& textures, std::shared_ptr<const Engine::StartupCache> cache);
-    // Draws up to count of the atlas's pictures still to draw, and stores the atlas once all are; returns how
-    // many are still to draw.
+    // Makes the atlas on the first call; draws up to count of its pictures still to draw, and stores the
+    // atlas once all are; returns how many are still to draw.
     std::size_t PaintAtlasPending(std::size_t count);
-    // Whether the last PrepareAtlas found its pictures in the cache.
+    // Whether the atlas came from the cache.
     bool AtlasFromCache() const { return _atlasFromCache; }
 
 private:
@@ -71,6 +72,8 @@ private:
     };
     // Draws one picture at the supersampled size into the work target and averages it down into its cell.
     void DrawIntoAtlas(const AtlasJob& job);
+    // The atlas texture from the cache, or made ready for the pictures to be drawn into it.
+    void MakeAtlas();
     void StoreAtlas();
     void ReleaseAtlasTargets();
     void DrawMesh(const Engine::MeshData& mesh, const glm::vec4& color, bool turned, int side, bool flipped);
@@ -102,6 +105,7 @@ private:
     std::size_t _nextAtlasJob = 0;
     int _cell = 0;
     std::shared_ptr<const Engine::StartupCache> _cache;
+    TextureCache* _textures = nullptr;
     std::uint64_t _atlasKey = 0;
     bool _atlasFromCache = false;
 };

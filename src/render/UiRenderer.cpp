@@ -77,6 +77,8 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
         const std::uint32_t count = std::min<std::uint32_t>(
             command.indexCount, static_cast<std::uint32_t>(list.indices.size()) - command.firstIndex);
         const GLuint texture = _textures.Get(command.texture);
+        // A picture whose atlas is not made yet is left out, not drawn as a plain rectangle.
+        if (texture == 0 && command.texture && command.texture->atlas) continue;
         _program.Set("uMode", texture == 0 ? 0 : (command.alphaTexture ? 2 : 1));
         _gl.BindTexture(GL_TEXTURE_2D, texture);
         if (command.clip.z > 0.0f && command.clip.w > 0.0f) {

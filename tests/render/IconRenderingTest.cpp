@@ -118,7 +118,6 @@ TEST_F(IconRenderingTest, AtlasPicturesAreDrawnOnTheGpuOnceThenReadFromTheCache)
         IconRenderer icons(*_platform.Gl(), false);
         const auto targets = prepare(icons);
         ASSERT_EQ(targets.size(), 4u);
-        EXPECT_FALSE(icons.AtlasFromCache());
         const auto atlas = targets[0].texture->atlas;
         ASSERT_NE(atlas, nullptr);
         for (const auto& target : targets) {
@@ -128,6 +127,7 @@ TEST_F(IconRenderingTest, AtlasPicturesAreDrawnOnTheGpuOnceThenReadFromTheCache)
         }
         EXPECT_NE(targets[0].texture->region, targets[3].texture->region);
         EXPECT_EQ(icons.PaintAtlasPending(3), 1u);
+        EXPECT_FALSE(icons.AtlasFromCache());
         EXPECT_FALSE(std::filesystem::exists(file)) << "read back once, when all are drawn";
         EXPECT_EQ(icons.PaintAtlasPending(3), 0u);
 
@@ -157,8 +157,8 @@ TEST_F(IconRenderingTest, AtlasPicturesAreDrawnOnTheGpuOnceThenReadFromTheCache)
     {
         IconRenderer icons(*_platform.Gl(), false);
         prepare(icons);
-        EXPECT_TRUE(icons.AtlasFromCache());
         EXPECT_EQ(icons.PaintAtlasPending(1), 0u) << "nothing left to draw";
+        EXPECT_TRUE(icons.AtlasFromCache());
         EXPECT_EQ(std::filesystem::last_write_time(file), stamp);
     }
     // A damaged file is drawn and stored again.
@@ -166,8 +166,8 @@ TEST_F(IconRenderingTest, AtlasPicturesAreDrawnOnTheGpuOnceThenReadFromTheCache)
     {
         IconRenderer icons(*_platform.Gl(), false);
         prepare(icons);
-        EXPECT_FALSE(icons.AtlasFromCache());
         EXPECT_EQ(icons.PaintAtlasPending(10), 0u);
+        EXPECT_FALSE(icons.AtlasFromCache());
         EXPECT_EQ(KeptAtlas(file).size(), std::filesystem::file_size(file) - 32);
     }
 }
