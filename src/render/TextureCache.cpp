@@ -39,6 +39,9 @@ GLuint TextureCache::Get(const std::shared_ptr<const Engine::Texture>& texture, 
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // Its owner made it to be dropped after upload (keepPixels is only false on textures made mutable, so
+    // the object itself is not const).
+    if (!texture->keepPixels) std::vector<std::uint8_t>().swap(const_cast<Engine::Texture&>(*texture).rgba);
     return entry.name;
 }
 

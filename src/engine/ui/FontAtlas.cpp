@@ -83,6 +83,7 @@ FontAtlas FontAtlas::Bake(std::span<const unsigned char> font, float size, const
         texture->height = height;
         texture->channels = 1;
         texture->rgba = pixels;
+        texture->keepPixels = false;
         atlas._pages.push_back(std::move(texture));
         for (std::size_t i = 0; i < batch.size(); ++i) {
             const auto& g = packed[i];
@@ -139,6 +140,7 @@ std::optional<FontAtlas> FontAtlas::Parse(std::string_view bytes, const std::str
         texture->height = static_cast<int>(height);
         texture->channels = 1;
         texture->rgba.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+        texture->keepPixels = false;
         bytes.remove_prefix(count);
         atlas._pages.push_back(std::move(texture));
     }
