@@ -39,7 +39,9 @@ std::vector<Engine::IconTarget> GameStartup::FormIcons(Engine::MeshCatalogue& me
 }
 
 std::shared_ptr<const Engine::StartupCache> GameStartup::Cache() {
-    if (!_cache) _cache = std::make_shared<const Engine::StartupCache>(_paths->DataDirectory() / "cache");
+    if (!_cache)
+        _cache = std::make_shared<const Engine::StartupCache>(_paths->DataDirectory() / "cache",
+                                                              Engine::StartupCache::Writes::Background);
     return _cache;
 }
 

@@ -57,6 +57,12 @@ std::uint64_t StartupCache::Hash(std::string_view bytes, std::uint64_t seed) {
     return HashBytes(bytes.data(), bytes.size(), seed);
 }
 
+StartupCache::~StartupCache() {
+    // Each writer writes what is pending before its thread stops.
+    const std::lock_guard lock(_mutex);
+    _writers.clear();
+}
+
 std::filesystem::path StartupCache::FileOf(std::string_view name) const {
     // Item names hold '/' and '@' (a mesh name, a font size): kept to a plain file name.
     std::string file;
@@ -101,6 +107,13 @@ bool StartupCache::Store(std::string_view name, std::uint64_t key, std::string_v
     PutWord(file, bytes.size());
     PutWord(file, Hash(bytes));
     file.append(bytes);
+    if (_writes == Writes::Background) {
+        const std::lock_guard lock(_mutex);
+        auto& writer = _writers[FileOf(name)];
+        if (!writer) writer = std::make_unique<BackgroundFileWriter>(FileOf(name));
+        writer->Submit(std::move(file), ++_generation);
+        return true;
+    }
     const auto written = AtomicFile::Write(FileOf(name), file);
     if (!written) Log::Warning("start-up cache not written: " + FileOf(name).string() + ": " + written.error);
     return written.ok;

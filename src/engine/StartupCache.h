@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/BackgroundFileWriter.h"
 
 namespace Quillo::Engine {
 
@@ -18,13 +23,20 @@ public:
     static std::uint64_t Hash(std::string_view bytes, std::uint64_t seed = HashSeed);
     static std::uint64_t HashBytes(const void* bytes, std::size_t size, std::uint64_t seed = HashSeed);
 
-    explicit StartupCache(std::filesystem::path directory) : _directory(std::move(directory)) {}
+    // Now: Store writes before it returns. Background: Store hands the file to a writer thread and returns at
+    // once (the game's frames never wait for a disk sync); the cache waits for those writes when it goes.
+    enum class Writes { Now, Background };
+    explicit StartupCache(std::filesystem::path directory, Writes writes = Writes::Now)
+        : _directory(std::move(directory)), _writes(writes) {}
+    ~StartupCache();
+    StartupCache(const StartupCache&) = delete;
+    StartupCache& operator=(const StartupCache&) = delete;
 
     // The item's bytes when its file holds them for this key, whole; none when it is missing, made from other
     // inputs, truncated or damaged (the caller makes the item again and stores it).
     std::optional<std::string> Load(std::string_view name, std::uint64_t key) const;
     // Replaces the item's file atomically; false (with a log line) when it cannot be written, which costs only
-    // the time to make the item again next start.
+    // the time to make the item again next start. In the background it is true once handed over.
     bool Store(std::string_view name, std::uint64_t key, std::string_view bytes) const;
 
     const std::filesystem::path& Directory() const { return _directory; }
@@ -32,6 +44,10 @@ public:
 
 private:
     std::filesystem::path _directory;
+    Writes _writes;
+    mutable std::mutex _mutex;
+    mutable std::map<std::filesystem::path, std::unique_ptr<BackgroundFileWriter>> _writers;
+    mutable std::uint64_t _generation = 0;
 };
 
 }  // namespace Quillo::Engine

@@ -59,6 +59,20 @@ TEST(StartupCache, DamagedTruncatedOrForeignFilesAreIgnored) {
     EXPECT_FALSE(cache.Load("atlas", 7));
 }
 
+TEST(StartupCache, BackgroundWritesAreWholeOnceTheCacheIsGone) {
+    TemporaryDirectory dir;
+    const std::string big(3u << 20, 'p');
+    {
+        const StartupCache cache(dir / "cache", StartupCache::Writes::Background);
+        ASSERT_TRUE(cache.Store("pictures", 9, "old"));
+        ASSERT_TRUE(cache.Store("pictures", 9, big));
+        ASSERT_TRUE(cache.Store("mask", 3, "mask"));
+    }
+    const StartupCache cache(dir / "cache");
+    EXPECT_TRUE(cache.Load("pictures", 9) == big);
+    EXPECT_EQ(cache.Load("mask", 3), "mask");
+}
+
 TEST(StartupCache, AnUnwritableFolderOnlyCostsTheItem) {
     const StartupCache cache("/proc/quillo-no-cache-here");
     EXPECT_FALSE(cache.Store("mask", 1, "bytes"));
