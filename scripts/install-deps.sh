@@ -8,7 +8,7 @@ packages=(
   libhowardhinnant-date-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev
-  fonts-dejavu-core
+  fonts-dejavu-core python3-fonttools
   clang-format clang-tidy
 )
 

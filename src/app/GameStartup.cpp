@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "content/ContentLoader.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SystemClock.h"
+#include "engine/ui/Font.h"
 
 namespace Quillo::App {
 namespace {
@@ -25,11 +27,28 @@ std::optional<std::string> GameStartup::Start() {
     _loaded = SceneSetup::GameRunner::LoadContent(
         _options.contentDir ? std::optional<std::filesystem::path>(*_options.contentDir) : std::nullopt);
     if (!_loaded.content) return _loaded.problem;
+    // The fonts ship in the content folder: a game without them stops here, naming the file.
+    const std::filesystem::path content =
+        _options.contentDir ? std::filesystem::path(*_options.contentDir) : Content::DefaultContentDirectory();
+    if (auto problem = Engine::Ui::Font::UseDirectory(content / "fonts")) return problem;
     return std::nullopt;
 }
 
 std::vector<Engine::IconTarget> GameStartup::FormIcons(Engine::MeshCatalogue& meshes) {
     return SceneSetup::GameRunner::FormIcons(*_loaded.content, meshes);
+}
+
+std::shared_ptr<const Engine::StartupCache> GameStartup::Cache() {
+    if (!_cache)
+        _cache = std::make_shared<const Engine::StartupCache>(_paths->DataDirectory() / "cache",
+                                                              Engine::StartupCache::Writes::Background);
+    return _cache;
+}
+
+void GameStartup::PrepareFontAtlases() {
+    const auto cache = Cache();
+    Engine::Ui::Font::Default()->PrepareAtlases(*cache);
+    Engine::Ui::Font::DefaultBold()->PrepareAtlases(*cache);
 }
 
 std::unique_ptr<SceneSetup::SceneAssets> GameStartup::TakeAssets() {

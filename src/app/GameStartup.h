@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "engine/DataPaths.h"
 #include "engine/InputBindings.h"
+#include "engine/StartupCache.h"
 #include "scene/GameRunner.h"
 #include "scene/GameStores.h"
 #include "scene/SceneAssets.h"
@@ -41,6 +42,10 @@ public:
     // The pictures of the forms, handed to their records and painted from the catalogue's meshes before the
     // assets take the content.
     std::vector<Engine::IconTarget> FormIcons(Engine::MeshCatalogue& meshes);
+    // Where things made at start are kept between games: the data directory's cache folder.
+    std::shared_ptr<const Engine::StartupCache> Cache();
+    // Makes the default fonts' glyph atlases now, from the cache when it holds them.
+    void PrepareFontAtlases();
     // Moves the content into the scene's assets; once.
     std::unique_ptr<SceneSetup::SceneAssets> TakeAssets();
     SceneSetup::SceneOptions SceneOptionsFor(Mode mode) const;
@@ -59,6 +64,7 @@ private:
     std::unique_ptr<SceneSetup::GameStores> _stores;
     SceneSetup::GameRunner::LoadedContent _loaded;
     BeforeStores _beforeStores;
+    std::shared_ptr<const Engine::StartupCache> _cache;
 };
 
 }  // namespace Quillo::App

@@ -116,7 +116,7 @@ int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, 
         platform.Render();
         // Four pictures a frame: all 62 are there within a quarter of a second of the menu.
         if (icons != nullptr) {
-            if (icons->PaintPending(4) == 0) icons = nullptr;
+            if (icons->PaintAtlasPending(4) == 0) icons = nullptr;
             if (const auto* gl = platform.Gl()) gl->BindFramebuffer(GL_FRAMEBUFFER, 0);
         }
     }
@@ -192,7 +192,7 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
         view.Draw(scene, width, height);
         platform.Render();
         // The pictures are painted four a frame, within the timed frames, as play paints them.
-        if (icons != nullptr && icons->PaintPending(4) == 0) icons = nullptr;
+        if (icons != nullptr && icons->PaintAtlasPending(4) == 0) icons = nullptr;
         gl.Finish();
         const auto end = std::chrono::steady_clock::now();
         report.Frame(runner, std::chrono::duration<double, std::milli>(end - begin).count(),
@@ -276,7 +276,11 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
     const auto meshes = SceneSetup::FormMeshRecipes::Catalogue();
     view->World().UseMeshes(meshes);
-    auto icons = PrepareIcons(startup, platform, *meshes, err);
+    // Hole masks, glyph atlases and the form pictures are kept between games in the data directory.
+    const auto cache = startup.Cache();
+    view->World().UseStartupCache(cache);
+    startup.PrepareFontAtlases();
+    auto icons = PrepareIcons(startup, platform, *meshes, *view, err);
     if (!icons) return 1;
     // A screenshot draws the world at the window's resolution unless asked otherwise.
     if (_options.renderScale || _options.screenshot)
@@ -289,11 +293,13 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     // Fullscreen comes from the same live table as the screens' keys.
     platform.SetKeyBindings(&runner.KeyBindings());
     // Sound only for a person at the window; screenshots and benchmarks stay silent.
+    // The clips are synthesised only for a device that opened: nobody hears them otherwise.
     Engine::AudioMixer mixer;
-    for (auto& clip : Engine::ClipSynthesizer::GameClips(mixer.SampleRate())) mixer.AddClip(std::move(clip));
     std::unique_ptr<Render::SdlAudioOutput> audio;
     if (!offscreen) {
         audio = std::make_unique<Render::SdlAudioOutput>(mixer);
+        if (audio->IsOpen())
+            for (auto& clip : Engine::ClipSynthesizer::GameClips(mixer.SampleRate())) mixer.AddClip(std::move(clip));
         runner.GetScene().SetAudio(&mixer);
     }
     runner.Load();
@@ -333,19 +339,22 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
 std::optional<std::unique_ptr<Render::IconRenderer>> WindowApp::PrepareIcons(GameStartup& startup,
                                                                              Render::Platform& platform,
                                                                              Engine::MeshCatalogue& meshes,
+                                                                             Render::GameView& view,
                                                                              std::ostream& err) const {
     try {
         const auto start = std::chrono::steady_clock::now();
         auto icons = std::make_unique<Render::IconRenderer>(*platform.Gl(), platform.IsGles());
         const auto targets = startup.FormIcons(meshes);
+        const glm::ivec2 drawable = platform.DrawableSize();
+        const auto [width, height] = _options.size.value_or(std::make_pair(drawable.x, drawable.y));
+        icons->PrepareAtlas(meshes, targets, Render::IconRenderer::CellFor(width, height), view.World().Textures(),
+                            startup.Cache());
         if (_options.screenshot) {
-            icons->Paint(meshes, targets);
+            icons->PaintAtlasPending(targets.size());
             icons.reset();
             const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
             Engine::Log::Info("form icons: " + std::to_string(targets.size() / 2) + " in " +
                               std::to_string(static_cast<int>(std::lround(took.count()))) + " ms");
-        } else {
-            icons->Prepare(meshes, targets);
         }
         platform.Gl()->BindFramebuffer(GL_FRAMEBUFFER, 0);
         return icons;

@@ -60,7 +60,7 @@ private:
     // The form pictures' painter (none after a screenshot has painted them all), or none when it failed.
     std::optional<std::unique_ptr<Render::IconRenderer>> PrepareIcons(GameStartup& startup, Render::Platform& platform,
                                                                       Engine::MeshCatalogue& meshes,
-                                                                      std::ostream& err) const;
+                                                                      Render::GameView& view, std::ostream& err) const;
     // Screenshots and the benchmark draw into a hidden window.
     bool Offscreen() const { return _options.screenshot.has_value() || _options.benchFrames.has_value(); }
     int StopBeforeTheWindow(const std::string& problem, std::ostream& err) const;

@@ -52,6 +52,7 @@ namespace Quillo::Render {
     X(PFNGLFENCESYNCPROC, FenceSync, glFenceSync)                                           \
     X(PFNGLFINISHPROC, Finish, glFinish)                                                    \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer, glFramebufferRenderbuffer) \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D, glFramebufferTexture2D)          \
     X(PFNGLFRONTFACEPROC, FrontFace, glFrontFace)                                           \
     X(PFNGLGENBUFFERSPROC, GenBuffers, glGenBuffers)                                        \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers, glGenFramebuffers)                         \

@@ -1,6 +1,7 @@
 #include "render/HoleMask.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -64,7 +65,39 @@ std::vector<float> DistanceTo(const std::vector<std::uint8_t>& seed, int size) {
     return distances;
 }
 
+// Raised whenever the mask's making changes, so masks kept by older builds are made again.
+constexpr std::string_view CodeVersion = "hole-mask-1";
+
+std::uint64_t KeyOf(const Engine::MeshData& mesh) {
+    std::uint64_t key = Engine::StartupCache::Hash(CodeVersion);
+    const std::array<float, 2> grid{static_cast<float>(HoleMask::Size), HoleMask::Extent};
+    key = Engine::StartupCache::HashBytes(grid.data(), sizeof(grid), key);
+    // Only the positions and the triangles shape the silhouette.
+    for (const auto& vertex : mesh.vertices)
+        key = Engine::StartupCache::HashBytes(&vertex.position, sizeof(vertex.position), key);
+    return Engine::StartupCache::HashBytes(mesh.indices.data(), mesh.indices.size() * sizeof(mesh.indices[0]), key);
+}
+
 }  // namespace
+
+std::shared_ptr<Engine::Texture> HoleMask::Build(const Engine::MeshData& mesh, std::string name,
+                                                 const Engine::StartupCache& cache) {
+    const std::uint64_t key = KeyOf(mesh);
+    const std::string item = "mask-" + name;
+    if (auto bytes = cache.Load(item, key); bytes && bytes->size() == static_cast<std::size_t>(Size) * Size) {
+        auto texture = std::make_shared<Engine::Texture>();
+        texture->name = std::move(name);
+        texture->width = Size;
+        texture->height = Size;
+        texture->channels = 1;
+        texture->rgba.assign(bytes->begin(), bytes->end());
+        texture->version = 1;
+        return texture;
+    }
+    auto texture = Build(mesh, std::move(name));
+    cache.Store(item, key, std::string_view(reinterpret_cast<const char*>(texture->rgba.data()), texture->rgba.size()));
+    return texture;
+}
 
 std::shared_ptr<Engine::Texture> HoleMask::Build(const Engine::MeshData& mesh, std::string name) {
     constexpr int n = Size;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/StartupCache.h"
 #include "engine/Texture.h"
 #include "engine/mesh/MeshData.h"
 
@@ -18,6 +19,9 @@ public:
 
     // Projects the mesh along z onto the panel and measures every texel's distance to the silhouette's edge.
     static std::shared_ptr<Engine::Texture> Build(const Engine::MeshData& mesh, std::string name);
+    // The same, read from the cache when it holds the mask of this very mesh, else built and stored there.
+    static std::shared_ptr<Engine::Texture> Build(const Engine::MeshData& mesh, std::string name,
+                                                  const Engine::StartupCache& cache);
     // The signed distance (panel units, negative inside) a mask byte stands for.
     static float Distance(std::uint8_t value) { return (static_cast<float>(value) - 128.0f) / BytesPerUnit; }
     // Whether panel point (x, y) lies inside the silhouette.

@@ -60,7 +60,8 @@ std::shared_ptr<const Engine::Texture> MeshLibrary::HoleMaskOf(const std::string
     std::string_view form(figureMesh);
     if (StartsWith(form, Contract::FigureMeshPrefix)) form.remove_prefix(Contract::FigureMeshPrefix.size());
     auto& mask = _holeMasks[figureMesh];
-    mask = HoleMask::Build(*mesh, Contract::BorderTextureName(form));
+    mask = _cache ? HoleMask::Build(*mesh, Contract::BorderTextureName(form), *_cache)
+                  : HoleMask::Build(*mesh, Contract::BorderTextureName(form));
     return mask;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/StartupCache.h"
 #include "engine/Texture.h"
 #include "engine/mesh/MeshCatalogue.h"
 #include "render/GlFunctions.h"
@@ -24,6 +25,8 @@ public:
     // The uploaded mesh of a contract name ("panel/Cube", "frame/Circle", or one of the catalogue's); none for a
     // name neither the renderer nor the catalogue can make, which is warned about once.
     const GlMesh* Named(const std::string& name);
+    // Where hole masks are kept between games; without one they are built each game.
+    void UseCache(std::shared_ptr<const Engine::StartupCache> cache) { _cache = std::move(cache); }
     // Whether the catalogue holds a mesh of this name.
     bool Knows(std::string_view name) const { return _catalogue && _catalogue->Contains(name); }
     // The hole mask of a figure mesh ("figure/<Form>", named "border/<Form>"), built on first request; none for
@@ -33,6 +36,7 @@ public:
 private:
     const GlFunctions& _gl;
     std::shared_ptr<Engine::MeshCatalogue> _catalogue;
+    std::shared_ptr<const Engine::StartupCache> _cache;
     std::map<std::string, std::unique_ptr<GlMesh>> _meshes;
     std::map<std::string, bool> _unknownMeshes;
     std::map<std::string, std::shared_ptr<const Engine::Texture>, std::less<>> _holeMasks;

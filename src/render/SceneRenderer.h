@@ -37,6 +37,8 @@ public:
 
     // The game's meshes, which the scene's renderers name; shared, so they stay while the renderer draws.
     void UseMeshes(std::shared_ptr<Engine::MeshCatalogue> catalogue) { _meshes.UseCatalogue(std::move(catalogue)); }
+    // Hole masks are kept between games in this cache.
+    void UseStartupCache(std::shared_ptr<const Engine::StartupCache> cache) { _meshes.UseCache(std::move(cache)); }
     // The hole mask of a figure mesh ("figure/<Form>"), built on first request; none without one.
     std::shared_ptr<const Engine::Texture> HoleMaskOf(const std::string& figureMesh) {
         return _meshes.HoleMaskOf(figureMesh);

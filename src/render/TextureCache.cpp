@@ -7,10 +7,9 @@ TextureCache::~TextureCache() {
 }
 
 GLuint TextureCache::Get(const std::shared_ptr<const Engine::Texture>& texture, bool repeat) {
-    if (!texture || texture->width <= 0 || texture->height <= 0) return 0;
-    const std::size_t expected = static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) *
-                                 static_cast<std::size_t>(texture->channels == 1 ? 1 : 4);
-    if (texture->rgba.size() < expected) return 0;
+    if (!texture) return 0;
+    if (texture->atlas) return Get(texture->atlas, repeat);
+    if (texture->width <= 0 || texture->height <= 0) return 0;
     auto found = _entries.find(texture.get());
     // An address reused by a new texture after the old one died is a new texture.
     if (found != _entries.end() && found->second.source.expired()) {
@@ -19,6 +18,9 @@ GLuint TextureCache::Get(const std::shared_ptr<const Engine::Texture>& texture, 
         found = _entries.end();
     }
     if (found != _entries.end() && found->second.version == texture->version) return found->second.name;
+    const std::size_t expected = static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) *
+                                 static_cast<std::size_t>(texture->channels == 1 ? 1 : 4);
+    if (texture->rgba.size() < expected) return 0;
     if (found == _entries.end()) {
         Entry entry;
         entry.source = texture;
@@ -37,7 +39,22 @@ GLuint TextureCache::Get(const std::shared_ptr<const Engine::Texture>& texture, 
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // Its owner made it to be dropped after upload (keepPixels is only false on textures made mutable, so
+    // the object itself is not const).
+    if (!texture->keepPixels) std::vector<std::uint8_t>().swap(const_cast<Engine::Texture&>(*texture).rgba);
     return entry.name;
+}
+
+void TextureCache::Adopt(const std::shared_ptr<const Engine::Texture>& texture, GLuint name) {
+    if (const auto found = _entries.find(texture.get()); found != _entries.end()) {
+        _gl.DeleteTextures(1, &found->second.name);
+        _entries.erase(found);
+    }
+    Entry entry;
+    entry.source = texture;
+    entry.name = name;
+    entry.version = texture->version;
+    _entries.emplace(texture.get(), entry);
 }
 
 void TextureCache::Collect() {

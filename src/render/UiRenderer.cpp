@@ -30,6 +30,28 @@ UiRenderer::~UiRenderer() {
     _gl.DeleteVertexArrays(1, &_vao);
 }
 
+const std::vector<Engine::Ui::UiVertex>& UiRenderer::MapAtlasRegions(const Engine::Ui::UiDrawList& list) {
+    const bool any = std::any_of(list.commands.begin(), list.commands.end(),
+                                 [](const auto& command) { return command.texture && command.texture->atlas; });
+    if (!any) return list.vertices;
+    _mapped = list.vertices;
+    std::vector<bool> done(_mapped.size(), false);
+    for (const auto& command : list.commands) {
+        if (!command.texture || !command.texture->atlas) continue;
+        const auto& [u0, v0, u1, v1] = command.texture->region;
+        const std::size_t end =
+            std::min<std::size_t>(list.indices.size(), std::size_t{command.firstIndex} + command.indexCount);
+        for (std::size_t i = command.firstIndex; i < end; ++i) {
+            const std::uint32_t index = list.indices[i];
+            if (index >= _mapped.size() || done[index]) continue;
+            done[index] = true;
+            auto& uv = _mapped[index].uv;
+            uv = {u0 + uv.x * (u1 - u0), v0 + uv.y * (v1 - v0)};
+        }
+    }
+    return _mapped;
+}
+
 int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height) {
     if (list.commands.empty() || list.vertices.empty() || list.indices.empty()) return 0;
     _gl.Viewport(0, 0, width, height);
@@ -42,8 +64,9 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
     _program.Set("uTexture", 0);
     _gl.BindVertexArray(_vao);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Engine::Ui::UiVertex)),
-                   list.vertices.data(), GL_STREAM_DRAW);
+    const auto& vertices = MapAtlasRegions(list);
+    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Engine::Ui::UiVertex)),
+                   vertices.data(), GL_STREAM_DRAW);
     _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
     _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
                    list.indices.data(), GL_STREAM_DRAW);
@@ -54,6 +77,8 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
         const std::uint32_t count = std::min<std::uint32_t>(
             command.indexCount, static_cast<std::uint32_t>(list.indices.size()) - command.firstIndex);
         const GLuint texture = _textures.Get(command.texture);
+        // A picture whose atlas is not made yet is left out, not drawn as a plain rectangle.
+        if (texture == 0 && command.texture && command.texture->atlas) continue;
         _program.Set("uMode", texture == 0 ? 0 : (command.alphaTexture ? 2 : 1));
         _gl.BindTexture(GL_TEXTURE_2D, texture);
         if (command.clip.z > 0.0f && command.clip.w > 0.0f) {

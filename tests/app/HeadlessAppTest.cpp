@@ -148,6 +148,23 @@ TEST_F(HeadlessAppTest, BrokenContentStopsWithOneLineAndExitTwo) {
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
 }
 
+TEST_F(HeadlessAppTest, FontsComeFromTheContentFolderAndAMissingOneStopsTheGame) {
+    fs::copy(QUILLO_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
+    const std::string content = " --content '" + (dir / "content").string() + "'";
+    EXPECT_EQ(Run("--auto --walls 3" + content).exitCode, 0);
+
+    fs::remove(dir / "content" / "fonts" / "DejaVuSans-Bold.ttf");
+    const Result missing = Run("--auto --walls 3" + content);
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+    EXPECT_NE(missing.err.find("fonts/DejaVuSans-Bold.ttf"), std::string::npos) << missing.err;
+
+    std::ofstream(dir / "content" / "fonts" / "DejaVuSans-Bold.ttf") << "not a font";
+    const Result damaged = Run("--auto --walls 3" + content);
+    EXPECT_EQ(damaged.exitCode, 2);
+    EXPECT_NE(damaged.err.find("DejaVuSans-Bold.ttf: not a TrueType font"), std::string::npos) << damaged.err;
+}
+
 TEST_F(HeadlessAppTest, UnwritableDataDirectoryStopsWithOneLineAndExitTwo) {
     const Result result = Run("--data-dir /proc/quillo-cannot-be-here");  // the later --data-dir wins
     EXPECT_EQ(result.exitCode, 2);

@@ -1,7 +1,12 @@
 // Form icons: the figure's mesh in the given colour on a transparent background, one silhouette per form.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "forms/InternalFormModel.h"
 #include "render/IconRenderer.h"
 #include "render/RenderFixture.h"
+#include "repository/TemporaryDirectory.h"
 #include "scene/GameRunner.h"
 
 namespace Quillo::Render::Testing {
@@ -87,6 +92,84 @@ TEST_F(IconRenderingTest, PreparedPicturesAreHandedOutAtOnceAndFilledAFewAFrame)
     EXPECT_EQ(icons.PaintPending(3), 0u);
     EXPECT_EQ(opaque(*sphere.Icon3D()), 255);
     EXPECT_EQ(icons.PaintPending(3), 0u);
+}
+
+// The atlas kept in the cache file, after its header (magic, key, size, checksum).
+std::string KeptAtlas(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return bytes.size() > 32 ? bytes.substr(32) : std::string();
+}
+
+TEST_F(IconRenderingTest, AtlasPicturesAreDrawnOnTheGpuOnceThenReadFromTheCache) {
+    Quillo::Tests::TemporaryDirectory dir;
+    const auto cache = std::make_shared<const Engine::StartupCache>(dir / "cache");
+    const auto file = cache->FileOf("form-pictures");
+    const auto prepare = [&](IconRenderer& icons) {
+        Content::GameContent content;
+        content.Forms.StartForms.emplace_back(Forms::InternalForms::Cube, "Cube");
+        content.Forms.RewardForms.emplace_back(Forms::InternalForms::Sphere, "Sphere", 1);
+        auto targets = SceneSetup::GameRunner::FormIcons(content, *_meshes);
+        icons.PrepareAtlas(*_meshes, targets, 64, _view->World().Textures(), cache);
+        return targets;
+    };
+    constexpr int Cell = 64;
+    {
+        IconRenderer icons(*_platform.Gl(), false);
+        const auto targets = prepare(icons);
+        ASSERT_EQ(targets.size(), 4u);
+        const auto atlas = targets[0].texture->atlas;
+        ASSERT_NE(atlas, nullptr);
+        for (const auto& target : targets) {
+            EXPECT_EQ(target.texture->atlas, atlas);
+            EXPECT_TRUE(target.texture->rgba.empty()) << "no CPU copy";
+            EXPECT_EQ(target.texture->width, Cell);
+        }
+        EXPECT_NE(targets[0].texture->region, targets[3].texture->region);
+        EXPECT_EQ(icons.PaintAtlasPending(3), 1u);
+        EXPECT_FALSE(icons.AtlasFromCache());
+        EXPECT_FALSE(std::filesystem::exists(file)) << "read back once, when all are drawn";
+        EXPECT_EQ(icons.PaintAtlasPending(3), 0u);
+
+        const std::string pixels = KeptAtlas(file);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(atlas->width * atlas->height * 4));
+        const auto alpha = [&](const Engine::Texture& picture, float u, float v) {
+            const auto& r = picture.region;
+            const int x = static_cast<int>((r[0] + u * (r[2] - r[0])) * static_cast<float>(atlas->width));
+            const int y = static_cast<int>((r[1] + v * (r[3] - r[1])) * static_cast<float>(atlas->height));
+            return static_cast<unsigned char>(pixels[static_cast<std::size_t>((y * atlas->width + x) * 4 + 3)]);
+        };
+        int differing = 0;
+        for (const auto& target : targets) {
+            EXPECT_EQ(alpha(*target.texture, 0.5f, 0.5f), 255) << target.texture->name;
+            EXPECT_EQ(alpha(*target.texture, 0.01f, 0.01f), 0) << target.texture->name;
+            EXPECT_EQ(alpha(*target.texture, 0.99f, 0.99f), 0) << target.texture->name;
+        }
+        // The cube's and the sphere's fronts are different silhouettes: many of their pixels differ.
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / 20.0f, v = (static_cast<float>(y) + 0.5f) / 20.0f;
+                differing += (alpha(*targets[0].texture, u, v) > 127) != (alpha(*targets[2].texture, u, v) > 127);
+            }
+        EXPECT_GT(differing, 40);
+    }
+    const auto stamp = std::filesystem::last_write_time(file);
+    {
+        IconRenderer icons(*_platform.Gl(), false);
+        prepare(icons);
+        EXPECT_EQ(icons.PaintAtlasPending(1), 0u) << "nothing left to draw";
+        EXPECT_TRUE(icons.AtlasFromCache());
+        EXPECT_EQ(std::filesystem::last_write_time(file), stamp);
+    }
+    // A damaged file is drawn and stored again.
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 100);
+    {
+        IconRenderer icons(*_platform.Gl(), false);
+        prepare(icons);
+        EXPECT_EQ(icons.PaintAtlasPending(10), 0u);
+        EXPECT_FALSE(icons.AtlasFromCache());
+        EXPECT_EQ(KeptAtlas(file).size(), std::filesystem::file_size(file) - 32);
+    }
 }
 
 }  // namespace

@@ -47,6 +47,41 @@ TEST_F(UiRenderingTest, DrawsClippedColouredAndAlphaTexturedQuadsOverTheWorld) {
     EXPECT_LT(PixelAt(glm::ivec2(500, 300)).DistanceTo({1, 1, 1, 1}), 0.03f);
 }
 
+TEST_F(UiRenderingTest, APictureInAnAtlasShowsItsRegionAndNothingUntilTheAtlasIsThere) {
+    const glm::vec4 sky{0.0f, 0.0f, 1.0f, 1.0f};
+    BuildStage(sky, sky);
+    // An atlas of two red texels and two green ones, whose pixels go once uploaded; the picture is its green
+    // half.
+    auto atlas = std::make_shared<Engine::Texture>();
+    atlas->width = 4;
+    atlas->height = 1;
+    atlas->rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    atlas->version = 1;
+    atlas->keepPixels = false;
+    auto picture = std::make_shared<Engine::Texture>();
+    picture->width = picture->height = 1;
+    picture->atlas = atlas;
+    picture->region = {0.5f, 0.0f, 1.0f, 1.0f};
+    // A picture of an atlas with no pixels and no GPU copy yet.
+    auto waiting = std::make_shared<Engine::Texture>(*picture);
+    auto unmade = std::make_shared<Engine::Texture>();
+    unmade->width = unmade->height = 4;
+    waiting->atlas = unmade;
+    Engine::Ui::UiDrawList list;
+    AddQuad(list, {0, 0}, {256, 512}, {1, 1, 1, 1});
+    list.commands.push_back({picture, false, {}, 0, 6});
+    AddQuad(list, {256, 0}, {256, 512}, {1, 1, 1, 1});
+    list.commands.push_back({waiting, false, {}, 6, 6});
+    _view->SetUiSource([&list](Engine::Scene&) { return &list; });
+    for (int frame = 0; frame < 2; ++frame) {
+        Render();
+        EXPECT_LT(PixelAt(glm::ivec2(100, 300)).DistanceTo({0, 1, 0, 1}), 0.03f) << frame;
+        EXPECT_LT(PixelAt(glm::ivec2(200, 300)).DistanceTo({0, 1, 0, 1}), 0.03f) << frame;
+        EXPECT_LT(PixelAt(glm::ivec2(400, 300)).DistanceTo(sky), 0.03f) << frame;
+        EXPECT_TRUE(atlas->rgba.empty()) << "the CPU copy is freed once uploaded";
+    }
+}
+
 }  // namespace
 }  // namespace Quillo::Render::Testing
 

@@ -2,23 +2,33 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <stdexcept>
 
 #define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
 namespace Quillo::Engine::Ui {
 
 namespace {
 
-// What the atlases hold: printable ASCII, Latin-1 and a few typographic marks.
-std::vector<int> BakedCodepoints() {
-    std::vector<int> codepoints;
-    for (int c = 32; c < 127; ++c) codepoints.push_back(c);
-    for (int c = 160; c < 256; ++c) codepoints.push_back(c);
-    for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC}) codepoints.push_back(c);
-    return codepoints;
+// Raised whenever baking changes what an atlas holds, so atlases kept by older builds are made again.
+constexpr std::string_view AtlasCodeVersion = "font-atlas-1";
+
+// The default fonts, shared by every text of the process.
+struct Defaults {
+    std::mutex mutex;
+    std::shared_ptr<const Font> regular;
+    std::shared_ptr<const Font> bold;
+};
+
+std::string AtlasName(const std::string& font, float size) {
+    return font + "@" + std::to_string(static_cast<int>(size));
+}
+
+Defaults& TheDefaults() {
+    static Defaults defaults;
+    return defaults;
 }
 
 }  // namespace
@@ -27,30 +37,53 @@ struct Font::Impl {
     stbtt_fontinfo info{};
 };
 
-struct Font::Atlas {
-    float size = 0.0f;
-    std::shared_ptr<Texture> texture;
-    std::unordered_map<char32_t, stbtt_packedchar> glyphs;
-};
+std::vector<int> Font::BakedCodepoints() {
+    std::vector<int> codepoints;
+    for (int c = 32; c < 127; ++c) codepoints.push_back(c);
+    for (int c = 160; c < 256; ++c) codepoints.push_back(c);
+    for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC}) codepoints.push_back(c);
+    return codepoints;
+}
 
-std::filesystem::path Font::DefaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
-std::filesystem::path Font::DefaultBoldPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"; }
+std::filesystem::path Font::BuiltInDirectory() { return QUILLO_BUILT_IN_FONTS; }
+
+std::optional<std::string> Font::UseDirectory(const std::filesystem::path& fonts) {
+    try {
+        auto regular = Load(fonts / RegularFile);
+        auto bold = Load(fonts / BoldFile);
+        Defaults& defaults = TheDefaults();
+        const std::lock_guard lock(defaults.mutex);
+        defaults.regular = std::move(regular);
+        defaults.bold = std::move(bold);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
 
 std::shared_ptr<const Font> Font::Default() {
-    static const std::shared_ptr<const Font> font = Load(DefaultPath());
-    return font;
+    Defaults& defaults = TheDefaults();
+    const std::lock_guard lock(defaults.mutex);
+    if (!defaults.regular) defaults.regular = Load(BuiltInDirectory() / RegularFile);
+    return defaults.regular;
 }
 
 std::shared_ptr<const Font> Font::DefaultBold() {
-    static const std::shared_ptr<const Font> font = Load(DefaultBoldPath());
-    return font;
+    Defaults& defaults = TheDefaults();
+    const std::lock_guard lock(defaults.mutex);
+    if (!defaults.bold) defaults.bold = Load(BuiltInDirectory() / BoldFile);
+    return defaults.bold;
 }
 
 std::shared_ptr<const Font> Font::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error(path.string() + ": cannot read the font file");
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return std::shared_ptr<const Font>(new Font(path.filename().string(), std::move(data)));
+    try {
+        return std::shared_ptr<const Font>(new Font(path.filename().string(), std::move(data)));
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error(path.string() + ": not a TrueType font");
+    }
 }
 
 Font::Font(std::string name, std::vector<unsigned char> data)
@@ -85,64 +118,57 @@ bool Font::HasGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&_impl->info, static_cast<int>(codepoint)) != 0;
 }
 
-const Font::Atlas& Font::AtlasFor(float pixelSize) const {
+std::size_t Font::AtlasIndexFor(float pixelSize) const {
     // The smallest baked size at least as large as asked (downscaling stays sharp), else the largest.
-    std::size_t index = BakedSizes.size() - 1;
-    for (std::size_t i = 0; i < BakedSizes.size(); ++i) {
-        if (BakedSizes[i] >= pixelSize * 0.9f) {
-            index = i;
-            break;
-        }
-    }
-    if (_atlases[index]) return *_atlases[index];
+    for (std::size_t i = 0; i < BakedSizes.size(); ++i)
+        if (BakedSizes[i] >= pixelSize * 0.9f) return i;
+    return BakedSizes.size() - 1;
+}
 
-    auto atlas = std::make_unique<Atlas>();
-    atlas->size = BakedSizes[index];
-    std::vector<int> codepoints = BakedCodepoints();
-    std::vector<stbtt_packedchar> packed(codepoints.size());
-    int width = atlas->size > 48.0f ? 1024 : 512;
-    int height = width / 2;
-    std::vector<unsigned char> pixels;
-    for (;;) {
-        pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-        stbtt_pack_context context{};
-        stbtt_PackBegin(&context, pixels.data(), width, height, 0, 2, nullptr);
-        stbtt_pack_range range{};
-        range.font_size = STBTT_POINT_SIZE(atlas->size);
-        range.array_of_unicode_codepoints = codepoints.data();
-        range.num_chars = static_cast<int>(codepoints.size());
-        range.chardata_for_range = packed.data();
-        const int ok = stbtt_PackFontRanges(&context, _data.data(), 0, &range, 1);
-        stbtt_PackEnd(&context);
-        if (ok || height >= 4096) break;
-        height *= 2;
-    }
-    auto texture = std::make_shared<Texture>();
-    texture->name = _name + "@" + std::to_string(static_cast<int>(atlas->size));
-    texture->width = width;
-    texture->height = height;
-    texture->channels = 1;
-    texture->rgba = std::move(pixels);
-    atlas->texture = std::move(texture);
-    for (std::size_t i = 0; i < codepoints.size(); ++i)
-        atlas->glyphs.emplace(static_cast<char32_t>(codepoints[i]), packed[i]);
-    _atlases[index] = std::move(atlas);
+const FontAtlas& Font::AtlasAt(std::size_t index) const {
+    if (!_atlases[index])
+        _atlases[index] = std::make_unique<FontAtlas>(
+            FontAtlas::Bake(_data, BakedSizes[index], BakedCodepoints(), AtlasName(_name, BakedSizes[index])));
     return *_atlases[index];
 }
 
+std::uint64_t Font::AtlasKey(std::size_t index) const {
+    std::uint64_t key = StartupCache::Hash(AtlasCodeVersion);
+    key = StartupCache::HashBytes(_data.data(), _data.size(), key);
+    key = StartupCache::HashBytes(&BakedSizes[index], sizeof(float), key);
+    const auto codepoints = BakedCodepoints();
+    return StartupCache::HashBytes(codepoints.data(), codepoints.size() * sizeof(int), key);
+}
+
+void Font::PrepareAtlases(const StartupCache& cache) const {
+    for (std::size_t index = 0; index < BakedSizes.size(); ++index) {
+        if (_atlases[index]) continue;
+        const std::string name = AtlasName(_name, BakedSizes[index]);
+        const std::uint64_t key = AtlasKey(index);
+        if (const auto bytes = cache.Load("atlas-" + name, key)) {
+            if (auto atlas = FontAtlas::Parse(*bytes, name)) {
+                _atlases[index] = std::make_unique<FontAtlas>(std::move(*atlas));
+                continue;
+            }
+        }
+        cache.Store("atlas-" + name, key, AtlasAt(index).Serialise());
+    }
+}
+
 GlyphQuad Font::Glyph(char32_t codepoint, float size, float pixelSize) const {
-    const Atlas& atlas = AtlasFor(pixelSize);
-    auto it = atlas.glyphs.find(codepoint);
-    if (it == atlas.glyphs.end()) it = atlas.glyphs.find(U'?');
-    const stbtt_packedchar& g = it->second;
-    const float scale = size / atlas.size;
-    const glm::vec2 atlasSize(static_cast<float>(atlas.texture->width), static_cast<float>(atlas.texture->height));
+    const FontAtlas& atlas = AtlasAt(AtlasIndexFor(pixelSize));
+    const FontAtlas::Glyph* g = atlas.Find(codepoint);
+    if (!g) g = atlas.Find(U'?');
     GlyphQuad quad;
-    quad.atlas = atlas.texture;
-    quad.offsetMin = glm::vec2(g.xoff, g.yoff) * scale;
-    quad.offsetMax = glm::vec2(g.xoff2, g.yoff2) * scale;
-    quad.uvMin = glm::vec2(g.x0, g.y0) / atlasSize;
-    quad.uvMax = glm::vec2(g.x1, g.y1) / atlasSize;
+    if (!g) return quad;
+    const auto& page = atlas.Pages()[g->page];
+    const float scale = size / atlas.Size();
+    const glm::vec2 pageSize(static_cast<float>(page->width), static_cast<float>(page->height));
+    quad.atlas = page;
+    quad.offsetMin = glm::vec2(g->xoff, g->yoff) * scale;
+    quad.offsetMax = glm::vec2(g->xoff2, g->yoff2) * scale;
+    quad.uvMin = glm::vec2(g->x0, g->y0) / pageSize;
+    quad.uvMax = glm::vec2(g->x1, g->y1) / pageSize;
     return quad;
 }
 

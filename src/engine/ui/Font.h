@@ -1,17 +1,19 @@
-// A TrueType font: metrics at any size (headless), and glyph atlases baked on first draw.
+// A TrueType font: metrics at any size (headless), and glyph atlases baked on first draw or taken from a cache.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/StartupCache.h"
 #include "engine/Texture.h"
+#include "engine/ui/FontAtlas.h"
 
 namespace Quillo::Engine::Ui {
 
@@ -29,11 +31,16 @@ class Font {
 public:
     // Reads the font file; throws std::runtime_error naming the file when it is missing or not a font.
     static std::shared_ptr<const Font> Load(const std::filesystem::path& path);
-    // The game's fonts (DejaVu Sans, regular and bold), loaded once on first use and shared.
+    // The game's fonts (DejaVu Sans, regular and bold), shipped in the content's fonts folder; loaded once and
+    // shared. Without UseDirectory they come from the built-in content folder.
     static std::shared_ptr<const Font> Default();
     static std::shared_ptr<const Font> DefaultBold();
-    static std::filesystem::path DefaultPath();
-    static std::filesystem::path DefaultBoldPath();
+    // Loads the default fonts from a fonts folder (the --content folder's); returns the one line naming the
+    // file that stops the game when one is missing or damaged, or none.
+    static std::optional<std::string> UseDirectory(const std::filesystem::path& fonts);
+    static std::filesystem::path BuiltInDirectory();
+    static constexpr const char* RegularFile = "DejaVuSans.ttf";
+    static constexpr const char* BoldFile = "DejaVuSans-Bold.ttf";
 
     ~Font();
     Font(const Font&) = delete;
@@ -52,21 +59,27 @@ public:
     // suits its size on screen in pixels best; atlases are baked on first call. Codepoints without a baked
     // glyph give '?'.
     GlyphQuad Glyph(char32_t codepoint, float size, float pixelSize) const;
+    // Makes every baked size now, each from the cache when it holds it for these font bytes, else baked and
+    // stored there: the first frame then draws its texts without baking.
+    void PrepareAtlases(const StartupCache& cache) const;
     // The sizes the atlases are baked at, smallest first.
     static constexpr std::array<float, 2> BakedSizes{32.0f, 96.0f};
+    // What the atlases hold: printable ASCII, Latin-1 and a few typographic marks.
+    static std::vector<int> BakedCodepoints();
 
 private:
     struct Impl;
-    struct Atlas;
     Font(std::string name, std::vector<unsigned char> data);
-    const Atlas& AtlasFor(float pixelSize) const;
+    std::size_t AtlasIndexFor(float pixelSize) const;
+    const FontAtlas& AtlasAt(std::size_t index) const;
+    std::uint64_t AtlasKey(std::size_t index) const;
 
     std::string _name;
     std::vector<unsigned char> _data;
     std::unique_ptr<Impl> _impl;
     float _unitScale = 0.0f;  // font units to one em
     float _ascent = 0.0f, _descent = 0.0f, _lineGap = 0.0f;
-    mutable std::array<std::unique_ptr<Atlas>, BakedSizes.size()> _atlases;
+    mutable std::array<std::unique_ptr<FontAtlas>, BakedSizes.size()> _atlases;
 };
 
 }  // namespace Quillo::Engine::Ui
