@@ -213,8 +213,11 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
             firstFrameMs = std::chrono::duration<double, std::milli>(end - _started).count();
             // The pictures play draws over its first frames are drawn here, outside the timed frames.
             if (icons != nullptr) icons->PaintPending(std::numeric_limits<std::size_t>::max());
+            // The GL calls are counted over the frames after the first, which makes the textures and meshes.
+            gl.ResetCounts();
         }
     }
+    const auto glCounts = gl.Counts();
     const std::size_t particles = LiveParticles(scene);
     runner.Quit();
     out << std::fixed << std::setprecision(2) << "frames " << frameMs.size() << " at " << width << "x" << height
@@ -222,6 +225,12 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
         << " ms, main-thread cpu median " << Percentile(cpuMs, 0.5) << " ms/frame, first frame " << firstFrameMs
         << " ms after start, rss " << ResidentKilobytes() / 1024 << " MB, draws " << view.World().LastDrawCount()
         << ", particles " << particles << "\n";
+    if (frameMs.size() > 1) {
+        const auto perFrame = [&frameMs](unsigned long long count) {
+            return static_cast<double>(count) / static_cast<double>(frameMs.size() - 1);
+        };
+        out << "gl calls " << perFrame(glCounts.calls) << "/frame, gl draws " << perFrame(glCounts.draws) << "/frame\n";
+    }
     return 0;
 }
 

@@ -1,0 +1,163 @@
+#include "render/PanelMeshes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "engine/mesh/MeshPrimitives.h"
+
+namespace Quillo::Render {
+
+namespace {
+
+namespace Contract = Engine::RenderContract;
+using Engine::MeshData;
+
+// Points round the circle frame's loops; the panel inside it meets its inner edge with as many.
+constexpr int CircleLoopPoints = 96;
+// Points round a square or rhombus panel's loops: the corners of both the hole's square and the rhombus (every
+// eighth of a turn), and the middle of each edge between them.
+constexpr int StraightLoopPoints = 16;
+// Bands between the hole's square and the panel's edge, and cells a side of the hole's square: fine enough that
+// lighting and fog worked out per vertex match the per-pixel values, coarse enough to cost no time.
+constexpr int OutsideBands = 2;
+constexpr int SquareCells = 2;
+// Pieces each straight edge of a rectangle or rhombus frame is cut into.
+constexpr int FrameEdgePieces = 2;
+
+int LoopPointsOf(Contract::FrameShape shape) {
+    return shape == Contract::FrameShape::Circle ? CircleLoopPoints : StraightLoopPoints;
+}
+
+std::uint32_t AddVertex(MeshData& mesh, const glm::vec3& position, const glm::vec3& normal) {
+    mesh.vertices.push_back({position, normal});
+    return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+}
+
+// Two triangles, each wound so that it faces the way its corners' normals point.
+void AddQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    for (const auto& [p, q, r] : {std::array{a, b, c}, std::array{a, c, d}}) {
+        const glm::vec3& origin = mesh.vertices[p].position;
+        const glm::vec3 face = glm::cross(mesh.vertices[q].position - origin, mesh.vertices[r].position - origin);
+        if (glm::dot(face, mesh.vertices[p].normal) < 0.0f)
+            mesh.indices.insert(mesh.indices.end(), {p, r, q});
+        else
+            mesh.indices.insert(mesh.indices.end(), {p, q, r});
+    }
+}
+
+// The panel's edge at an angle round its centre: the inner edge of the frame of that shape.
+glm::vec2 EdgeAt(Contract::FrameShape shape, float angle) {
+    const glm::vec2 direction(std::cos(angle), std::sin(angle));
+    const float half = Contract::PanelHalfSize;
+    switch (shape) {
+        case Contract::FrameShape::Rhombus: return direction * (half / (std::abs(direction.x) + std::abs(direction.y)));
+        case Contract::FrameShape::Circle: return direction * half;
+        default: return direction * (half / std::max(std::abs(direction.x), std::abs(direction.y)));
+    }
+}
+
+glm::vec2 SquareAt(float angle) {
+    const glm::vec2 direction(std::cos(angle), std::sin(angle));
+    return direction * (PanelMeshes::HoleSquareHalf / std::max(std::abs(direction.x), std::abs(direction.y)));
+}
+
+// A loop cut into equal pieces along each of its straight edges.
+std::vector<glm::vec2> Subdivided(const std::vector<glm::vec2>& corners, int pieces) {
+    std::vector<glm::vec2> loop;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec2 a = corners[i];
+        const glm::vec2 b = corners[(i + 1) % corners.size()];
+        for (int k = 0; k < pieces; ++k) loop.push_back(a + (b - a) * (static_cast<float>(k) / pieces));
+    }
+    return loop;
+}
+
+std::vector<glm::vec2> RegularLoop(int count, float radius) {
+    std::vector<glm::vec2> loop;
+    for (int i = 0; i < count; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+        loop.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    return loop;
+}
+
+std::vector<glm::vec2> SquareLoop(float half) { return {{half, half}, {-half, half}, {-half, -half}, {half, -half}}; }
+
+}  // namespace
+
+MeshData PanelMeshes::Outside(Contract::FrameShape shape) {
+    MeshData mesh;
+    const float h = 0.5f * Contract::PanelThickness;
+    const int points = LoopPointsOf(shape);
+    const int rows = OutsideBands + 1;
+    const auto angle = [points](int i) {
+        return 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (int i = 0; i < points; ++i) {
+            const glm::vec2 inner = SquareAt(angle(i));
+            const glm::vec2 outer = EdgeAt(shape, angle(i));
+            for (int band = 0; band < rows; ++band) {
+                const glm::vec2 p = inner + (outer - inner) * (static_cast<float>(band) / OutsideBands);
+                AddVertex(mesh, {p, side * h}, {0.0f, 0.0f, side});
+            }
+        }
+        const auto at = [&](int i, int band) { return first + static_cast<std::uint32_t>((i % points) * rows + band); };
+        for (int i = 0; i < points; ++i)
+            for (int band = 0; band < OutsideBands; ++band)
+                AddQuad(mesh, at(i, band), at(i + 1, band), at(i + 1, band + 1), at(i, band + 1));
+    }
+    // A square panel's edge shows where no frame covers it; a rhombus or circle panel's lies inside its frame.
+    if (shape == Contract::FrameShape::Rhombus || shape == Contract::FrameShape::Circle) return mesh;
+    for (int i = 0; i < points; ++i) {
+        const glm::vec2 a = EdgeAt(shape, angle(i));
+        const glm::vec2 b = EdgeAt(shape, angle(i + 1));
+        // The loop runs counter-clockwise, so outwards is to the right of each edge.
+        const glm::vec3 out(glm::normalize(glm::vec2(b.y - a.y, a.x - b.x)), 0.0f);
+        AddQuad(mesh, AddVertex(mesh, {a, -h}, out), AddVertex(mesh, {b, -h}, out), AddVertex(mesh, {b, h}, out),
+                AddVertex(mesh, {a, h}, out));
+    }
+    return mesh;
+}
+
+MeshData PanelMeshes::HoleSquare() {
+    MeshData mesh;
+    const float h = 0.5f * Contract::PanelThickness;
+    const int rows = SquareCells + 1;
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < rows; ++x) {
+                const glm::vec2 p =
+                    glm::vec2(static_cast<float>(x), static_cast<float>(y)) * (2.0f * HoleSquareHalf / SquareCells) -
+                    glm::vec2(HoleSquareHalf);
+                AddVertex(mesh, {p, side * h}, {0.0f, 0.0f, side});
+            }
+        const auto at = [&](int x, int y) { return first + static_cast<std::uint32_t>(y * rows + x); };
+        for (int y = 0; y < SquareCells; ++y)
+            for (int x = 0; x < SquareCells; ++x) AddQuad(mesh, at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1));
+    }
+    return mesh;
+}
+
+MeshData PanelMeshes::Frame(Contract::FrameShape shape) {
+    using Engine::MeshPrimitives;
+    const float inner = Contract::PanelHalfSize;
+    switch (shape) {
+        case Contract::FrameShape::Rhombus:
+            return MeshPrimitives::ExtrudeRing(Subdivided(RegularLoop(4, inner + 0.5f), FrameEdgePieces),
+                                               Subdivided(RegularLoop(4, inner), FrameEdgePieces), FrameDepth);
+        case Contract::FrameShape::Circle:
+            return MeshPrimitives::ExtrudeRing(RegularLoop(CircleLoopPoints, inner + 0.35f),
+                                               RegularLoop(CircleLoopPoints, inner), FrameDepth);
+        default:
+            return MeshPrimitives::ExtrudeRing(Subdivided(SquareLoop(inner + 0.35f), FrameEdgePieces),
+                                               Subdivided(SquareLoop(inner), FrameEdgePieces), FrameDepth);
+    }
+}
+
+}  // namespace Quillo::Render
