@@ -44,9 +44,10 @@ const GlMesh& MeshLibrary::PanelOutside(Contract::FrameShape shape) {
     return *slot;
 }
 
-const GlMesh& MeshLibrary::PanelHoleSquare() {
-    if (!_panelHoleSquare) _panelHoleSquare = std::make_unique<GlMesh>(_gl, PanelMeshes::HoleSquare());
-    return *_panelHoleSquare;
+const GlMesh& MeshLibrary::PanelHoleSquare(Contract::FrameShape shape) {
+    auto& slot = _panelHoleSquares.at(static_cast<std::size_t>(shape));
+    if (!slot) slot = std::make_unique<GlMesh>(_gl, PanelMeshes::HoleSquare(shape));
+    return *slot;
 }
 
 const GlMesh* MeshLibrary::Named(const std::string& name) {

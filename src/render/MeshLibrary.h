@@ -35,7 +35,7 @@ public:
     // A panel as it is drawn: the part outside its hole's square, out to the inner edge of the frame beside it,
     // and the hole's square; made on first use.
     const GlMesh& PanelOutside(Engine::RenderContract::FrameShape shape);
-    const GlMesh& PanelHoleSquare();
+    const GlMesh& PanelHoleSquare(Engine::RenderContract::FrameShape shape);
 
 private:
     const GlFunctions& _gl;
@@ -44,7 +44,7 @@ private:
     std::map<std::string, bool> _unknownMeshes;
     std::map<std::string, std::shared_ptr<const Engine::Texture>, std::less<>> _holeMasks;
     std::array<std::unique_ptr<GlMesh>, std::size(Engine::RenderContract::FrameShapeNames)> _panelOutsides;
-    std::unique_ptr<GlMesh> _panelHoleSquare;
+    std::array<std::unique_ptr<GlMesh>, std::size(Engine::RenderContract::FrameShapeNames)> _panelHoleSquares;
 };
 
 }  // namespace Quillo::Render

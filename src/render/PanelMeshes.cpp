@@ -23,7 +23,7 @@ constexpr int StraightLoopPoints = 16;
 // Bands between the hole's square and the panel's edge, and cells a side of the hole's square: fine enough that
 // lighting and fog worked out per vertex match the per-pixel values, coarse enough to cost no time.
 constexpr int OutsideBands = 2;
-constexpr int SquareCells = 2;
+constexpr int SquareBands = 2;
 // Pieces each straight edge of a rectangle or rhombus frame is cut into.
 constexpr int FrameEdgePieces = 2;
 
@@ -31,16 +31,23 @@ int LoopPointsOf(Contract::FrameShape shape) {
     return shape == Contract::FrameShape::Circle ? CircleLoopPoints : StraightLoopPoints;
 }
 
+float AngleOf(int i, Contract::FrameShape shape) {
+    const int points = LoopPointsOf(shape);
+    return 2.0f * std::numbers::pi_v<float> * static_cast<float>(i % points) / static_cast<float>(points);
+}
+
 std::uint32_t AddVertex(MeshData& mesh, const glm::vec3& position, const glm::vec3& normal) {
     mesh.vertices.push_back({position, normal});
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
 }
 
-// Two triangles, each wound so that it faces the way its corners' normals point.
+// Two triangles, each wound so that it faces the way its corners' normals point; one with no area (at the centre
+// of a ring) is left out.
 void AddQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     for (const auto& [p, q, r] : {std::array{a, b, c}, std::array{a, c, d}}) {
         const glm::vec3& origin = mesh.vertices[p].position;
         const glm::vec3 face = glm::cross(mesh.vertices[q].position - origin, mesh.vertices[r].position - origin);
+        if (glm::dot(face, face) < 1e-12f) continue;
         if (glm::dot(face, mesh.vertices[p].normal) < 0.0f)
             mesh.indices.insert(mesh.indices.end(), {p, r, q});
         else
@@ -62,6 +69,23 @@ glm::vec2 EdgeAt(Contract::FrameShape shape, float angle) {
 glm::vec2 SquareAt(float angle) {
     const glm::vec2 direction(std::cos(angle), std::sin(angle));
     return direction * (PanelMeshes::HoleSquareHalf / std::max(std::abs(direction.x), std::abs(direction.y)));
+}
+
+// One face (z = side * half the panel's thickness, facing that way) of a ring of bands round the panel's centre:
+// point(i, t) is the i-th of the points round it at t from the band's inner edge (0) to its outer edge (1).
+template <class Point>
+void AddRadialBands(MeshData& mesh, int points, int bands, float side, const Point& point) {
+    const float h = 0.5f * Contract::PanelThickness;
+    const int rows = bands + 1;
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (int i = 0; i < points; ++i)
+        for (int band = 0; band < rows; ++band)
+            AddVertex(mesh, {point(i, static_cast<float>(band) / static_cast<float>(bands)), side * h},
+                      {0.0f, 0.0f, side});
+    const auto at = [&](int i, int band) { return first + static_cast<std::uint32_t>((i % points) * rows + band); };
+    for (int i = 0; i < points; ++i)
+        for (int band = 0; band < bands; ++band)
+            AddQuad(mesh, at(i, band), at(i + 1, band), at(i + 1, band + 1), at(i, band + 1));
 }
 
 // A loop cut into equal pieces along each of its straight edges.
@@ -90,32 +114,18 @@ std::vector<glm::vec2> SquareLoop(float half) { return {{half, half}, {-half, ha
 
 MeshData PanelMeshes::Outside(Contract::FrameShape shape) {
     MeshData mesh;
-    const float h = 0.5f * Contract::PanelThickness;
     const int points = LoopPointsOf(shape);
-    const int rows = OutsideBands + 1;
-    const auto angle = [points](int i) {
-        return 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
-    };
-    for (const float side : {-1.0f, 1.0f}) {
-        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (int i = 0; i < points; ++i) {
-            const glm::vec2 inner = SquareAt(angle(i));
-            const glm::vec2 outer = EdgeAt(shape, angle(i));
-            for (int band = 0; band < rows; ++band) {
-                const glm::vec2 p = inner + (outer - inner) * (static_cast<float>(band) / OutsideBands);
-                AddVertex(mesh, {p, side * h}, {0.0f, 0.0f, side});
-            }
-        }
-        const auto at = [&](int i, int band) { return first + static_cast<std::uint32_t>((i % points) * rows + band); };
-        for (int i = 0; i < points; ++i)
-            for (int band = 0; band < OutsideBands; ++band)
-                AddQuad(mesh, at(i, band), at(i + 1, band), at(i + 1, band + 1), at(i, band + 1));
-    }
+    for (const float side : {-1.0f, 1.0f})
+        AddRadialBands(mesh, points, OutsideBands, side, [shape](int i, float t) {
+            const glm::vec2 inner = SquareAt(AngleOf(i, shape));
+            return inner + (EdgeAt(shape, AngleOf(i, shape)) - inner) * t;
+        });
     // A square panel's edge shows where no frame covers it; a rhombus or circle panel's lies inside its frame.
     if (shape == Contract::FrameShape::Rhombus || shape == Contract::FrameShape::Circle) return mesh;
+    const float h = 0.5f * Contract::PanelThickness;
     for (int i = 0; i < points; ++i) {
-        const glm::vec2 a = EdgeAt(shape, angle(i));
-        const glm::vec2 b = EdgeAt(shape, angle(i + 1));
+        const glm::vec2 a = EdgeAt(shape, AngleOf(i, shape));
+        const glm::vec2 b = EdgeAt(shape, AngleOf(i + 1, shape));
         // The loop runs counter-clockwise, so outwards is to the right of each edge.
         const glm::vec3 out(glm::normalize(glm::vec2(b.y - a.y, a.x - b.x)), 0.0f);
         AddQuad(mesh, AddVertex(mesh, {a, -h}, out), AddVertex(mesh, {b, -h}, out), AddVertex(mesh, {b, h}, out),
@@ -124,23 +134,13 @@ MeshData PanelMeshes::Outside(Contract::FrameShape shape) {
     return mesh;
 }
 
-MeshData PanelMeshes::HoleSquare() {
+MeshData PanelMeshes::HoleSquare(Contract::FrameShape shape) {
     MeshData mesh;
-    const float h = 0.5f * Contract::PanelThickness;
-    const int rows = SquareCells + 1;
-    for (const float side : {-1.0f, 1.0f}) {
-        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < rows; ++x) {
-                const glm::vec2 p =
-                    glm::vec2(static_cast<float>(x), static_cast<float>(y)) * (2.0f * HoleSquareHalf / SquareCells) -
-                    glm::vec2(HoleSquareHalf);
-                AddVertex(mesh, {p, side * h}, {0.0f, 0.0f, side});
-            }
-        const auto at = [&](int x, int y) { return first + static_cast<std::uint32_t>(y * rows + x); };
-        for (int y = 0; y < SquareCells; ++y)
-            for (int x = 0; x < SquareCells; ++x) AddQuad(mesh, at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1));
-    }
+    // Spokes from the centre to the same points of the square's edge as the outside part's inner loop, so the two
+    // meet vertex to vertex, with no crack between them.
+    for (const float side : {-1.0f, 1.0f})
+        AddRadialBands(mesh, LoopPointsOf(shape), SquareBands, side,
+                       [shape](int i, float t) { return SquareAt(AngleOf(i, shape)) * t; });
     return mesh;
 }
 

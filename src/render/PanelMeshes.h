@@ -19,8 +19,9 @@ public:
     // The panel's slab outside the hole's square, out to the inner edge of a frame of this shape (None: a square
     // panel), with its outer side faces.
     static Engine::MeshData Outside(Engine::RenderContract::FrameShape shape);
-    // The panel's slab over the hole's square: its front and back faces.
-    static Engine::MeshData HoleSquare();
+    // The panel's slab over the hole's square: its front and back faces, meeting the outside part of the same
+    // shape vertex to vertex.
+    static Engine::MeshData HoleSquare(Engine::RenderContract::FrameShape shape);
     // The frame of a shape round a panel (None: the rectangle's).
     static Engine::MeshData Frame(Engine::RenderContract::FrameShape shape);
 };

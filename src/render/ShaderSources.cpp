@@ -79,6 +79,9 @@ const char* const WallVertex =
     "out vec2 vSkinUv;\n"
     "out vec2 vMaskUv;\n"
     "out vec3 vWorld;\n"
+    // The parts of a panel meet vertex to vertex but are drawn by different programs: the same corners must land
+    // on the same pixels.
+    "invariant gl_Position;\n"
     "void main() {\n"
     "  vec4 local = vec4(aPosition, 1.0);\n"
     "  vec3 world = vec3(dot(uWall[0], local), dot(uWall[1], local), dot(uWall[2], local));\n"
@@ -177,13 +180,21 @@ const char* const RingFragment = QUILLO_WORLD_COMMON
     "  fragColor = vec4(uColor.rgb * a * (1.0 - smoothstep(0.85, 1.2, uSize)), 1.0);\n"
     "}\n";
 
+// The sky's gradient runs up the viewport, so it is interpolated from the screen-covering triangle's corners.
 const char* const SkyVertex =
     "layout(location = 0) in vec2 aPosition;\n"
-    "void main() { gl_Position = vec4(aPosition, 1.0, 1.0); }\n";
+    "uniform vec4 uSkyTop;\n"
+    "uniform vec4 uSkyBottom;\n"
+    "out vec3 vSky;\n"
+    "void main() {\n"
+    "  vSky = mix(uSkyBottom.rgb, uSkyTop.rgb, aPosition.y * 0.5 + 0.5);\n"
+    "  gl_Position = vec4(aPosition, 1.0, 1.0);\n"
+    "}\n";
 
-const char* const SkyFragment = QUILLO_WORLD_COMMON
+const char* const SkyFragment =
+    "in vec3 vSky;\n"
     "out vec4 fragColor;\n"
-    "void main() { fragColor = vec4(skyAt(), 1.0); }\n";
+    "void main() { fragColor = vec4(vSky, 1.0); }\n";
 
 const char* const ParticleVertex =
     "layout(location = 0) in vec2 aCorner;\n"

@@ -1,6 +1,7 @@
 // The wall panel's two drawn parts tile its shape exactly, the hole's square alone covering the mask.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -48,18 +49,27 @@ TEST(PanelMeshesTest, TheOutsidePartAndTheHoleSquareTileThePanelOfEachFrameShape
                  {FrameShape::Rectangle, 4 * half * half},
                  {FrameShape::Rhombus, 2 * half * half},
                  {FrameShape::Circle, circle}};
-    const FrontFaces square = FrontOf(PanelMeshes::HoleSquare());
     const double side = 2.0 * PanelMeshes::HoleSquareHalf;
-    EXPECT_NEAR(square.area, side * side, 1e-3);
-    EXPECT_TRUE(square.woundOutwards);
-    EXPECT_FALSE(square.outsideHoleSquare);
     for (const auto& c : cases) {
+        const auto name = static_cast<int>(c.shape);
+        const Engine::MeshData squareMesh = PanelMeshes::HoleSquare(c.shape);
+        const FrontFaces square = FrontOf(squareMesh);
+        EXPECT_NEAR(square.area, side * side, 1e-3) << name;
+        EXPECT_TRUE(square.woundOutwards) << name;
+        EXPECT_FALSE(square.outsideHoleSquare) << name;
         const Engine::MeshData mesh = PanelMeshes::Outside(c.shape);
         const FrontFaces outside = FrontOf(mesh);
-        const auto name = static_cast<int>(c.shape);
         EXPECT_NEAR(outside.area + square.area, c.area, 1e-3) << name;
         EXPECT_TRUE(outside.woundOutwards) << name;
         EXPECT_FALSE(outside.insideHoleSquare) << name << ": the outside part covers the hole's square";
+        // The two parts meet vertex to vertex: every corner of the square's edge is a corner of the outside part.
+        for (const auto& corner : squareMesh.vertices) {
+            const glm::vec2 p(corner.position);
+            if (std::max(std::abs(p.x), std::abs(p.y)) < PanelMeshes::HoleSquareHalf - 1e-4f) continue;
+            const bool shared = std::any_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                            [&](const auto& v) { return v.position == corner.position; });
+            EXPECT_TRUE(shared) << name << ": no outside corner at " << p.x << "," << p.y;
+        }
         // Nothing reaches past the frame's inner edge.
         for (const auto& vertex : mesh.vertices) {
             const glm::vec2 p(vertex.position);

@@ -159,8 +159,9 @@ int WallMaterialBinder::Draw(const MeshDraw& draw, const FrameState& frame) {
     }
     // The hole, its outline and its colour-blind line lie inside the hole's square: outside it the panel needs no
     // mask, so it is drawn without discarding and hides what lies behind it before that is shaded.
-    const GlMesh& outside = _meshes.PanelOutside(SiblingFrameShape(renderer));
-    const GlMesh& square = _meshes.PanelHoleSquare();
+    const Contract::FrameShape shape = SiblingFrameShape(renderer);
+    const GlMesh& outside = _meshes.PanelOutside(shape);
+    const GlMesh& square = _meshes.PanelHoleSquare(shape);
     Program& plain = PlainFor(outside, model, frame);
     Prepare(plain, frame).Set("uWall", plainVectors);
     outside.Draw();
