@@ -65,6 +65,8 @@ const char* const FigureFragment = QUILLO_WORLD_COMMON
 //   the hole's square only: 7 the outline colour (rgb) and the colour-blind line switch (a); 8, 9 that line's
 //   wall-side and hole-side colours.
 // The vertex stage hands on the lit colour of the skin's two ends before fog, and the share of haze over it.
+// The skin and mask have no mipmaps and filter alike near and far, so they are read at level 0 and the driver
+// works out no level of detail per pixel.
 const char* const WallVertex =
     "layout(location = 0) in vec3 aPosition;\n"
     "layout(location = 1) in vec3 aNormal;\n"
@@ -132,7 +134,7 @@ const char* const WallPlainFragment = QUILLO_WALL_HAZE
     "void main() {\n"
     "#ifdef NEAR_FADE\n" QUILLO_WALL_NEAR_FADE
     "#endif\n"
-    "  vec3 color = mix(vLit1, vLit2, texture(uSkin, vSkinUv).r);\n"
+    "  vec3 color = mix(vLit1, vLit2, textureLod(uSkin, vSkinUv, 0.0).r);\n"
     "  fragColor = vec4(mix(color, haze(), vHaze), 1.0);\n"
     "}\n";
 
@@ -149,12 +151,12 @@ const char* const WallHoleFragment = QUILLO_WALL_HAZE
     "  return mix(color, line, band);\n"
     "}\n"
     "void main() {\n" QUILLO_WALL_NEAR_FADE
-    "  float d = (texture(uMask, vMaskUv).r * 255.0 - 128.0) / MASK_BYTES_PER_UNIT;\n"
+    "  float d = (textureLod(uMask, vMaskUv, 0.0).r * 255.0 - 128.0) / MASK_BYTES_PER_UNIT;\n"
     "  if (d < HOLE_MARGIN) discard;\n"
     "  float aa = clamp(fwidth(d), 1e-4, 0.05);\n"
     "  float outer = HOLE_MARGIN + BORDER_WIDTH;\n"
     "  float border = 1.0 - smoothstep(outer - aa, outer + aa, d);\n"
-    "  vec3 color = mix(vLit1, vLit2, texture(uSkin, vSkinUv).r);\n"
+    "  vec3 color = mix(vLit1, vLit2, textureLod(uSkin, vSkinUv, 0.0).r);\n"
     "  color = mix(color, uWall[7].rgb, border);\n"
     "  if (uWall[7].a > 0.5) color = colorBlindOutline(color, d, aa);\n"
     "  fragColor = vec4(mix(color, haze(), vHaze), 1.0);\n"
