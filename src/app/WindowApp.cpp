@@ -197,10 +197,20 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
         const auto end = std::chrono::steady_clock::now();
         report.Frame(runner, std::chrono::duration<double, std::milli>(end - begin).count(),
                      1000.0 * (ThreadCpuSeconds() - cpuBegin), view.LastRenderScale());
+        // The GL calls are counted over the frames after the first, which makes the textures and meshes.
+        if (frame == 0) gl.ResetCounts();
     }
+    const auto glCounts = gl.Counts();
     const std::size_t particles = LiveParticles(scene);
     runner.Quit();
     report.Print(out, {width, height, view.World().LastDrawCount(), particles, view.AutomaticRenderScale()});
+    if (*_options.benchFrames > 1) {
+        const auto perFrame = [this](unsigned long long count) {
+            return static_cast<double>(count) / static_cast<double>(*_options.benchFrames - 1);
+        };
+        out << std::fixed << std::setprecision(2) << "gl calls " << perFrame(glCounts.calls) << "/frame, gl draws "
+            << perFrame(glCounts.draws) << "/frame\n";
+    }
     return 0;
 }
 

@@ -14,12 +14,6 @@
 
 namespace Quillo::Render {
 
-namespace {
-
-const glm::vec3 LightDirection = glm::normalize(glm::vec3(-0.35f, 0.8f, -0.5f));
-
-}  // namespace
-
 FrameState FrameState::Of(Engine::Scene& scene, const Viewport& viewport, const ViewPose& fallbackView) {
     FrameState frame;
     frame.viewport = viewport;
@@ -62,7 +56,7 @@ void FrameState::ApplyWorld(ShaderProgram& program) const {
     program.Use();
     program.Set("uViewProjection", viewProjection);
     program.Set("uCameraPos", cameraPosition);
-    program.Set("uLightDir", LightDirection);
+    program.Set("uLightDir", lightDirection);
     program.Set("uSkyTop", skyTop);
     program.Set("uSkyBottom", skyBottom);
     program.Set("uFogColor", fogColor);

@@ -37,6 +37,8 @@ struct FrameState {
     glm::vec3 cameraForward{0, 0, 1};
     glm::vec3 cameraRight{1, 0, 0};
     glm::vec3 cameraUp{0, 1, 0};
+    // The one directional light, towards it.
+    glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.35f, 0.8f, -0.5f));
     glm::vec4 skyTop{0.2f, 0.2f, 0.5f, 1.0f};
     glm::vec4 skyBottom{0.5f, 0.3f, 0.6f, 1.0f};
     glm::vec4 fogColor{0.4f, 0.3f, 0.55f, 1.0f};

@@ -80,6 +80,7 @@ namespace Quillo::Render {
     X(PFNGLUNIFORM2FPROC, Uniform2f, glUniform2f)                                           \
     X(PFNGLUNIFORM3FPROC, Uniform3f, glUniform3f)                                           \
     X(PFNGLUNIFORM4FPROC, Uniform4f, glUniform4f)                                           \
+    X(PFNGLUNIFORM4FVPROC, Uniform4fv, glUniform4fv)                                        \
     X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv, glUniformMatrix4fv)                      \
     X(PFNGLUSEPROGRAMPROC, UseProgram, glUseProgram)                                        \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor, glVertexAttribDivisor)             \
@@ -91,14 +92,51 @@ inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the GL API's convention
 }
 
+// The calls made through a table since its counts were last reset: every call, and the draws among them.
+struct GlCallCounts {
+    unsigned long long calls = 0;
+    unsigned long long draws = 0;
+};
+
+// One entry point: called like the GL function it holds, and counting its calls.
+template <class Function>
+class GlEntry;
+
+template <class Result, class... Args>
+class GlEntry<Result(GL_APIENTRY*)(Args...)> {
+public:
+    using Pointer = Result(GL_APIENTRY*)(Args...);
+
+    Result operator()(Args... args) const {
+        ++_calls;
+        return _function(args...);
+    }
+    void Set(Pointer function) { _function = function; }
+    explicit operator bool() const { return _function != nullptr; }
+    unsigned long long Calls() const { return _calls; }
+    void ResetCalls() const { _calls = 0; }
+
+private:
+    Pointer _function = nullptr;
+    // Counting changes no GL state, so a const table counts too.
+    mutable unsigned long long _calls = 0;
+};
+
 struct GlFunctions {
-#define QUILLO_GL_MEMBER(type, member, name) type member = nullptr;
+#define QUILLO_GL_MEMBER(type, member, name) GlEntry<type> member;
     QUILLO_GL_FUNCTIONS(QUILLO_GL_MEMBER)
 #undef QUILLO_GL_MEMBER
 
     using Loader = void* (*)(const char* name);
     // Fills every entry; returns the name of the first one the loader lacks, or an empty string.
     std::string Load(Loader loader);
+
+    // The calls made through the table since the last reset (the driver's own, such as a swap, are not counted).
+    GlCallCounts Counts() const;
+    void ResetCounts() const;
+
+    // The program ShaderProgram last made current on this context, so that using it again costs no call.
+    mutable GLuint currentProgram = 0;
 };
 
 }  // namespace Quillo::Render

@@ -5,7 +5,10 @@
 namespace Quillo::Render {
 
 GlMesh::GlMesh(const GlFunctions& gl, const Engine::MeshData& mesh)
-    : _gl(gl), _indexCount(static_cast<GLsizei>(mesh.indices.size())) {
+    : _gl(gl),
+      _indexCount(static_cast<GLsizei>(mesh.indices.size())),
+      _boundsMin(mesh.vertices.empty() ? glm::vec3(0.0f) : mesh.BoundsMin()),
+      _boundsMax(mesh.vertices.empty() ? glm::vec3(0.0f) : mesh.BoundsMax()) {
     _gl.GenVertexArrays(1, &_vao);
     _gl.GenBuffers(2, _buffers);
     _gl.BindVertexArray(_vao);

@@ -1,7 +1,5 @@
 #include "render/MeshLibrary.h"
 
-#include <cmath>
-#include <numbers>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "engine/RenderContract.h"
 #include "engine/mesh/MeshPrimitives.h"
 #include "render/HoleMask.h"
+#include "render/PanelMeshes.h"
 
 namespace Quillo::Render {
 
@@ -19,32 +18,7 @@ namespace Contract = Engine::RenderContract;
 using Engine::MeshData;
 using Engine::MeshPrimitives;
 
-constexpr float FrameDepth = 0.5f;
-
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-std::vector<glm::vec2> Loop(int count, float radius, float phase) {
-    std::vector<glm::vec2> loop;
-    for (int i = 0; i < count; ++i) {
-        const float angle =
-            phase + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
-        loop.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
-    }
-    return loop;
-}
-
-std::vector<glm::vec2> Square(float half) { return {{half, half}, {-half, half}, {-half, -half}, {half, -half}}; }
-
-MeshData FrameMesh(std::string_view mesh) {
-    const float inner = Contract::PanelHalfSize;
-    switch (Contract::FrameShapeOfMesh(mesh)) {
-        case Contract::FrameShape::Rhombus:
-            return MeshPrimitives::ExtrudeRing(Loop(4, inner + 0.5f, 0.0f), Loop(4, inner, 0.0f), FrameDepth);
-        case Contract::FrameShape::Circle:
-            return MeshPrimitives::ExtrudeRing(Loop(96, inner + 0.35f, 0.0f), Loop(96, inner, 0.0f), FrameDepth);
-        default: return MeshPrimitives::ExtrudeRing(Square(inner + 0.35f), Square(inner), FrameDepth);
-    }
-}
 
 }  // namespace
 
@@ -65,6 +39,18 @@ std::shared_ptr<const Engine::Texture> MeshLibrary::HoleMaskOf(const std::string
     return mask;
 }
 
+const GlMesh& MeshLibrary::PanelOutside(Contract::FrameShape shape) {
+    auto& slot = _panelOutsides.at(static_cast<std::size_t>(shape));
+    if (!slot) slot = std::make_unique<GlMesh>(_gl, PanelMeshes::Outside(shape));
+    return *slot;
+}
+
+const GlMesh& MeshLibrary::PanelHoleSquare(Contract::FrameShape shape) {
+    auto& slot = _panelHoleSquares.at(static_cast<std::size_t>(shape));
+    if (!slot) slot = std::make_unique<GlMesh>(_gl, PanelMeshes::HoleSquare(shape));
+    return *slot;
+}
+
 const GlMesh* MeshLibrary::Named(const std::string& name) {
     if (const auto found = _meshes.find(name); found != _meshes.end()) return found->second.get();
     if (_unknownMeshes.contains(name)) return nullptr;
@@ -74,7 +60,7 @@ const GlMesh* MeshLibrary::Named(const std::string& name) {
         const float size = 2 * Contract::PanelHalfSize;
         data = MeshPrimitives::Box({0, 0, 0}, {size, size, Contract::PanelThickness});
     } else if (StartsWith(view, Contract::FrameMeshPrefix)) {
-        data = FrameMesh(view);
+        data = PanelMeshes::Frame(Contract::FrameShapeOfMesh(view));
     } else if (view == Contract::RingMesh) {
         data = MeshPrimitives::Box({0, 0, 0}, {8.0f, 8.0f, 0.0f});
     } else if (view == Contract::FigureShardMesh) {

@@ -2,11 +2,13 @@
 // masks cut from the catalogue's meshes.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/RenderContract.h"
 #include "engine/StartupCache.h"
 #include "engine/Texture.h"
 #include "engine/mesh/MeshCatalogue.h"
@@ -33,6 +35,11 @@ public:
     // a mesh the catalogue does not hold or one without triangles.
     std::shared_ptr<const Engine::Texture> HoleMaskOf(const std::string& figureMesh);
 
+    // A panel as it is drawn: the part outside its hole's square, out to the inner edge of the frame beside it,
+    // and the hole's square; made on first use.
+    const GlMesh& PanelOutside(Engine::RenderContract::FrameShape shape);
+    const GlMesh& PanelHoleSquare(Engine::RenderContract::FrameShape shape);
+
 private:
     const GlFunctions& _gl;
     std::shared_ptr<Engine::MeshCatalogue> _catalogue;
@@ -40,6 +47,8 @@ private:
     std::map<std::string, std::unique_ptr<GlMesh>> _meshes;
     std::map<std::string, bool> _unknownMeshes;
     std::map<std::string, std::shared_ptr<const Engine::Texture>, std::less<>> _holeMasks;
+    std::array<std::unique_ptr<GlMesh>, std::size(Engine::RenderContract::FrameShapeNames)> _panelOutsides;
+    std::array<std::unique_ptr<GlMesh>, std::size(Engine::RenderContract::FrameShapeNames)> _panelHoleSquares;
 };
 
 }  // namespace Quillo::Render

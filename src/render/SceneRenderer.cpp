@@ -18,7 +18,7 @@ SceneRenderer::SceneRenderer(const GlFunctions& gl, bool gles)
       _figureMaterials(gl, gles),
       _wallMaterials(gl, gles, _textures, _meshes),
       _ringMaterials(gl, gles),
-      _opaque(_figureMaterials, _wallMaterials),
+      _opaque(gl, _figureMaterials, _wallMaterials),
       _sky(gl, gles),
       _additive(gl, _ringMaterials),
       _particles(gl, gles) {}

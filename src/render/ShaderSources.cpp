@@ -58,74 +58,112 @@ const char* const FigureFragment = QUILLO_WORLD_COMMON
     "  fragColor = vec4(applyFog(color, vWorld), 1.0);\n"
     "}\n";
 
-const char* const WallFragment = QUILLO_WORLD_COMMON
-    "uniform sampler2D uMask;\n"
-    "uniform sampler2D uSkin;\n"
-    "uniform int uHasHole;\n"
-    "uniform int uFrameShape;\n"  // 0 none, 1 rectangle, 2 rhombus, 3 circle: the panel is clipped to it
-    "uniform float uFrameHalf;\n"
-    "uniform float uMaskExtent;\n"
-    "uniform float uMaskBytesPerUnit;\n"
-    "uniform float uHoleMargin;\n"
-    "uniform float uBorderWidth;\n"
-    "uniform float uSkinScale;\n"
-    "uniform vec4 uBorder;\n"
-    "uniform vec4 uSkin1;\n"
-    "uniform vec4 uSkin2;\n"
-    "uniform vec4 uWallColor;\n"
-    "uniform vec4 uSkyUp;\n"
-    "uniform vec4 uSkyDown;\n"
-    "uniform float uEmission;\n"
-    "uniform float uNearFade;\n"
-    "uniform int uColorBlind;\n"
-    "uniform vec3 uOutlineWall;\n"
-    "uniform vec3 uOutlineHole;\n"
-    "uniform float uBeyond;\n"  // how far a wall beyond the next one sinks into the haze
-    "in vec3 vWorld;\n"
-    "in vec3 vNormal;\n"
-    "in vec3 vLocal;\n"
+// The walls are flat and large, so their lighting and fog are worked out per vertex and only the skin, the sky's
+// haze and (in the hole's square) the mask are read per pixel. Per draw, uWall holds:
+//   0-2 the model matrix's rows; 3, 4 the skin's two colours times the wall colour; 5 the sky above (rgb) and
+//   the glow (a); 6 the sky below (rgb) and how far the wall sinks into the haze beyond the next one (a);
+//   the hole's square only: 7 the outline colour (rgb) and the colour-blind line switch (a); 8, 9 that line's
+//   wall-side and hole-side colours.
+// The vertex stage hands on the lit colour of the skin's two ends before fog, and the share of haze over it.
+// The skin and mask have no mipmaps and filter alike near and far, so they are read at level 0 and the driver
+// works out no level of detail per pixel.
+const char* const WallVertex =
+    "layout(location = 0) in vec3 aPosition;\n"
+    "layout(location = 1) in vec3 aNormal;\n"
+    "uniform mat4 uViewProjection;\n"
+    "uniform vec3 uCameraPos;\n"
+    "uniform vec3 uLightDir;\n"
+    "uniform vec2 uFog;\n"
+    "uniform vec4 uWall[WALL_VECTORS];\n"
+    "out vec3 vLit1;\n"
+    "out vec3 vLit2;\n"
+    "out float vHaze;\n"
+    "out vec2 vSkinUv;\n"
+    "out vec2 vMaskUv;\n"
+    "out vec3 vWorld;\n"
+    // The parts of a panel meet vertex to vertex but are drawn by different programs: the same corners must land
+    // on the same pixels.
+    "invariant gl_Position;\n"
+    "void main() {\n"
+    "  vec4 local = vec4(aPosition, 1.0);\n"
+    "  vec3 world = vec3(dot(uWall[0], local), dot(uWall[1], local), dot(uWall[2], local));\n"
+    "  vec3 n = normalize(vec3(dot(uWall[0].xyz, aNormal), dot(uWall[1].xyz, aNormal), dot(uWall[2].xyz, aNormal)));\n"
+    "  vec3 env = mix(uWall[6].rgb, uWall[5].rgb, clamp(n.y * 0.5 + 0.5, 0.0, 1.0));\n"
+    "  vec3 v = normalize(uCameraPos - world);\n"
+    "  if (dot(n, v) < 0.0) n = -n;\n"
+    "  float diffuse = max(dot(n, uLightDir), 0.0);\n"
+    "  float specular = pow(max(dot(n, normalize(uLightDir + v)), 0.0), 40.0) * 0.25;\n"
+    "  float facing = 1.0 - max(dot(n, v), 0.0);\n"
+    "  float rim = facing * facing * facing;\n"
+    // lit(): base * (0.38 + 0.62 diffuse) + specular + 0.35 rim (base + 1) / 2, then the sky's reflection and glow.
+    "  float scale = 0.38 + 0.62 * diffuse + 0.175 * rim + 0.04 * uWall[5].a;\n"
+    "  vec3 add = vec3(specular + 0.175 * rim) + env * 0.12;\n"
+    "  vLit1 = uWall[3].rgb * scale + add;\n"
+    "  vLit2 = uWall[4].rgb * scale + add;\n"
+    "  float fog = smoothstep(uFog.x, uFog.y, distance(world, uCameraPos));\n"
+    "  vHaze = 1.0 - (1.0 - fog) * (1.0 - uWall[6].a);\n"
+    "  vSkinUv = aPosition.xy * SKIN_SCALE;\n"
+    "  vMaskUv = aPosition.xy / MASK_EXTENT + 0.5;\n"
+    "  vWorld = world;\n"
+    "  gl_Position = uViewProjection * vec4(world, 1.0);\n"
+    "}\n";
+
+// The haze a wall sinks into: the sky at this pixel, tinted towards the fog colour (both premixed per frame).
+#define QUILLO_WALL_HAZE                                                           \
+    "uniform vec4 uHazeTop;\n"                                                     \
+    "uniform vec4 uHazeBottom;\n"                                                  \
+    "uniform vec4 uViewport;\n"                                                    \
+    "vec3 haze() {\n"                                                              \
+    "  float t = clamp((gl_FragCoord.y - uViewport.y) / uViewport.w, 0.0, 1.0);\n" \
+    "  return mix(uHazeBottom.rgb, uHazeTop.rgb, t);\n"                            \
+    "}\n"                                                                          \
+    "in vec3 vLit1;\n"                                                             \
+    "in vec3 vLit2;\n"                                                             \
+    "in float vHaze;\n"                                                            \
+    "in vec2 vSkinUv;\n"                                                           \
+    "in vec2 vMaskUv;\n"                                                           \
+    "in vec3 vWorld;\n"                                                            \
+    "uniform vec3 uCameraPos;\n"                                                   \
+    "uniform sampler2D uSkin;\n"                                                   \
     "out vec4 fragColor;\n"
+
+// A wall the figure has passed leaves the view instead of filling it as the camera goes through.
+#define QUILLO_WALL_NEAR_FADE "  if (distance(vWorld, uCameraPos) < NEAR_FADE) discard;\n"
+
+const char* const WallPlainFragment = QUILLO_WALL_HAZE
+    "void main() {\n"
+    "#ifdef NEAR_FADE\n" QUILLO_WALL_NEAR_FADE
+    "#endif\n"
+    "  vec3 color = mix(vLit1, vLit2, textureLod(uSkin, vSkinUv, 0.0).r);\n"
+    "  fragColor = vec4(mix(color, haze(), vHaze), 1.0);\n"
+    "}\n";
+
+const char* const WallHoleFragment = QUILLO_WALL_HAZE
+    "uniform sampler2D uMask;\n"
+    "uniform vec4 uWall[WALL_VECTORS];\n"
     // The colour-blind-safe outline: a double line a little wider than the border, black beside white, over the
     // colour at distance d from the hole's edge (the mask measures distances up to about 0.3 units).
-    "vec3 colorBlindOutline(vec3 color, float d) {\n"
-    "  float aa = clamp(fwidth(d), 1e-4, 0.05);\n"
-    "  float middle = uHoleMargin + 0.7 * uBorderWidth;\n"
-    "  float outer = uHoleMargin + 1.4 * uBorderWidth;\n"
+    "vec3 colorBlindOutline(vec3 color, float d, float aa) {\n"
+    "  float middle = HOLE_MARGIN + 0.7 * BORDER_WIDTH;\n"
+    "  float outer = HOLE_MARGIN + 1.4 * BORDER_WIDTH;\n"
     "  float band = 1.0 - smoothstep(outer - aa, outer + aa, d);\n"
-    "  vec3 line = mix(uOutlineHole, uOutlineWall, smoothstep(middle - aa, middle + aa, d));\n"
+    "  vec3 line = mix(uWall[9].rgb, uWall[8].rgb, smoothstep(middle - aa, middle + aa, d));\n"
     "  return mix(color, line, band);\n"
     "}\n"
-    "void main() {\n"
-    "  vec2 p = vLocal.xy;\n"
-    // A wall the figure has passed leaves the view instead of filling it as the camera goes through.
-    "  if (distance(vWorld, uCameraPos) < uNearFade) discard;\n"
-    "  if (uFrameShape == 2 && abs(p.x) + abs(p.y) > uFrameHalf) discard;\n"
-    "  if (uFrameShape == 3 && length(p) > uFrameHalf) discard;\n"
-    "  float border = 0.0;\n"
-    "  float holeDistance = 1e3;\n"
-    "  if (uHasHole == 1) {\n"
-    "    vec2 uv = p / uMaskExtent + 0.5;\n"
-    "    float d = 127.0 / uMaskBytesPerUnit;\n"
-    "    if (uv.x > 0.0 && uv.y > 0.0 && uv.x < 1.0 && uv.y < 1.0)\n"
-    "      d = (texture(uMask, uv).r * 255.0 - 128.0) / uMaskBytesPerUnit;\n"
-    "    if (d < uHoleMargin) discard;\n"
-    "    holeDistance = d;\n"
-    "    float aa = clamp(fwidth(d), 1e-4, 0.05);\n"
-    "    float outer = uHoleMargin + uBorderWidth;\n"
-    "    border = 1.0 - smoothstep(outer - aa, outer + aa, d);\n"
-    "  }\n"
-    "  float k = texture(uSkin, p * uSkinScale).r;\n"
-    "  vec3 skin = mix(uSkin1.rgb, uSkin2.rgb, k) * uWallColor.rgb;\n"
-    "  vec3 n = normalize(vNormal);\n"
-    "  vec3 env = mix(uSkyDown.rgb, uSkyUp.rgb, clamp(n.y * 0.5 + 0.5, 0.0, 1.0));\n"
-    "  vec3 color = lit(skin, n, vWorld, 0.25) + env * 0.12;\n"
-    "  float glow = max(uEmission - 1.0, 0.0);\n"
-    "  color += skin * 0.04 * glow;\n"
-    "  color = mix(color, uBorder.rgb * (1.0 + 0.05 * glow), border);\n"
-    "  if (uColorBlind == 1) color = colorBlindOutline(color, holeDistance);\n"
-    "  color = mix(applyFog(color, vWorld), mix(skyAt(), uFogColor.rgb, 0.35), uBeyond);\n"
-    "  fragColor = vec4(color, 1.0);\n"
+    "void main() {\n" QUILLO_WALL_NEAR_FADE
+    "  float d = (textureLod(uMask, vMaskUv, 0.0).r * 255.0 - 128.0) / MASK_BYTES_PER_UNIT;\n"
+    "  if (d < HOLE_MARGIN) discard;\n"
+    "  float aa = clamp(fwidth(d), 1e-4, 0.05);\n"
+    "  float outer = HOLE_MARGIN + BORDER_WIDTH;\n"
+    "  float border = 1.0 - smoothstep(outer - aa, outer + aa, d);\n"
+    "  vec3 color = mix(vLit1, vLit2, textureLod(uSkin, vSkinUv, 0.0).r);\n"
+    "  color = mix(color, uWall[7].rgb, border);\n"
+    "  if (uWall[7].a > 0.5) color = colorBlindOutline(color, d, aa);\n"
+    "  fragColor = vec4(mix(color, haze(), vHaze), 1.0);\n"
     "}\n";
+
+#undef QUILLO_WALL_NEAR_FADE
+#undef QUILLO_WALL_HAZE
 
 const char* const RingFragment = QUILLO_WORLD_COMMON
     "uniform vec4 uColor;\n"
@@ -144,13 +182,21 @@ const char* const RingFragment = QUILLO_WORLD_COMMON
     "  fragColor = vec4(uColor.rgb * a * (1.0 - smoothstep(0.85, 1.2, uSize)), 1.0);\n"
     "}\n";
 
+// The sky's gradient runs up the viewport, so it is interpolated from the screen-covering triangle's corners.
 const char* const SkyVertex =
     "layout(location = 0) in vec2 aPosition;\n"
-    "void main() { gl_Position = vec4(aPosition, 1.0, 1.0); }\n";
+    "uniform vec4 uSkyTop;\n"
+    "uniform vec4 uSkyBottom;\n"
+    "out vec3 vSky;\n"
+    "void main() {\n"
+    "  vSky = mix(uSkyBottom.rgb, uSkyTop.rgb, aPosition.y * 0.5 + 0.5);\n"
+    "  gl_Position = vec4(aPosition, 1.0, 1.0);\n"
+    "}\n";
 
-const char* const SkyFragment = QUILLO_WORLD_COMMON
+const char* const SkyFragment =
+    "in vec3 vSky;\n"
     "out vec4 fragColor;\n"
-    "void main() { fragColor = vec4(skyAt(), 1.0); }\n";
+    "void main() { fragColor = vec4(vSky, 1.0); }\n";
 
 const char* const ParticleVertex =
     "layout(location = 0) in vec2 aCorner;\n"

@@ -3,10 +3,27 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "render/ShaderSources.h"
 
 namespace Quillo::Render {
+
+namespace {
+
+// A command's clip rectangle (top-left window pixels) as a GL scissor box (rows from the bottom); none when it
+// clips nothing.
+std::optional<glm::ivec4> ScissorOf(const glm::vec4& clip, int width, int height) {
+    if (clip.z <= 0.0f || clip.w <= 0.0f) return std::nullopt;
+    const auto x = static_cast<GLint>(std::floor(clip.x));
+    const auto w = static_cast<GLsizei>(std::ceil(clip.z));
+    const auto h = static_cast<GLsizei>(std::ceil(clip.w));
+    const auto y = static_cast<GLint>(height - static_cast<int>(std::floor(clip.y)) - h);
+    if (x <= 0 && y <= 0 && x + w >= width && y + h >= height) return std::nullopt;
+    return glm::ivec4(x, y, w, h);
+}
+
+}  // namespace
 
 UiRenderer::UiRenderer(const GlFunctions& gl, bool gles, TextureCache& textures)
     : _gl(gl), _textures(textures), _program(gl, gles, ShaderSources::UiVertex, ShaderSources::UiFragment) {
@@ -72,6 +89,10 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
                    list.indices.data(), GL_STREAM_DRAW);
     _gl.ActiveTexture(GL_TEXTURE0);
     int draws = 0;
+    // The texture and scissor are set only when a command changes them; a clip that covers the whole target
+    // clips nothing and needs no scissor.
+    std::optional<GLuint> boundTexture;
+    std::optional<std::optional<glm::ivec4>> scissor;
     for (const auto& command : list.commands) {
         if (command.indexCount == 0 || command.firstIndex >= list.indices.size()) continue;
         const std::uint32_t count = std::min<std::uint32_t>(
@@ -80,17 +101,19 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
         // A picture whose atlas is not made yet is left out, not drawn as a plain rectangle.
         if (texture == 0 && command.texture && command.texture->atlas) continue;
         _program.Set("uMode", texture == 0 ? 0 : (command.alphaTexture ? 2 : 1));
-        _gl.BindTexture(GL_TEXTURE_2D, texture);
-        if (command.clip.z > 0.0f && command.clip.w > 0.0f) {
-            // Clip rectangles are top-left window pixels; GL counts rows from the bottom.
-            _gl.Enable(GL_SCISSOR_TEST);
-            const auto x = static_cast<GLint>(std::floor(command.clip.x));
-            const auto w = static_cast<GLsizei>(std::ceil(command.clip.z));
-            const auto h = static_cast<GLsizei>(std::ceil(command.clip.w));
-            const auto y = static_cast<GLint>(height - static_cast<int>(std::floor(command.clip.y)) - h);
-            _gl.Scissor(x, y, w, h);
-        } else {
-            _gl.Disable(GL_SCISSOR_TEST);
+        if (boundTexture != texture) {
+            _gl.BindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+        }
+        const std::optional<glm::ivec4> clip = ScissorOf(command.clip, width, height);
+        if (!scissor || *scissor != clip) {
+            if (clip) {
+                if (!scissor || !*scissor) _gl.Enable(GL_SCISSOR_TEST);
+                _gl.Scissor(clip->x, clip->y, clip->z, clip->w);
+            } else {
+                _gl.Disable(GL_SCISSOR_TEST);
+            }
+            scissor = clip;
         }
         _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                          BufferOffset(static_cast<std::uintptr_t>(command.firstIndex) * 4u));

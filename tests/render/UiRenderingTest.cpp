@@ -82,6 +82,33 @@ TEST_F(UiRenderingTest, APictureInAnAtlasShowsItsRegionAndNothingUntilTheAtlasIs
     }
 }
 
+// The scissor follows each command: switched on, left off for a clip the size of the target, on again for the next.
+TEST_F(UiRenderingTest, EachCommandIsClippedToItsOwnRectangleOrNotAtAll) {
+    const glm::vec4 sky{0.0f, 0.0f, 1.0f, 1.0f};
+    BuildStage(sky, sky);
+    const struct {
+        glm::vec4 clip;
+        glm::vec4 color;
+        bool left;
+        bool right;
+    } bands[] = {{{0, 0, 256, 512}, {1, 0, 0, 1}, true, false},
+                 {{0, 0, 512, 512}, {0, 1, 0, 1}, true, true},
+                 {{256, 0, 256, 512}, {1, 1, 1, 1}, false, true},
+                 {{}, {1, 0, 0, 1}, true, true}};
+    Engine::Ui::UiDrawList list;
+    for (std::size_t i = 0; i < std::size(bands); ++i) {
+        AddQuad(list, {0, 128.0f * static_cast<float>(i)}, {512, 128}, bands[i].color);
+        list.commands.push_back({nullptr, false, bands[i].clip, static_cast<std::uint32_t>(6 * i), 6});
+    }
+    _view->SetUiSource([&list](Engine::Scene&) { return &list; });
+    Render();
+    for (std::size_t i = 0; i < std::size(bands); ++i) {
+        const int y = 128 * static_cast<int>(i) + 64;
+        EXPECT_LT(PixelAt(glm::ivec2(100, y)).DistanceTo(bands[i].left ? bands[i].color : sky), 0.03f) << i;
+        EXPECT_LT(PixelAt(glm::ivec2(400, y)).DistanceTo(bands[i].right ? bands[i].color : sky), 0.03f) << i;
+    }
+}
+
 }  // namespace
 }  // namespace Quillo::Render::Testing
 

@@ -154,15 +154,45 @@ TEST_F(WallRenderingTest, ChangingTheSkyFogAndFigureColoursChangesThosePixels) {
     EXPECT_GT(farAfter.r, farBefore.r + 0.1f);
 }
 
-TEST_F(WallRenderingTest, ACircleFrameClipsThePanelCorners) {
-    BuildStage(Sky, Fog, -9.0f);
-    auto& panel = AddWall("Cube", {0, 0, 0}, PanelGreen, BorderRed);
-    auto& frame = panel.GetGameObject().Parent()->CreateChild("Frame");
-    frame.AddComponent<Engine::MeshRenderer>(
-        "frame/Circle", std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::WallFrame));
+// The panel is cut to its frame's inner edge: a rhombus or circle frame leaves the square's corners open.
+TEST_F(WallRenderingTest, ARhombusOrCircleFrameClipsThePanelCornersARectangleOneDoesNot) {
+    const struct {
+        const char* frame;
+        bool cornerOpen;
+    } cases[] = {{"frame/Rectangle", false}, {"frame/Rhombus", true}, {"frame/Circle", true}};
+    BuildStage(Sky, Fog, -12.0f, 90.0f);
+    const auto at = [](std::size_t i) { return glm::vec3(-7.0f + 7.0f * static_cast<float>(i), 0.0f, 0.0f); };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto& panel = AddWall("Cube", at(i), PanelGreen, BorderRed);
+        auto& frame = panel.GetGameObject().Parent()->CreateChild("Frame");
+        frame.AddComponent<Engine::MeshRenderer>(
+            cases[i].frame, std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::WallFrame));
+    }
     Render();
-    EXPECT_TRUE(LooksGreen(PixelAt(glm::vec3(2.0f, 0.0f, -0.1f))));
-    EXPECT_LT(PixelAt(glm::vec3(2.9f, 2.9f, -0.1f)).DistanceTo(Sky), 0.03f);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(LooksGreen(PixelAt(at(i) + glm::vec3(2.0f, 0.0f, -0.1f)))) << cases[i].frame;
+        const Rgb corner = PixelAt(at(i) + glm::vec3(2.8f, 2.8f, -0.1f));
+        EXPECT_EQ(corner.DistanceTo(Sky) < 0.03f, cases[i].cornerOpen)
+            << cases[i].frame << ": " << corner.r << " " << corner.g << " " << corner.b;
+    }
+}
+
+// A wall the camera is about to pass is cut away within the fade distance and drawn beyond it, where it is near
+// enough to need the cut and where it is not.
+TEST_F(WallRenderingTest, AWallWithinTheFadeDistanceIsCutAwayAroundTheCamera) {
+    BuildStage(Sky, Fog, -5.0f);
+    const float fade = WallMaterialBinder::WallNearFade;
+    // The panel's face stands a little nearer than the fade distance: its middle is gone, its corners stay.
+    auto& wall = *AddWall("None", {0, 0, -5.0f + fade - 0.3f}, PanelGreen, BorderRed).GetGameObject().Parent();
+    Render();
+    const Rgb middle = PixelAt(glm::ivec2(Width / 2, Height / 2));
+    EXPECT_LT(middle.DistanceTo(Sky), 0.03f) << middle.r << " " << middle.g << " " << middle.b;
+    EXPECT_TRUE(LooksGreen(PixelAt(glm::ivec2(8, 8))));
+
+    // Just beyond the fade distance nothing is cut.
+    wall.GetTransform().SetPosition({0, 0, -5.0f + fade + 0.2f});
+    Render();
+    EXPECT_TRUE(LooksGreen(PixelAt(glm::ivec2(Width / 2, Height / 2))));
 }
 
 class WallRenderingGlesTest : public RenderFixture {

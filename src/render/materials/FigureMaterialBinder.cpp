@@ -12,8 +12,6 @@ FigureMaterialBinder::FigureMaterialBinder(const GlFunctions& gl, bool gles)
 void FigureMaterialBinder::Bind(const Engine::MeshRenderer& /*renderer*/, const Engine::Material& material,
                                 const FrameState& /*frame*/) {
     namespace Contract = Engine::RenderContract;
-    // Shards are open pieces of one surface: their back faces show.
-    _gl.Disable(GL_CULL_FACE);
     _program.Use();
     _program.Set("uColor", material.GetColor(Contract::ColorShape)
                                .value_or(material.GetColor(Contract::Color).value_or(glm::vec4(1, 1, 1, 1))));

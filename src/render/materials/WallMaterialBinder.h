@@ -1,19 +1,31 @@
-// Binds the wall materials (hole panels and their frames): the hole, the skin and the palette's look.
+// Binds and draws the wall materials (hole panels and their frames): the hole, the skin and the palette's look.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/Texture.h"
-#include "render/materials/MaterialBinder.h"
+#include "render/GlFunctions.h"
+#include "render/MeshDraw.h"
+#include "render/ShaderProgram.h"
+
+namespace Quillo::Engine {
+class MeshRenderer;
+class Material;
+}  // namespace Quillo::Engine
 
 namespace Quillo::Render {
 
+class GlMesh;
 class MeshLibrary;
 class TextureCache;
+struct FrameState;
 
-class WallMaterialBinder : public MaterialBinder {
+class WallMaterialBinder {
 public:
     // The hole keeps this margin around the figure's silhouette, then the outline.
     static constexpr float HoleMargin = 0.06f;
@@ -28,25 +40,54 @@ public:
     static constexpr int FrameSkinSize = 64;
 
     WallMaterialBinder(const GlFunctions& gl, bool gles, TextureCache& textures, MeshLibrary& meshes);
+    WallMaterialBinder(const WallMaterialBinder&) = delete;
+    WallMaterialBinder& operator=(const WallMaterialBinder&) = delete;
 
-    void Bind(const Engine::MeshRenderer& renderer, const Engine::Material& material, const FrameState& frame) override;
+    // Once a frame, before the first draw.
+    void BeginFrame(const FrameState& frame);
+    // Draws a frame, or a panel in its two parts (outside the hole's square, then the square); returns the draws.
+    int Draw(const MeshDraw& draw, const FrameState& frame);
 
 private:
-    // A panel's hole: its mask (made from the form's figure mesh when the material's has no pixels) and its frame.
-    void BindHole(const Engine::MeshRenderer& renderer, const Engine::Material& material, bool panel);
-    // The skin texture and its two colours; a frame reads a shade deeper than its panel.
-    void BindSkin(const Engine::Material& material, bool panel);
-    // What the palette and the wall effects set: outline, wall colour, sky reflection, glow.
-    void BindLook(const Engine::Material& material, const FrameState& frame);
-    // The colour-blind-safe double line round a panel's hole, black and white as its skin colours ask.
-    void BindColorBlindOutline(const Engine::Material& material, bool panel, const FrameState& frame);
+    // Vectors of the per-draw uniform array (see ShaderSources::WallVertex): the plain part's, and the hole's.
+    static constexpr int PlainVectors = 7;
+    static constexpr int HoleVectors = 10;
+    using WallVectors = std::array<glm::vec4, HoleVectors>;
+
+    // A program and the frame whose shared uniforms it was last given.
+    struct Program {
+        ShaderProgram program;
+        unsigned long long frame = 0;
+    };
+
+    // The program's shared uniforms (view, light, fog, haze) once a frame, then the program in use.
+    ShaderProgram& Prepare(Program& program, const FrameState& frame);
+    // The plain program, with the near fade only when some of the mesh may stand within its reach of the camera.
+    Program& PlainFor(const GlMesh& mesh, const glm::mat4& model, const FrameState& frame);
+    // A panel's hole mask (made from the form's figure mesh when the material's has no pixels), bound; whether
+    // there is one.
+    bool BindHole(const Engine::MeshRenderer& renderer, const Engine::Material& material);
+    // The skin texture, bound, and its two colours (a frame reads a shade deeper than its panel), with the wall
+    // colour, the sky's reflection, the glow and the haze beyond the next wall.
+    void BindLook(const Engine::MeshRenderer& renderer, const Engine::Material& material, bool panel,
+                  const FrameState& frame, WallVectors& vectors);
+    // The outline and the colour-blind-safe double line round a panel's hole.
+    void SetOutline(const Engine::Material& material, const FrameState& frame, WallVectors& vectors) const;
     // The pixels of a skin texture named "skin/<Skin>/<part>" that came without them; none for another name.
     std::shared_ptr<const Engine::Texture> SkinPattern(const std::string& name);
     GLuint BindTexture(int unit, const std::shared_ptr<const Engine::Texture>& texture,
                        const std::shared_ptr<const Engine::Texture>& fallback, bool repeat);
 
+    const GlFunctions& _gl;
     TextureCache& _textures;
     MeshLibrary& _meshes;
+    Program _plain;
+    Program _plainNearFade;
+    Program _hole;
+    unsigned long long _frame = 0;
+    // What the texture units hold as this pass last bound them; forgotten each frame, as other passes bind too.
+    int _activeUnit = -1;
+    std::array<GLuint, 2> _boundTextures{};
     std::shared_ptr<const Engine::Texture> _defaultSkin;
     std::map<std::string, std::shared_ptr<const Engine::Texture>, std::less<>> _skinPatterns;
 };
