@@ -6,7 +6,9 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessApp.h"
+#ifndef QUILLO_HEADLESS_ONLY
 #include "app/WindowApp.h"
+#endif
 
 static int RunQuillo(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -24,11 +26,20 @@ static int RunQuillo(int argc, char** argv) {
         std::cout << "quillo " << QUILLO_VERSION << "\n";
         return 0;
     }
+#ifdef QUILLO_HEADLESS_ONLY
+    // The headless build has no window to open.
+    if (options.hasWindowQuery) return 1;
+    if (!options.headless) {
+        std::cerr << "quillo: this build runs headless only (--headless)\n";
+        return 2;
+    }
+#else
     if (options.hasWindowQuery) return Quillo::App::WindowApp::CanOpenWindow() ? 0 : 1;
     if (!options.headless) {
         Quillo::App::WindowApp app(options);
         return app.Run(std::cout, std::cerr);
     }
+#endif
 
     Quillo::App::HeadlessApp app(options);
     return app.Run(std::cout, std::cerr);

@@ -99,8 +99,10 @@ std::string UtcStamp() {
 
 // Renames without replacing anything already at the target.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // The file system cannot refuse a replace itself; check first instead.
     std::error_code error;
     if (std::filesystem::exists(to, error) || error) {
