@@ -172,7 +172,10 @@ class DevTools:
     def wait_for(self, expression, seconds, what):
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except Failure:  # the page is not there yet
+                value = None
             if value:
                 return value
             time.sleep(0.05)
