@@ -235,6 +235,7 @@ def start_chromium(chromium, profile, width, height):
 def open_tab(port, url, width, height):
     target = devtools_http(port, "PUT", "/json/new?about:blank")
     tab = DevTools(target["webSocketDebuggerUrl"])
+    tab.target = target["id"]
     for domain in ("Runtime", "Log", "Page"):
         tab.call(f"{domain}.enable")
     tab.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
@@ -364,6 +365,23 @@ def check(args):
         if off_key < 0.2:
             raise Failure(f"the space key did not start a run ({100 * off_key:.1f}% of the picture changed)")
 
+        # A lost WebGL context pauses the run; once it is back the game draws again with new GPU objects, and the
+        # save is untouched.
+        before_loss = frames(tab)
+        kept = tab.evaluate(f"FS.readFile('{data}', {{encoding: 'utf8'}})")
+        tab.evaluate("(() => { const gl = document.getElementById('canvas').getContext('webgl2');"
+                     " Module.quilloLoseContext = gl.getExtension('WEBGL_lose_context');"
+                     " Module.quilloLoseContext.loseContext(); })()")
+        time.sleep(0.5)
+        tab.evaluate("Module.quilloLoseContext.restoreContext()")
+        tab.wait_for(f"Module.quilloFrameTimes.length > {before_loss + 30}", 30, "frames after the context came back")
+        time.sleep(0.5)
+        restored = read_png(screenshot(tab))
+        if len(set(restored[2][i:i + 3] for i in range(0, len(restored[2]), 3 * 97))) < 20:
+            raise Failure("nothing is drawn after the WebGL context came back")
+        if tab.evaluate(f"FS.readFile('{data}', {{encoding: 'utf8'}})") != kept:
+            raise Failure("the save changed while the WebGL context was lost (the run should be paused)")
+
         # A second tab of the same page waits for the first one instead of writing over its save.
         second = open_tab(devtools, url, width, height)
         tabs.append(second)
@@ -375,9 +393,36 @@ def check(args):
         if second.evaluate("!!Module.quilloFirstFrame"):
             raise Failure("the second tab started the game")
 
+        # A damaged save in IndexedDB is set aside at the next start, which starts afresh; a touch plays. The
+        # second tab goes first: it waits for the lock and would take the game over at the reload.
+        second.evaluate("1")
+        connection = http.client.HTTPConnection("127.0.0.1", devtools, timeout=30)
+        connection.request("GET", f"/json/close/{second.target}")
+        connection.getresponse().read()
+        tabs.remove(second)
+        errors = second.errors()
+        second.close()
+        tab.evaluate(f"FS.writeFile('{data}', 'not a save'); Module.quilloSync(); Module.quilloSyncs")
+        tab.wait_for("!Module.quilloSyncing()", 10, "the damaged save to be synced")
+        tab.call("Page.reload")
+        tab.wait_for(f"typeof Module !== 'undefined' && (Module.quilloFrameTimes || []).length >= {args.frames}", 60,
+                     "frames after the damaged save")
+        aside = tab.evaluate("FS.readdir('/quillo/data/quillo').filter((name) => name.startsWith('data.dat.broken-'))")
+        if not aside:
+            raise Failure("the damaged save was not set aside")
+        tab.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        menu = read_png(screenshot(tab))
+        point = {"x": canvas[0] + canvas[2] * PLAY_AT[0], "y": canvas[1] + canvas[3] * PLAY_AT[1], "id": 1}
+        tab.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        tab.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        time.sleep(1.0)
+        _, off_touch = compare(read_png(screenshot(tab)), menu)
+        if off_touch < 0.2:
+            raise Failure(f"a touch on play did not start a run ({100 * off_touch:.1f}% of the picture changed)")
+
         for each in tabs:
             each.evaluate("1")
-        errors = [error for each in tabs for error in each.errors()]
+        errors += [error for each in tabs for error in each.errors()]
         if errors:
             raise Failure("console errors:\n  " + "\n  ".join(errors[:20]))
         total, zipped, (wasm, wasm_zipped) = sizes(page_dir)

@@ -114,15 +114,19 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       load();
       return;
     }
-    // The lock is held for the page's life; a second tab does not get it and never starts the game.
-    navigator.locks.request(lockName, {ifAvailable: true}, (lock) => {
-      if (!lock) {
-        Module.quilloOtherTab = true;
-        showMessage(otherTab);
-        return undefined;
-      }
+    // The lock is held for the page's life. A second tab does not get it: it says so and waits, starting only
+    // once the first tab is gone (a reload's new page waits the moment the old one takes to let go).
+    const hold = (lock) => {
+      document.getElementById('quillo-message').hidden = true;
       load();
       return new Promise(() => {});
+    };
+    navigator.locks.request(lockName, {ifAvailable: true}, (lock) => {
+      if (lock) return hold(lock);
+      Module.quilloOtherTab = true;
+      showMessage(otherTab);
+      navigator.locks.request(lockName, hold);
+      return undefined;
     });
   });
 
@@ -131,6 +135,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   });
   window.addEventListener('pagehide', hidden);
   setInterval(sync, 2000);
+  Module.quilloSyncing = () => syncing || dirty || soon !== 0;
   Module.quilloSync = () => {
     dirty = true;
     hidden();
