@@ -50,7 +50,7 @@ test-asan: deps
 # The WebAssembly build (CMakePresets.json's `wasm` preset: emscripten, Release, wasm exceptions, one thread) in
 # build-wasm: the headless game and the test suite for node. WEB_TARGETS lists what `make web` builds.
 WEB_DIR = build-wasm
-WEB_TARGETS = quillo-headless quillo_tests
+WEB_TARGETS = quillo-headless quillo_tests quillo_page
 web-deps:
 	@bash scripts/install-deps.sh --web
 
@@ -59,7 +59,8 @@ web: web-deps
 	@cmake --build --preset wasm -j $(JOBS) --target $(WEB_TARGETS)
 
 # The web checks: the test suite under node (tests/web/node-filter.txt says what it leaves out and why), then the
-# headless game under node compared byte for byte with the native one.
+# headless game under node compared byte for byte with the native one, then the page in headless Chromium.
 web-test: web build
 	@bash scripts/web-test.sh $(WEB_DIR)
 	@bash scripts/web-compare.sh $(BUILD_DIR)/quillo $(WEB_DIR)/quillo-headless.js
+	@python3 scripts/web-page-check.py --page-dir $(WEB_DIR)/web --quillo $(BUILD_DIR)/quillo
