@@ -351,13 +351,19 @@ def check(args):
         if args.screenshot_out:
             Path(args.screenshot_out).write_bytes((work / "page.png").read_bytes())
 
-        # Reloaded, the page reads the same save back from IndexedDB; a key starts the next run.
+        # Reloaded, the page reads the same save back from IndexedDB; a key starts the next run. Analytics stay
+        # in memory: what the last page wrote is not read back.
+        analytics = "(() => { const p = '/quillo/data/quillo/analytics.jsonl';" \
+                    " return FS.analyzePath(p).exists ? FS.stat(p).size : 0; })()"
+        written = tab.evaluate(analytics)
         tab.call("Page.reload")
         tab.wait_for("typeof Module !== 'undefined' && Module.quilloFirstFrame", 60, "the first frame after reload")
         tab.wait_for(f"(Module.quilloFrameTimes || []).length >= {args.frames}", 60, "frames after reload")
         back = tab.evaluate(f"FS.analyzePath('{data}').exists && FS.readFile('{data}', {{encoding: 'utf8'}})")
         if back != saved:
             raise Failure("the save was not found after the reload")
+        if written > 0 and tab.evaluate(analytics) >= written:
+            raise Failure("the analytics file was kept in IndexedDB")
         menu = read_png(screenshot(tab))
         press(tab, " ", "Space", 32)
         time.sleep(1.0)

@@ -117,7 +117,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     // The lock is held for the page's life. A second tab does not get it: it says so and waits, starting only
     // once the first tab is gone (a reload's new page waits the moment the old one takes to let go).
     const hold = (lock) => {
-      document.getElementById('quillo-message').hidden = true;
+      const box = document.getElementById('quillo-message');
+      if (box) box.hidden = true;
       load();
       return new Promise(() => {});
     };

@@ -150,7 +150,11 @@ void WindowApp::BeginPlay() {
         live.runner->PauseRun();
         live.focusLost = true;
     });
-    live.platform->OnContextLost.Subscribe([&live] { live.runner->PauseRun(); });
+    // A recording replays the pause as the focus loss it notes.
+    live.platform->OnContextLost.Subscribe([&live] {
+        live.runner->PauseRun();
+        live.focusLost = true;
+    });
     live.platform->OnContextRestored.Subscribe([&live] { live.rebuild = true; });
 }
 

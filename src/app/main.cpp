@@ -19,16 +19,14 @@ namespace {
 
 // The page's figures for its check: when the first frame ended (from navigation start) and the last frames'
 // callback times in milliseconds.
-void NoteFrame(double milliseconds) {
-    // clang-format off
-    EM_ASM({
-        if (!Module.quilloFirstFrame) Module.quilloFirstFrame = performance.now();
-        const times = Module.quilloFrameTimes || (Module.quilloFrameTimes = []);
-        times.push($0);
-        if (times.length > 3000) times.shift();
-    }, milliseconds);
-    // clang-format on
-}
+// clang-format off
+EM_JS(void, NoteFrame, (double milliseconds), {
+    if (!Module.quilloFirstFrame) Module.quilloFirstFrame = performance.now();
+    const times = Module.quilloFrameTimes || (Module.quilloFrameTimes = []);
+    times.push(milliseconds);
+    if (times.length > 3000) times.shift();
+});
+// clang-format on
 
 // One frame of the page's loop. The loop owns the app from Start to Finish: it takes it back here to let it go.
 void PageFrame(void* app) {

@@ -32,6 +32,14 @@ EM_JS(void, quillo_text_input, (int on), {
             field.value = "";
         });
     }
+    if (!field.quilloGesture) {
+        // A phone raises its keyboard only for a focus given inside a gesture: the next touch gives it again.
+        field.quilloGesture = () => {
+            if (field.quilloWanted && document.activeElement !== field) field.focus({preventScroll: true});
+        };
+        window.addEventListener("touchend", field.quilloGesture, true);
+    }
+    field.quilloWanted = on !== 0;
     if (on) field.focus({preventScroll: true});
     else field.blur();
 });
