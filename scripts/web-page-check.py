@@ -217,7 +217,7 @@ def start_chromium(chromium, profile, width, height):
     flags = ["--headless=new", "--remote-debugging-port=0", f"--user-data-dir={profile}", "--disable-quic",
              "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync",
              "--no-default-browser-check", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-             "--ignore-gpu-blocklist", f"--window-size={width},{height}", "--autoplay-policy=no-user-gesture-required",
+             "--ignore-gpu-blocklist", f"--window-size={width},{height}",
              "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
              "--disable-backgrounding-occluded-windows"]
     if os.geteuid() == 0:
@@ -338,6 +338,11 @@ def check(args):
         _, off_run = compare(read_png(screenshot(tab)), page)
         if off_run < 0.2:
             raise Failure(f"a click on play did not start a run ({100 * off_run:.1f}% of the picture changed)")
+        # The click was the gesture that lets the sound start; the mixer feeds the page's audio node.
+        state = tab.wait_for("Module.quilloAudio && Module.quilloAudio.context.state === 'running' &&"
+                             " Module.quilloAudio.context.state", 10, "Web Audio to run after the click")
+        if state != "running":
+            raise Failure(f"Web Audio is {state!r} after the click")
         start = time.monotonic()
         count = frames(tab)
         time.sleep(args.measure_seconds)
