@@ -7,8 +7,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   const root = '/quillo';
   const lockName = 'quillo-game';
   const otherTab = 'the game is open in another tab';
-  // Written on every run and read by nobody on the page: kept in memory, never in the synced database.
-  const unsynced = (path) => path.endsWith('/analytics.jsonl');
+  // Rewritten as they grow and read by nobody on the page (analytics, the replay every window game keeps): kept
+  // in memory, never in the synced database.
+  const unsynced = (path) => path.endsWith('/analytics.jsonl') || path.includes('/replays');
 
   const query = new URLSearchParams(location.search);
   // ?args=--seed%207 hands command-line options to the game (the page check fixes its seed this way).
