@@ -21,9 +21,9 @@ packages=(
   clang-format clang-tidy
 )
 # The web build: the emscripten toolchain, node to run the headless game and the tests, GoogleTest's sources to
-# build them with, chromium for the page.
+# build them with, chromium for the page, ccache for short rebuilds.
 if [ -n "$web" ] && [ "$web" != 0 ]; then
-  packages+=(emscripten nodejs node-acorn googletest chromium)
+  packages+=(emscripten nodejs node-acorn googletest chromium ccache)
 fi
 
 missing=()
