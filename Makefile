@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DQUILLO_WERROR=ON,)
 
-.PHONY: play test deps build clean format format-check lint test-asan
+.PHONY: play test deps build clean format format-check lint test-asan web web-deps web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,7 +21,7 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(WEB_DIR)
 
 # The house format (.clang-format): `format` rewrites, `format-check` fails on any difference.
 FORMAT_FILES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
@@ -46,3 +46,21 @@ test-asan: deps
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@cd $(ASAN_DIR) && $(call SANITIZER_ENV,1) ctest --output-on-failure -j $(JOBS) -E '$(GL_TESTS)'
 	@cd $(ASAN_DIR) && $(call SANITIZER_ENV,0) ctest --output-on-failure -j $(JOBS) -R '$(GL_TESTS)'
+
+# The WebAssembly build (CMakePresets.json's `wasm` preset: emscripten, Release, wasm exceptions, one thread) in
+# build-wasm: the headless game and the test suite for node. WEB_TARGETS lists what `make web` builds.
+WEB_DIR = build-wasm
+WEB_TARGETS = quillo-headless quillo_tests quillo_page
+web-deps:
+	@bash scripts/install-deps.sh --web
+
+web: web-deps
+	@cmake --preset wasm $(if $(CI),-DQUILLO_WERROR=ON,) >/dev/null
+	@cmake --build --preset wasm -j $(JOBS) --target $(WEB_TARGETS)
+
+# The web checks: the test suite under node (tests/web/node-filter.txt says what it leaves out and why), then the
+# headless game under node compared byte for byte with the native one, then the page in headless Chromium.
+web-test: web build
+	@bash scripts/web-test.sh $(WEB_DIR)
+	@bash scripts/web-compare.sh $(BUILD_DIR)/quillo $(WEB_DIR)/quillo-headless.js
+	@python3 scripts/web-page-check.py --page-dir $(WEB_DIR)/web --quillo $(BUILD_DIR)/quillo

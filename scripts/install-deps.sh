@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Quillo builds and runs with; does nothing when all are present.
+# `--web` (or WEB=1) adds what the WebAssembly build and its checks need (make web, make web-test).
 set -euo pipefail
+
+web="${WEB:-}"
+for arg in "$@"; do
+  case "$arg" in
+    --web) web=1 ;;
+    *) echo "usage: $0 [--web]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake pkg-config
@@ -11,6 +20,11 @@ packages=(
   fonts-dejavu-core python3-fonttools
   clang-format clang-tidy
 )
+# The web build: the emscripten toolchain, node to run the headless game and the tests, GoogleTest's sources to
+# build them with, chromium for the page, ccache for short rebuilds.
+if [ -n "$web" ] && [ "$web" != 0 ]; then
+  packages+=(emscripten nodejs node-acorn googletest chromium ccache)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

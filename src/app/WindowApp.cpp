@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "app/BenchReport.h"
@@ -30,8 +31,13 @@
 #include "render/GpuFence.h"
 #include "render/IconRenderer.h"
 #include "render/PngWriter.h"
+#ifdef __EMSCRIPTEN__
+#include "render/WebAudioOutput.h"
+#include "render/WebPlatform.h"
+#else
 #include "render/SdlAudioOutput.h"
 #include "render/SdlPlatform.h"
+#endif
 #include "scene/FormMeshRecipes.h"
 #include "scene/GameRunner.h"
 
@@ -55,12 +61,46 @@ std::size_t LiveParticles(const Engine::Scene& scene) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+using WindowPlatform = Render::WebPlatform;
+using WindowAudioOutput = Render::WebAudioOutput;
+#else
+using WindowPlatform = Render::SdlPlatform;
+using WindowAudioOutput = Render::SdlAudioOutput;
+#endif
+
+// Declared in the order set-up makes them, so that they go last made first.
+struct WindowApp::Live {
+    explicit Live(const Options& options) : startup(options) {}
+
+    GameStartup startup;
+    std::optional<Replay::ReplayHeader> header;
+    std::unique_ptr<Replay::ReplayKeeper> recording;
+    std::unique_ptr<WindowPlatform> platform;
+    std::unique_ptr<Render::GameView> view;
+    Engine::Ui::UiDrawList sceneUi;
+    std::shared_ptr<Engine::MeshCatalogue> meshes;
+    std::vector<Engine::IconTarget> iconTargets;
+    std::unique_ptr<Render::IconRenderer> icons;
+    std::unique_ptr<SceneSetup::SceneAssets> assets;
+    std::unique_ptr<SceneSetup::GameRunner> runner;
+    Engine::AudioMixer mixer;
+    std::unique_ptr<WindowAudioOutput> audio;
+
+    // Play: the pictures still to paint, the last frame's time, a focus lost since the last frame, a context
+    // back that the renderer has not been made again for.
+    Render::IconRenderer* playIcons = nullptr;
+    std::chrono::steady_clock::time_point last;
+    bool focusLost = false;
+    bool rebuild = false;
+};
+
 WindowApp::WindowApp(const Options& options, std::chrono::steady_clock::time_point started)
     : _options(options), _started(started) {}
 
 WindowApp::~WindowApp() = default;
 
-bool WindowApp::CanOpenWindow() { return Render::SdlPlatform::CanOpenWindow(); }
+bool WindowApp::CanOpenWindow() { return WindowPlatform::CanOpenWindow(); }
 
 // The scene's screens take the keys and the pointer themselves, through the live key table.
 void WindowApp::HandleKeys(SceneSetup::GameRunner& runner, Render::Platform& platform) {
@@ -87,41 +127,80 @@ int WindowApp::Interrupted(SceneSetup::GameRunner& runner, int framesDone, std::
     return InterruptedExitCode;
 }
 
-int WindowApp::Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
-                    Render::IconRenderer* icons, Replay::ReplayKeeper* recording) {
-    // A window that loses the focus during a run pauses it, as the pause control would.
-    bool focusLost = false;
-    platform.OnFocusChanged.Subscribe([&runner, &focusLost](bool focused) {
+// A window that loses the focus during a run pauses it, as the pause control would; so does a lost GL context,
+// which shows nothing until the browser gives it back.
+void WindowApp::BeginPlay() {
+    Live& live = *_live;
+    live.playIcons = live.icons.get();
+    live.last = std::chrono::steady_clock::now();
+    live.platform->OnFocusChanged.Subscribe([&live](bool focused) {
         if (focused) return;
-        runner.PauseRun();
-        focusLost = true;
+        live.runner->PauseRun();
+        live.focusLost = true;
     });
-    auto last = std::chrono::steady_clock::now();
-    while (!platform.QuitRequested()) {
-        platform.NewFrame();
-        HandleKeys(runner, platform);
-        const glm::ivec2 size = platform.DrawableSize();
-        runner.GetScene().Input().SetScreenSize(glm::vec2(size));
-        const auto now = std::chrono::steady_clock::now();
-        const float frameSeconds = std::chrono::duration<float>(now - last).count();
-        last = now;
-        // The real frame time: game speed is the same at any frame rate; physics keeps its fixed step.
-        const auto events = recording ? runner.GetScene().Input().Pending() : std::vector<Engine::InputEvent>{};
-        runner.GetScene().Tick(frameSeconds);
-        if (recording)
-            recording->Frame(runner.GetScene().GetTime().UnscaledDeltaTime(), events, glm::vec2(size), focusLost);
-        focusLost = false;
-        platform.SetTextInput(runner.WantsTextInput());
-        view.Draw(runner.GetScene(), size.x, size.y);
-        platform.Render();
-        // Four pictures a frame: all 62 are there within a quarter of a second of the menu.
-        if (icons != nullptr) {
-            if (icons->PaintAtlasPending(4) == 0) icons = nullptr;
-            if (const auto* gl = platform.Gl()) gl->BindFramebuffer(GL_FRAMEBUFFER, 0);
-        }
+    // A recording replays the pause as the focus loss it notes.
+    live.platform->OnContextLost.Subscribe([&live] {
+        live.runner->PauseRun();
+        live.focusLost = true;
+    });
+    live.platform->OnContextRestored.Subscribe([&live] { live.rebuild = true; });
+}
+
+bool WindowApp::Frame() {
+    Live& live = *_live;
+    Render::Platform& platform = *live.platform;
+    SceneSetup::GameRunner& runner = *live.runner;
+    if (platform.QuitRequested()) return false;
+    platform.NewFrame();
+    if (live.rebuild) RebuildRenderer();
+    HandleKeys(runner, platform);
+    const glm::ivec2 size = platform.DrawableSize();
+    runner.GetScene().Input().SetScreenSize(glm::vec2(size));
+    const auto now = std::chrono::steady_clock::now();
+    const float frameSeconds = std::chrono::duration<float>(now - live.last).count();
+    live.last = now;
+    // The real frame time: game speed is the same at any frame rate; physics keeps its fixed step.
+    Replay::ReplayKeeper* recording = live.recording.get();
+    const auto events = recording ? runner.GetScene().Input().Pending() : std::vector<Engine::InputEvent>{};
+    runner.GetScene().Tick(frameSeconds);
+    if (recording)
+        recording->Frame(runner.GetScene().GetTime().UnscaledDeltaTime(), events, glm::vec2(size), live.focusLost);
+    live.focusLost = false;
+    platform.SetTextInput(runner.WantsTextInput());
+    if (platform.ContextLost()) return true;
+    live.view->Draw(runner.GetScene(), size.x, size.y);
+    platform.Render();
+    // Four pictures a frame: all 62 are there within a quarter of a second of the menu.
+    if (live.playIcons != nullptr) {
+        if (live.playIcons->PaintAtlasPending(4) == 0) live.playIcons = nullptr;
+        if (const auto* gl = platform.Gl()) gl->BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    runner.Quit();
-    return 0;
+    return true;
+}
+
+// The new context holds none of the old objects: the renderer is made again and uploads the scene's meshes and
+// textures as it meets them (glyph pages keep their pixels where a context can be lost); the pictures' atlas
+// is made again.
+void WindowApp::RebuildRenderer() {
+    Live& live = *_live;
+    live.rebuild = false;
+    live.playIcons = nullptr;
+    live.icons.reset();
+    live.view.reset();
+    std::ostringstream problem;
+    if (!MakeView(live, problem)) {
+        Engine::Log::Error("the renderer cannot be made again: " + problem.str());
+        live.platform->RequestQuit();
+        return;
+    }
+    for (const auto form : live.runner->RunForms())
+        live.view->World().HoleMaskOf(Engine::RenderContract::FigureMeshName(SceneSetup::GameRunner::FormName(form)));
+    // The pictures' atlas lived on the GPU only: it is read from the cache again, or painted again.
+    if (auto icons = PrepareIcons(live.startup, *live.platform, *live.meshes, live.iconTargets, *live.view, problem)) {
+        live.icons = std::move(*icons);
+        live.playIcons = live.icons.get();
+    }
+    Engine::Log::Info("GL context restored; the renderer is made again");
 }
 
 int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
@@ -217,25 +296,40 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
 // A setup error before the window opens: one line on standard error and, on a desktop, a message box.
 int WindowApp::StopBeforeTheWindow(const std::string& problem, std::ostream& err) const {
     err << "quillo: " << problem << "\n";
-    if (!Offscreen()) Render::SdlPlatform::ShowError("Quillo cannot start: " + problem);
+    if (!Offscreen()) WindowPlatform::ShowError("Quillo cannot start: " + problem);
     return 2;
 }
 
 int WindowApp::Run(std::ostream& out, std::ostream& err) {
+    if (const auto stopped = Start(err)) return *stopped;
+    Live& live = *_live;
+    int code = 0;
+    if (_options.screenshot)
+        code = Screenshot(*live.runner, *live.platform, *live.view, out, err, live.recording.get());
+    else if (_options.benchFrames)
+        code = Bench(*live.runner, *live.platform, *live.view, out, err, live.icons.get());
+    else
+        while (Frame()) {}
+    return Finish(code, err);
+}
+
+std::optional<int> WindowApp::Start(std::ostream& err) {
     // Without a display SDL would play on in an offscreen window nobody sees; only screenshots and benchmarks
     // draw offscreen on purpose.
     if (!Offscreen() && !CanOpenWindow()) {
         err << "quillo: no display to open the window on; --headless plays without one\n";
         return 1;
     }
-    GameStartup startup(_options);
+    _live = std::make_unique<Live>(_options);
+    Live& live = *_live;
+    GameStartup& startup = live.startup;
     // A recording notes the moment and the files the game starts from, before the stores read them.
     // Only --record stops the game when it cannot record; the replay every game keeps is let go instead.
-    std::optional<Replay::ReplayHeader> header;
+    std::optional<Replay::ReplayHeader>& header = live.header;
     const bool mustRecord = _options.record.has_value();
     if (mustRecord || !Offscreen()) {
         const auto hash = Replay::ReplaySetup::ContentOf(_options);
-        if (hash.problem && mustRecord) return StopBeforeTheWindow(*hash.problem, err);
+        if (hash.problem && mustRecord) return Stop(StopBeforeTheWindow(*hash.problem, err));
         if (hash.problem) Engine::Log::Warning("no replay kept: " + *hash.problem);
         if (!hash.problem) header = Replay::ReplaySetup::HeaderFor(_options, hash.value, Engine::SystemClock().Now());
     }
@@ -248,10 +342,9 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
             return std::nullopt;
         });
     }
-    if (const auto problem = startup.Start()) return StopBeforeTheWindow(*problem, err);
-    std::unique_ptr<Replay::ReplayKeeper> recording;
+    if (const auto problem = startup.Start()) return Stop(StopBeforeTheWindow(*problem, err));
     if (header)
-        recording = std::make_unique<Replay::ReplayKeeper>(
+        live.recording = std::make_unique<Replay::ReplayKeeper>(
             *header, _options.record ? std::filesystem::path(*_options.record)
                                      : Replay::ReplayArchive::MakeRoom(startup.DataDirectory()));
 
@@ -263,84 +356,93 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     settings.hidden = offscreen;
     settings.vsync = !_options.benchFrames;
     settings.preferencesDirectory = startup.ConfigDirectory();
-    Render::SdlPlatform platform;
+    live.platform = std::make_unique<WindowPlatform>();
+    WindowPlatform& platform = *live.platform;
     if (const auto problem = platform.Init(settings)) {
         err << "quillo: " << *problem << "\n";
-        return 1;
+        return Stop(1);
     }
-    std::unique_ptr<Render::GameView> view;
-    try {
-        view = std::make_unique<Render::GameView>(*platform.Gl(), platform.IsGles());
-    } catch (const std::exception& error) {
-        err << "quillo: " << error.what() << "\n";
-        return 1;
-    }
-
-    // The scene's UI toolkit draws over the world.
-    Engine::Ui::UiDrawList sceneUi;
-    view->SetUiSource([&sceneUi](Engine::Scene& scene) {
-        Engine::Ui::EventSystem::BuildSceneDrawList(scene, sceneUi);
-        return &sceneUi;
-    });
-
     // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
-    const auto meshes = SceneSetup::FormMeshRecipes::Catalogue();
-    view->World().UseMeshes(meshes);
-    // Hole masks, glyph atlases and the form pictures are kept between games in the data directory.
-    const auto cache = startup.Cache();
-    view->World().UseStartupCache(cache);
+    live.meshes = SceneSetup::FormMeshRecipes::Catalogue();
+    if (!MakeView(live, err)) return Stop(1);
+    // Glyph atlases and the form pictures are kept between games in the data directory, as are the hole masks.
     startup.PrepareFontAtlases();
-    auto icons = PrepareIcons(startup, platform, *meshes, *view, err);
-    if (!icons) return 1;
-    // A screenshot draws the world at the window's resolution unless asked otherwise.
-    if (_options.renderScale || _options.screenshot)
-        view->ForceRenderScale(_options.renderScale.value_or(std::optional<float>(1.0f)));
+    live.iconTargets = startup.FormIcons(*live.meshes);
+    auto icons = PrepareIcons(startup, platform, *live.meshes, live.iconTargets, *live.view, err);
+    if (!icons) return Stop(1);
+    live.icons = std::move(*icons);
 
-    const auto assets = startup.TakeAssets();
-    SceneSetup::GameRunner runner(*assets, startup.SceneOptionsFor(GameStartup::Mode::Window), _options.seed,
-                                  startup.DataDirectory());
+    live.assets = startup.TakeAssets();
+    live.runner = std::make_unique<SceneSetup::GameRunner>(
+        *live.assets, startup.SceneOptionsFor(GameStartup::Mode::Window), _options.seed, startup.DataDirectory());
+    SceneSetup::GameRunner& runner = *live.runner;
     runner.KeyBindings() = startup.KeyBindings();
     // Fullscreen comes from the same live table as the screens' keys.
     platform.SetKeyBindings(&runner.KeyBindings());
     // Sound only for a person at the window; screenshots and benchmarks stay silent.
     // The clips are synthesised only for a device that opened: nobody hears them otherwise.
-    Engine::AudioMixer mixer;
-    std::unique_ptr<Render::SdlAudioOutput> audio;
+    Engine::AudioMixer& mixer = live.mixer;
     if (!offscreen) {
-        audio = std::make_unique<Render::SdlAudioOutput>(mixer);
-        if (audio->IsOpen())
+        live.audio = std::make_unique<WindowAudioOutput>(mixer);
+        if (live.audio->IsOpen())
             for (auto& clip : Engine::ClipSynthesizer::GameClips(mixer.SampleRate())) mixer.AddClip(std::move(clip));
         runner.GetScene().SetAudio(&mixer);
     }
     runner.Load();
     // The run's holes are cut now; the other forms' masks are made when a wall of theirs is first drawn.
     for (const auto form : runner.RunForms())
-        view->World().HoleMaskOf(Engine::RenderContract::FigureMeshName(SceneSetup::GameRunner::FormName(form)));
+        live.view->World().HoleMaskOf(Engine::RenderContract::FigureMeshName(SceneSetup::GameRunner::FormName(form)));
+    if (!offscreen) BeginPlay();
+    return std::nullopt;
+}
 
-    int code = 0;
-    if (_options.screenshot)
-        code = Screenshot(runner, platform, *view, out, err, recording.get());
-    else if (_options.benchFrames)
-        code = Bench(runner, platform, *view, out, err, icons->get());
-    else
-        code = Play(runner, platform, *view, icons->get(), recording.get());
-    if (recording) {
-        if (const auto problem = recording->Finish()) {
+// The renderer, with the scene's UI toolkit drawing over the world.
+bool WindowApp::MakeView(Live& live, std::ostream& err) const {
+    try {
+        live.view = std::make_unique<Render::GameView>(*live.platform->Gl(), live.platform->IsGles());
+    } catch (const std::exception& error) {
+        err << "quillo: " << error.what() << "\n";
+        return false;
+    }
+    live.view->SetUiSource([&live](Engine::Scene& scene) {
+        Engine::Ui::EventSystem::BuildSceneDrawList(scene, live.sceneUi);
+        return &live.sceneUi;
+    });
+    live.view->World().UseMeshes(live.meshes);
+    live.view->World().UseStartupCache(live.startup.Cache());
+    // A screenshot draws the world at the window's resolution unless asked otherwise.
+    if (_options.renderScale || _options.screenshot)
+        live.view->ForceRenderScale(_options.renderScale.value_or(std::optional<float>(1.0f)));
+    return true;
+}
+
+// A set-up that stopped lets go of what it made, last made first.
+std::optional<int> WindowApp::Stop(int code) {
+    _live.reset();
+    return code;
+}
+
+int WindowApp::Finish(int code, std::ostream& err) {
+    Live& live = *_live;
+    if (!_options.screenshot && !_options.benchFrames) live.runner->Quit();
+    if (live.recording) {
+        if (const auto problem = live.recording->Finish()) {
             err << "quillo: " << *problem << "\n";
             if (code == 0) code = 1;
         }
     }
-    runner.GetScene().SetAudio(nullptr);
-    audio.reset();
-    icons->reset();
-    view.reset();
-    platform.SetKeyBindings(nullptr);
-    platform.Shutdown();
+    live.runner->GetScene().SetAudio(nullptr);
+    live.audio.reset();
+    live.icons.reset();
+    live.view.reset();
+    live.platform->SetKeyBindings(nullptr);
+    live.platform->Shutdown();
     // Progress the final save could not write is not a success.
-    if (const auto problem = startup.ProgressNotSaved()) {
+    if (const auto problem = live.startup.ProgressNotSaved()) {
         err << "quillo: " << *problem << "\n";
         if (code == 0) code = 1;
     }
+    _live.reset();
     return code;
 }
 
@@ -349,12 +451,12 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
 std::optional<std::unique_ptr<Render::IconRenderer>> WindowApp::PrepareIcons(GameStartup& startup,
                                                                              Render::Platform& platform,
                                                                              Engine::MeshCatalogue& meshes,
+                                                                             const std::vector<Engine::IconTarget>& targets,
                                                                              Render::GameView& view,
                                                                              std::ostream& err) const {
     try {
         const auto start = std::chrono::steady_clock::now();
         auto icons = std::make_unique<Render::IconRenderer>(*platform.Gl(), platform.IsGles());
-        const auto targets = startup.FormIcons(meshes);
         const glm::ivec2 drawable = platform.DrawableSize();
         const auto [width, height] = _options.size.value_or(std::make_pair(drawable.x, drawable.y));
         icons->PrepareAtlas(meshes, targets, Render::IconRenderer::CellFor(width, height), view.World().Textures(),

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/mesh/IconTarget.h"
 
 namespace Quillo::Engine {
 class MeshCatalogue;
@@ -41,12 +43,31 @@ public:
     // Returns the process exit code: 0, 1 when no window or GL context can be made (or no display is there to
     // play on), 2 for setup errors, InterruptedExitCode for an interrupted screenshot or benchmark.
     int Run(std::ostream& out, std::ostream& err);
+
+    // The same run in three steps, for a loop the app does not own (a browser page's frame callback).
+    // Set-up: the stores, the window, the renderer and the scene; the exit code when the game cannot start.
+    std::optional<int> Start(std::ostream& err);
+    // One frame of play; false once a quit was asked for (then Finish).
+    bool Frame();
+    // Tear-down after play (or the code a screenshot or benchmark returned): the last save, the recording,
+    // the window. Returns the process exit code.
+    int Finish(int code, std::ostream& err);
     // Whether a real (on-screen) window can be opened here, for `make play`.
     static bool CanOpenWindow();
 
 private:
-    int Play(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
-             Render::IconRenderer* icons, Replay::ReplayKeeper* recording);
+    // What set-up makes and tear-down lets go, in the order it is made.
+    struct Live;
+
+    // Play's own state: a lost focus pauses the run; a lost GL context pauses it and a restored one is drawn on
+    // with new GPU objects.
+    void BeginPlay();
+    // Makes the renderer's GPU objects again after the GL context came back empty.
+    void RebuildRenderer();
+    // The renderer over the platform's context, with the scene's UI; false (and one line on err) when it fails.
+    bool MakeView(Live& live, std::ostream& err) const;
+    // Lets go of a set-up that stopped half way; returns the code.
+    std::optional<int> Stop(int code);
     int Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
                    std::ostream& out, std::ostream& err, Replay::ReplayKeeper* recording);
 
@@ -60,6 +81,7 @@ private:
     // The form pictures' painter (none after a screenshot has painted them all), or none when it failed.
     std::optional<std::unique_ptr<Render::IconRenderer>> PrepareIcons(GameStartup& startup, Render::Platform& platform,
                                                                       Engine::MeshCatalogue& meshes,
+                                                                      const std::vector<Engine::IconTarget>& targets,
                                                                       Render::GameView& view, std::ostream& err) const;
     // Screenshots and the benchmark draw into a hidden window.
     bool Offscreen() const { return _options.screenshot.has_value() || _options.benchFrames.has_value(); }
@@ -67,6 +89,7 @@ private:
 
     Options _options;
     std::chrono::steady_clock::time_point _started;
+    std::unique_ptr<Live> _live;
 };
 
 }  // namespace Quillo::App

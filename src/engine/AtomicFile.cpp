@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -84,23 +83,28 @@ bool SyncDirectory(const std::filesystem::path& directory) {
     return true;
 }
 
-// "20240131T235959.123456Z": sorts by time as text.
+// "20240131T235959.123456Z": sorts by time as text. Computed in 64 bits, not through time_t, which is 32 bits in
+// the WebAssembly build and would write years from 2038 on as 1901.
 std::string UtcStamp() {
-    const auto now = std::chrono::system_clock::now();
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    const std::time_t seconds = static_cast<std::time_t>(micros / 1'000'000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
+    using namespace std::chrono;
+    const auto now = floor<microseconds>(system_clock::now());
+    const auto day = floor<days>(now);
+    const year_month_day date{day};
+    const long long micros = (now - day).count();
+    const long long seconds = micros / 1'000'000;
     char text[128];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%06lldZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<long long>(micros % 1'000'000));
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02lld%02lld%02lld.%06lldZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), seconds / 3600,
+                  seconds / 60 % 60, seconds % 60, micros % 1'000'000);
     return text;
 }
 
 // Renames without replacing anything already at the target.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // The file system cannot refuse a replace itself; check first instead.
     std::error_code error;
     if (std::filesystem::exists(to, error) || error) {

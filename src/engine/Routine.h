@@ -1,9 +1,10 @@
 // A routine: a coroutine that a component runs across frames, waiting a frame or scaled seconds.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/Coroutine.h"
 
 namespace Quillo::Engine {
 
@@ -22,23 +23,23 @@ public:
         WaitKind wait = WaitKind::None;
         float seconds = 0.0f;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine{Coro::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Coro::suspend_always initial_suspend() noexcept { return {}; }
+        Coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        std::suspend_always await_transform(NextFrame) {
+        Coro::suspend_always await_transform(NextFrame) {
             wait = WaitKind::Frame;
             return {};
         }
-        std::suspend_always await_transform(WaitForSeconds w) {
+        Coro::suspend_always await_transform(WaitForSeconds w) {
             wait = WaitKind::Seconds;
             seconds = w.seconds;
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : _handle(handle) {}

@@ -51,6 +51,9 @@ public:
     virtual void SetVsync(bool on) = 0;
     // Asks for typed text (and a phone's on-screen keyboard) while an input field has the focus.
     virtual void SetTextInput(bool on) = 0;
+    // Whether the GL context has been taken away (a browser may do so, and give it back later): nothing is drawn
+    // until OnContextRestored.
+    virtual bool ContextLost() const { return false; }
 
     // The input gathered since the last call, oldest first.
     std::vector<Engine::InputEvent> TakeEvents() { return std::exchange(_events, {}); }
@@ -59,6 +62,9 @@ public:
 
     // Raised with false when the window loses the focus and true when it gets it back; the pause listens.
     Engine::Event<bool> OnFocusChanged;
+    // Raised when the GL context is lost, and when it is back, empty of every object made in the old one.
+    Engine::Event<> OnContextLost;
+    Engine::Event<> OnContextRestored;
 
 protected:
     void Push(Engine::InputEvent event) { _events.push_back(std::move(event)); }

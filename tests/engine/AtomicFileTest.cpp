@@ -1,11 +1,17 @@
-// The file protocol's edges that the save tests do not reach: modes under the umask, and checked appends.
+// The file protocol's edges that the save tests do not reach: modes under the umask, checked appends, and the
+// names of set-aside copies.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "engine/AtomicFile.h"
 #include "repository/FileSizeLimit.h"
@@ -80,6 +86,38 @@ TEST(AtomicFile, AFailedWriteNamesTheFileNotItsTemporaryCopy) {
     EXPECT_FALSE(cut);
     EXPECT_THAT(cut.error, HasSubstr("cannot write " + (dir / "data.dat").string() + ":"));
     EXPECT_THAT(cut.error, ::testing::Not(HasSubstr(".tmp-")));
+}
+
+// Today's UTC date as the stamp writes it, "20240131".
+std::string UtcDateStamp() {
+    const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// A copy set aside is named by the UTC moment (microseconds); two in the same moment both stay, neither replaced.
+TEST(AtomicFile, ASetAsideCopyIsNamedByTheUtcMomentAndNeverReplacesAnother) {
+    TemporaryDirectory dir;
+    const auto path = dir.Path() / "data.dat";
+    const std::string before = UtcDateStamp();
+    std::vector<std::string> moved;
+    for (const char* text : {"first", "second"}) {
+        ASSERT_TRUE(AtomicFile::Write(path, text));
+        const auto target = AtomicFile::SetAside(path, 2);
+        ASSERT_TRUE(target.has_value());
+        moved.push_back(target->filename().string());
+    }
+    const std::string after = UtcDateStamp();
+    const std::regex form(R"(data\.dat\.broken-(\d{8})T([01]\d|2[0-3])[0-5]\d[0-5]\d\.\d{6}Z(-1)?)");
+    for (const auto& name : moved) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(name, match, form)) << name;
+        EXPECT_TRUE(match[1] == before || match[1] == after) << name;
+    }
+    EXPECT_NE(moved[0], moved[1]);
+    EXPECT_EQ(dir.Names("data.dat.broken-").size(), 2U);
 }
 
 }  // namespace

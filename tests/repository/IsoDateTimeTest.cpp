@@ -145,6 +145,29 @@ TEST(IsoDateTime, FarYearsKeepTheZonesDaylightSavingRules) {
     }
 }
 
+// Moments a 32-bit time_t cannot hold (a browser build has one) keep their year and their zone's offset, around
+// the last second it holds, where the offset lookup moves to another year, and far past it.
+TEST(IsoDateTime, MomentsPastThe32BitClockKeepTheirYearAndOffset) {
+    const ScopedTimeZone zone(India);
+    const struct {
+        DateTime moment;
+        const char* text;
+    } cases[] = {
+        {Utc(2038, 1, 19, 3, 14, 7), "2038-01-19T08:44:07+05:30"},
+        {Utc(2038, 1, 19, 3, 14, 8), "2038-01-19T08:44:08+05:30"},
+        {Utc(2037, 12, 31, 20, 0, 0), "2038-01-01T01:30:00+05:30"},
+        {Utc(2040, 6, 1, 12, 0, 0, 5'000'000), "2040-06-01T17:30:00.5+05:30"},
+        {Utc(2106, 2, 7, 6, 28, 16), "2106-02-07T11:58:16+05:30"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsoDateTime::Format(c.moment), c.text);
+        EXPECT_EQ(IsoDateTime::Parse(c.text), c.moment) << c.text;
+    }
+    // A local reading without an offset, on either side of the year the lookup moves from.
+    EXPECT_EQ(IsoDateTime::Parse("2038-01-01T01:30:00"), Utc(2037, 12, 31, 20, 0, 0));
+    EXPECT_EQ(IsoDateTime::Parse("2040-06-01T17:30:00"), Utc(2040, 6, 1, 12, 0, 0));
+}
+
 // A local reading without an offset that the clocks skip or repeat still names one moment.
 TEST(IsoDateTime, ALocalTimeTheClocksSkipOrRepeatReadsOneWay) {
     const ScopedTimeZone zone(NewYork);

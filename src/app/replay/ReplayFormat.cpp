@@ -1,13 +1,25 @@
 #include "app/replay/ReplayFormat.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace Quillo::App::Replay {
 namespace {
+
+// A float's bits and back, by copy (libc++ 13, the WebAssembly build's, has no std::bit_cast).
+std::uint32_t FloatBits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+float BitsFloat(std::uint32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 char PhaseLetter(Engine::PointerPhase phase) {
     switch (phase) {
@@ -78,7 +90,7 @@ std::string ReplayFormat::EncodeEnd(long long frames) { return "end " + std::to_
 
 std::string ReplayFormat::StepText(float seconds) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%08x", static_cast<unsigned>(std::bit_cast<std::uint32_t>(seconds)));
+    std::snprintf(buffer, sizeof buffer, "%08x", static_cast<unsigned>(FloatBits(seconds)));
     return buffer;
 }
 
@@ -90,7 +102,7 @@ std::optional<float> ReplayFormat::ParseStep(const std::string& text) {
         if (digit < 0) return std::nullopt;
         bits = bits * 16u + static_cast<std::uint32_t>(digit);
     }
-    const float seconds = std::bit_cast<float>(bits);
+    const float seconds = BitsFloat(bits);
     // No frame goes back in time or takes more than a second (the scene caps its steps well below).
     if (!std::isfinite(seconds) || seconds < 0.0f || seconds > 1.0f) return std::nullopt;
     return seconds;

@@ -8,6 +8,14 @@
 namespace Quillo::Engine::Ui {
 
 namespace {
+// A browser can take the GL context away and give it back empty: there the pages keep their pixels to be
+// uploaded again; elsewhere the GPU copy is the only one.
+#ifdef __EMSCRIPTEN__
+constexpr bool KeepPagePixels = true;
+#else
+constexpr bool KeepPagePixels = false;
+#endif
+
 
 constexpr std::string_view Magic = "QFA1";
 
@@ -83,7 +91,7 @@ FontAtlas FontAtlas::Bake(std::span<const unsigned char> font, float size, const
         texture->height = height;
         texture->channels = 1;
         texture->rgba = pixels;
-        texture->keepPixels = false;
+        texture->keepPixels = KeepPagePixels;
         atlas._pages.push_back(std::move(texture));
         for (std::size_t i = 0; i < batch.size(); ++i) {
             const auto& g = packed[i];
@@ -140,7 +148,7 @@ std::optional<FontAtlas> FontAtlas::Parse(std::string_view bytes, const std::str
         texture->height = static_cast<int>(height);
         texture->channels = 1;
         texture->rgba.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
-        texture->keepPixels = false;
+        texture->keepPixels = KeepPagePixels;
         bytes.remove_prefix(count);
         atlas._pages.push_back(std::move(texture));
     }

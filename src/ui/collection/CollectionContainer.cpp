@@ -119,7 +119,7 @@ void CollectionContainer::ShowFiguresCollection() {
             item->SetSprite3D(model->Icon3D());
             item->SetName(model->Name());
             item->SetColorSprite3D(figureColor);
-            item->SetIsPicked(std::ranges::find(picked, model->InternalForm()) != picked.end());
+            item->SetIsPicked(std::find(picked.begin(), picked.end(), model->InternalForm()) != picked.end());
             Track(*item, [this, ref = Engine::Ref<FigureItem>(item)] {
                 if (auto* tapped = ref.Get()) TryPickOrUnpickFigureItem(*tapped);
             });

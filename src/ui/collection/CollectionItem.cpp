@@ -37,7 +37,8 @@ std::string CollectionItem::Name() const {
 
 void CollectionItem::SetName(const std::string& name) {
     std::string upper = name;
-    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (auto* text = _settings.name.Get()) text->SetText(std::move(upper));
 }
 

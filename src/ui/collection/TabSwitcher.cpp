@@ -21,8 +21,9 @@ void TabSwitcher::OnEnable() {
         _tokens.push_back(item ? item->OnActivateTab.Subscribe([this](ItemType type) { ShowContainer(type); })
                                : Engine::EventToken{});
     }
-    const auto forms = std::ranges::find_if(
-        _settings.tabItems, [](const Engine::Ref<TabItem>& tab) { return tab && tab->TabType() == ItemType::Figure; });
+    const auto forms =
+        std::find_if(_settings.tabItems.begin(), _settings.tabItems.end(),
+                     [](const Engine::Ref<TabItem>& tab) { return tab && tab->TabType() == ItemType::Figure; });
     if (forms != _settings.tabItems.end()) (*forms)->Activate();
 }
 

@@ -2,6 +2,7 @@
 // single mark of the skin and the palette, and the container's height.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,12 +188,13 @@ TEST_F(CollectionContainerTest, PickedFormsStayInFront) {
         // The picked group always leads, and the picker holds exactly the marked forms.
         FormList marked = world.PickedInGrid();
         FormList held = world.forms.picker->GetPicked();
-        std::ranges::sort(marked);
-        std::ranges::sort(held);
+        std::sort(marked.begin(), marked.end());
+        std::sort(held.begin(), held.end());
         EXPECT_EQ(marked, held) << step.what;
         const auto grid = world.Grid();
-        EXPECT_TRUE(std::ranges::is_partitioned(grid, [](const CollectionItem* item) { return item->IsPicked(); }))
-            << step.what;
+        EXPECT_TRUE(std::is_partitioned(grid.begin(), grid.end(), [](const CollectionItem* item) {
+            return item->IsPicked();
+        })) << step.what;
     }
     EXPECT_EQ(saves.SavedPicks()->size(), 5U);
 }
