@@ -71,7 +71,8 @@ bool ShaderProgram::Unchanged(GLint location, std::span<const float> values) {
     const auto index = static_cast<std::size_t>(location);
     if (index >= _cache.size()) _cache.resize(index + 1);
     Cached& cached = _cache[index];
-    if (cached.known && std::ranges::equal(cached.values, values)) return true;
+    if (cached.known && std::equal(cached.values.begin(), cached.values.end(), values.begin(), values.end()))
+        return true;
     cached.known = true;
     cached.values.assign(values.begin(), values.end());
     return false;

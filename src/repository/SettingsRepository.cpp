@@ -33,17 +33,19 @@ void SettingsRepository::SaveColorBlindHoles(bool on) const { SaveSwitch(ColorBl
 std::int32_t SettingsRepository::GetRenderScale() const {
     if (!_store) return AutoRenderScale;
     const std::int32_t stored = _store->GetInt(RenderScaleKey, AutoRenderScale);
-    return std::ranges::find(RenderScales, stored) != std::end(RenderScales) ? stored : AutoRenderScale;
+    return std::find(std::begin(RenderScales), std::end(RenderScales), stored) != std::end(RenderScales)
+               ? stored
+               : AutoRenderScale;
 }
 
 void SettingsRepository::SaveRenderScale(std::int32_t percent) const {
     if (!_store) return;
-    const bool known = std::ranges::find(RenderScales, percent) != std::end(RenderScales);
+    const bool known = std::find(std::begin(RenderScales), std::end(RenderScales), percent) != std::end(RenderScales);
     _store->SetInt(RenderScaleKey, known ? percent : AutoRenderScale);
 }
 
 std::int32_t SettingsRepository::NextRenderScale(std::int32_t percent) {
-    const auto* found = std::ranges::find(RenderScales, percent);
+    const auto* found = std::find(std::begin(RenderScales), std::end(RenderScales), percent);
     if (found == std::end(RenderScales) || found + 1 == std::end(RenderScales)) return RenderScales[0];
     return *(found + 1);
 }
