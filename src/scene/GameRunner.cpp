@@ -215,9 +215,10 @@ GameRunner::RunSummary GameRunner::CurrentSummary(bool ended) {
     RunSummary summary;
     summary.ended = ended;
     summary.points = PointsCounter().Points();
-    // The end of a run waits for the background save, so the file holds what the summary reports.
+    // The end of a run waits for the background save, so the file holds what the summary reports; the changes
+    // made while the writer was busy (the timed save waits for it to be idle) are written now.
     if (auto* store = _stores.saveData) {
-        store->WaitForWriter();
+        if (!store->WaitForWriter()) store->SaveInFile();
         summary.record = store->RecordPoints();
         summary.level = store->Level();
         summary.experience = store->Experience();
