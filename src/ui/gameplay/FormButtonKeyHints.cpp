@@ -37,10 +37,15 @@ void FormButtonKeyHints::LateUpdate() {
         if (!elements[i]) continue;
         auto* hint = elements[i]->GetGameObject().FindChild(FormButtonParts::KeyHint);
         if (!hint) continue;
+        // Hidden without a keyboard: its caption is set again before it shows.
+        if (!keyboard) {
+            hint->SetActive(false);
+            continue;
+        }
         const auto action =
             static_cast<Engine::InputAction>(static_cast<int>(Engine::InputAction::FormButton1) + static_cast<int>(i));
         const auto key = i < 4 ? keys.MainKey(action) : std::nullopt;
-        hint->SetActive(keyboard && key.has_value());
+        hint->SetActive(key.has_value());
         if (!key) continue;
         if (const auto texts = hint->GetComponentsInChildren<Engine::Ui::Text>(true); !texts.empty())
             texts.front()->SetText(KeyCaption(*key));
