@@ -296,6 +296,8 @@ struct StartedRun {
         Quillo::SceneSetup::SceneOptions options;
         options.stores = {&saveData, &preferences};
         options.autoPlay = true;
+        // As the headless app runs it: nothing draws the particles.
+        options.simulateParticles = false;
         runner = std::make_unique<Quillo::SceneSetup::GameRunner>(Assets(), options, 7);
         runner->Load();
         runner->StartRun();

@@ -85,6 +85,7 @@ GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t 
       _builder(assets, WithRunnerParts(options, _keyBindings, _localSdks.get(), _restartRequest)),
       _stores(options.stores),
       _scene(seed) {
+    _scene.SetSimulatesParticles(options.simulateParticles);
     if (options.simulatedNow)
         _scene.SetClock(std::make_unique<Engine::SimulatedClock>(*options.simulatedNow, _scene.GetTime()));
 }
