@@ -2,18 +2,33 @@
 // detector bodies flying down a track of walls (four trigger volumes, a hole panel and two frame posts each)
 // between two rails that run the whole track. Bullet has no form-shaped holes, so its panels are four boxes
 // around a hole the figure flies through; ours is one panel that lets the figure's form through.
+// Also a whole headless frame of a started run beside one Bullet step of a track with as many walls as that
+// run has standing, measured in the same run of this program, with their ratio printed at the end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "content/ContentLoader.h"
 #include "engine/BoxCollider.h"
+#include "engine/DataPaths.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/PhysicsWorld.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Rigidbody.h"
 #include "engine/Scene.h"
+#include "repository/SaveDataRepository.h"
+#include "scene/GameRunner.h"
 
 namespace {
 
@@ -249,6 +264,110 @@ void BM_PeerStepBullet(benchmark::State& state) {
 }
 BENCHMARK(BM_PeerStepBullet)->Arg(5)->Arg(14)->Arg(50)->Arg(140);
 
+// ---- a headless frame beside a Bullet step ----
+
+// Memory-backed where there is one, so that the disk does not hide the CPU cost of a frame.
+std::filesystem::path BenchTempRoot() {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+// Keeps the benchmark's saves and preferences out of the player's data directory.
+struct BenchDataDirectory {
+    std::filesystem::path path = BenchTempRoot() / ("quillo-peer-bench-" + std::to_string(::getpid()));
+    BenchDataDirectory() { std::filesystem::create_directories(path); }
+    ~BenchDataDirectory() { std::filesystem::remove_all(path); }
+};
+
+Quillo::SceneSetup::SceneAssets& Assets() {
+    static Quillo::SceneSetup::SceneAssets assets(Quillo::Content::LoadContent(QUILLO_CONTENT_DIR));
+    return assets;
+}
+
+// A run the automatic player keeps going, 600 frames in, with the stores it saves to.
+struct StartedRun {
+    BenchDataDirectory data;
+    Quillo::Repository::SaveDataRepository saveData{data.path};
+    PreferenceStore preferences{DataPaths::InDirectory(data.path).PreferencesFile()};
+    std::unique_ptr<Quillo::SceneSetup::GameRunner> runner;
+
+    StartedRun() {
+        Quillo::SceneSetup::SceneOptions options;
+        options.stores = {&saveData, &preferences};
+        options.autoPlay = true;
+        // As the headless app runs it: nothing draws the particles.
+        options.simulateParticles = false;
+        runner = std::make_unique<Quillo::SceneSetup::GameRunner>(Assets(), options, 7);
+        runner->Load();
+        runner->StartRun();
+        for (int frame = 0; frame < 600; ++frame) runner->Tick();
+    }
+
+    // The walls standing: the hole panels taking part in physics.
+    int Walls() const {
+        int walls = 0;
+        for (const BoxCollider* box : runner->GetScene().FindAll<BoxCollider>(false))
+            if (box->IsRegistered() && (box->HoleForm() != 0 || box->PassesAllForms())) ++walls;
+        return walls;
+    }
+};
+
+// Not inlined, so that callgrind can count the frames alone: --toggle-collect='*PlayMeasuredFrame*'.
+[[gnu::noinline]] void PlayMeasuredFrame(Quillo::SceneSetup::GameRunner& runner) { runner.Tick(); }
+
+void BM_RunFrameHeadless(benchmark::State& state) {
+    StartedRun run;
+    const PhysicsWorld& physics = run.runner->GetScene().Physics();
+    state.counters["walls"] = static_cast<double>(run.Walls());
+    state.counters["colliders"] = static_cast<double>(physics.ColliderCount());
+    state.counters["bodies"] = static_cast<double>(physics.BodyCount());
+    for (auto _ : state) PlayMeasuredFrame(*run.runner);
+}
+
+// Collects the CPU time of every repetition (both in microseconds) and prints the medians and their ratio after
+// the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                _times[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto frame = Median("BM_RunFrameHeadless");
+        const auto step = Median("BM_RunStepBullet");
+        if (frame <= 0.0 || step <= 0.0) return;
+        std::printf("headless frame %.3f us, Bullet step %.3f us (CPU medians of %zu and %zu), frame / step = %.3f\n",
+                    frame, step, _times["BM_RunFrameHeadless"].size(), _times["BM_RunStepBullet"].size(), frame / step);
+    }
+
+private:
+    double Median(const std::string& name) {
+        std::vector<double> times = _times[name];
+        if (times.empty()) return 0.0;
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        return n % 2 == 1 ? times[n / 2] : 0.5 * (times[n / 2 - 1] + times[n / 2]);
+    }
+
+    std::map<std::string, std::vector<double>> _times;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Quillo::Engine::Log::SetSink({});
+    benchmark::Initialize(&argc, argv);
+    // The Bullet track has as many walls as the started run has standing.
+    const int walls = StartedRun().Walls();
+    benchmark::RegisterBenchmark("BM_RunFrameHeadless", BM_RunFrameHeadless)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_RunStepBullet", BM_PeerStepBullet)->Arg(walls)->Unit(benchmark::kMicrosecond);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

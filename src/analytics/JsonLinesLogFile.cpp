@@ -15,25 +15,9 @@
 namespace Quillo::Analytics {
 namespace {
 
-// Closes the descriptor when the scope ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { (void)Close(); }
-    int Get() const { return _fd; }
-    bool Valid() const { return _fd >= 0; }
-    // Closes now and reports whether the close succeeded (a deferred write error can surface here).
-    bool Close() { return _fd < 0 || ::close(std::exchange(_fd, -1)) == 0; }
-    void Reset(int fd) {
-        (void)Close();
-        _fd = fd;
-    }
-
-private:
-    int _fd;
-};
+// The disk's free space is asked again after this much is written: a line is a few dozen bytes, so the floor
+// is never overrun by more than this.
+constexpr std::uint64_t SpaceCheckBytes = 64 << 10;
 
 std::string ErrnoText(std::string_view what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
@@ -86,6 +70,8 @@ bool WriteAll(int fd, std::string_view text) {
 JsonLinesLogFile::JsonLinesLogFile(std::filesystem::path path, Limits limits)
     : _path(std::move(path)), _limits(limits) {}
 
+JsonLinesLogFile::~JsonLinesLogFile() { Close(); }
+
 std::filesystem::path JsonLinesLogFile::RotatedPath() const {
     std::filesystem::path rotated = _path;
     rotated += ".1";
@@ -98,60 +84,89 @@ void JsonLinesLogFile::Report(const std::string& problem) {
     Engine::Log::Warning("Analytics: " + problem);
 }
 
-bool JsonLinesLogFile::Append(std::string_view line) {
-    std::string text(line);
-    text.push_back('\n');
-    Descriptor fd(OpenForAppend(_path));
+void JsonLinesLogFile::Close() {
+    if (_fd >= 0) (void)::close(std::exchange(_fd, -1));
+}
+
+bool JsonLinesLogFile::Open() {
+    Close();
+    _fd = OpenForAppend(_path);
+    ++_opens;
+    if (_fd < 0) {
+        Report("cannot write the event log: " + ErrnoText("cannot open", _path));
+        return false;
+    }
     struct stat info {};
-    const auto opened = [&] {
-        if (!fd.Valid()) {
-            Report("cannot write the event log: " + ErrnoText("cannot open", _path));
-            return false;
-        }
-        if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            Report("cannot write the event log: " + _path.string() + " is not a regular file");
-            return false;
-        }
-        return true;
-    };
-    if (!opened()) return false;
-    struct statvfs disk {};
-    if (::fstatvfs(fd.Get(), &disk) == 0 &&
-        static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < _limits.freeSpaceFloor) {
-        Report("the event log stops while the disk of " + _path.string() + " has less than " +
-               std::to_string(_limits.freeSpaceFloor) + " bytes free");
+    if (::fstat(_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Report("cannot write the event log: " + _path.string() + " is not a regular file");
+        Close();
         return false;
     }
     // A torn last line (a crash or a full disk in an earlier run) is cut off before anything follows it.
     off_t whole = 0;
-    if (!WholeLinesLength(fd.Get(), info.st_size, whole)) {
+    if (!WholeLinesLength(_fd, info.st_size, whole)) {
         Report("cannot write the event log: " + ErrnoText("cannot read", _path));
+        Close();
         return false;
     }
-    if (whole != info.st_size && ::ftruncate(fd.Get(), whole) != 0) {
+    if (whole != info.st_size && ::ftruncate(_fd, whole) != 0) {
         Report("cannot write the event log: " + ErrnoText("cannot cut the torn last line of", _path));
+        Close();
         return false;
     }
-    if (whole > 0 && static_cast<std::uint64_t>(whole) + text.size() > _limits.maxFileBytes) {
+    _size = static_cast<std::uint64_t>(whole);
+    _device = static_cast<std::uint64_t>(info.st_dev);
+    _inode = static_cast<std::uint64_t>(info.st_ino);
+    _spaceChecked = false;
+    return true;
+}
+
+bool JsonLinesLogFile::MovedAway() const {
+    struct stat info {};
+    return ::stat(_path.c_str(), &info) != 0 || static_cast<std::uint64_t>(info.st_ino) != _inode ||
+           static_cast<std::uint64_t>(info.st_dev) != _device;
+}
+
+bool JsonLinesLogFile::RoomOnDisk() {
+    if (_spaceChecked && _writtenSinceSpaceCheck < SpaceCheckBytes) return true;
+    struct statvfs disk {};
+    if (::fstatvfs(_fd, &disk) == 0 &&
+        static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < _limits.freeSpaceFloor) {
+        _spaceChecked = false;  // asked again with the next line
+        Report("the event log stops while the disk of " + _path.string() + " has less than " +
+               std::to_string(_limits.freeSpaceFloor) + " bytes free");
+        return false;
+    }
+    _spaceChecked = true;
+    _writtenSinceSpaceCheck = 0;
+    return true;
+}
+
+bool JsonLinesLogFile::Append(std::string_view line) {
+    std::string text;
+    text.reserve(line.size() + 1);
+    text.append(line);
+    text.push_back('\n');
+    if (_fd >= 0 && MovedAway()) Close();
+    if (_fd < 0 && !Open()) return false;
+    if (!RoomOnDisk()) return false;
+    if (_size > 0 && _size + text.size() > _limits.maxFileBytes) {
+        Close();
         if (::rename(_path.c_str(), RotatedPath().c_str()) != 0) {
             Report("the event log is full and cannot be moved aside: " + ErrnoText("cannot rename", _path));
             return false;
         }
-        fd.Reset(OpenForAppend(_path));
-        if (!opened()) return false;
-        whole = info.st_size;
+        if (!Open()) return false;
     }
     // Unbuffered, so every byte is checked as the system takes it; what a failed write left is taken back.
-    if (!WriteAll(fd.Get(), text)) {
+    if (!WriteAll(_fd, text)) {
         const std::string problem = ErrnoText("cannot write", _path);
-        (void)::ftruncate(fd.Get(), whole);
+        (void)::ftruncate(_fd, static_cast<off_t>(_size));
         Report("cannot write the event log: " + problem);
         return false;
     }
-    if (!fd.Close()) {
-        Report("cannot write the event log: " + ErrnoText("cannot close", _path));
-        return false;
-    }
+    _size += text.size();
+    _writtenSinceSpaceCheck += text.size();
     _reported = false;
     return true;
 }

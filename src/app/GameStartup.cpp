@@ -66,8 +66,10 @@ SceneSetup::SceneOptions GameStartup::SceneOptionsFor(Mode mode) const {
         options.humanPlayer = _options.humanPlayer;
         return options;
     }
-    // Headless games read a simulated wall clock, so a seed and a start give one game.
+    // Headless games read a simulated wall clock, so a seed and a start give one game; nothing draws their
+    // particles.
     options.simulatedNow = _options.now.value_or(Engine::SystemClock().Now());
+    options.simulateParticles = false;
     if (mode == Mode::StandingWalls) return options;
     options.autoPlay = _options.autoPlay;
     if (_options.autoPlay) options.autoWallLimit = _options.walls.value_or(DefaultAutoWalls);

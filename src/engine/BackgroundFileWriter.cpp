@@ -42,6 +42,7 @@ void BackgroundFileWriter::Submit(std::string text, std::uint64_t generation) {
         if (_thread.joinable()) {
             _pending = std::move(text);
             _pendingGeneration = generation;
+            _busy.store(true, std::memory_order_release);
             // Woken after the unlock, so that the writer does not wake only to wait for the lock.
             lock.unlock();
             _wake.notify_one();
@@ -54,11 +55,6 @@ void BackgroundFileWriter::Submit(std::string text, std::uint64_t generation) {
 void BackgroundFileWriter::WaitUntilIdle() {
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return !_pending && !_writing; });
-}
-
-bool BackgroundFileWriter::Busy() const {
-    const std::lock_guard lock(_mutex);
-    return _pending || _writing;
 }
 
 std::uint64_t BackgroundFileWriter::WrittenGeneration() const {
@@ -85,7 +81,10 @@ void BackgroundFileWriter::Run() {
         WriteOne(text, generation);
         lock.lock();
         _writing = false;
-        if (!_pending) _idle.notify_all();
+        if (!_pending) {
+            _busy.store(false, std::memory_order_release);
+            _idle.notify_all();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Owns one background thread that writes the newest text handed to it to one file, with the atomic file protocol.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +44,8 @@ public:
     // Blocks until nothing is pending or being written.
     void WaitUntilIdle();
 
-    bool Busy() const;
+    // A text pending or being written; lock-free, so the game thread may ask on every frame.
+    bool Busy() const { return _busy.load(std::memory_order_acquire); }
     // The generation of the newest text known to be whole in the file; 0 before any write succeeded.
     std::uint64_t WrittenGeneration() const;
     // The most recent finished write, or none before the first one.
@@ -64,6 +66,7 @@ private:
     std::optional<std::string> _pending;
     std::uint64_t _pendingGeneration = 0;
     bool _writing = false;
+    std::atomic<bool> _busy{false};  // _pending || _writing, kept with them under the lock
     bool _stopping = false;
     std::uint64_t _writtenGeneration = 0;
     std::optional<Attempt> _lastAttempt;

@@ -66,6 +66,8 @@ private:
     WorldShape _shape;
     std::uint64_t _shapeChangeCount = 0;
     bool _shapeChanged = true;
+    // On a body: the shape was made from the transform at _shapeChangeCount and not moved since.
+    bool _bodyShapeKept = false;
     bool _static = false;  // in the world's static entries, and watching its transform
 };
 

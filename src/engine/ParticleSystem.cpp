@@ -30,7 +30,7 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { _playing = false; }
 
 void ParticleSystem::Update() {
-    if (HasScene()) Simulate(GetScene().GetTime().DeltaTime());
+    if (HasScene() && GetScene().SimulatesParticles()) Simulate(GetScene().GetTime().DeltaTime());
 }
 
 void ParticleSystem::Simulate(float deltaSeconds) {
@@ -52,6 +52,7 @@ void ParticleSystem::Simulate(float deltaSeconds) {
 }
 
 void ParticleSystem::Emit(std::size_t count) {
+    if (HasScene() && !GetScene().SimulatesParticles()) return;
     for (std::size_t i = 0; i < count && _particles.size() < _settings.maxParticles; ++i) EmitOne();
 }
 

@@ -71,7 +71,8 @@ public:
     void SetStartColor(const glm::vec4& color) { _settings.startColor = color; }
     const Settings& GetSettings() const { return _settings; }
 
-    // Emits count particles at once from where the object stands, playing or not (a burst), within the pool.
+    // Emits count particles at once from where the object stands, playing or not (a burst), within the pool;
+    // nothing in a scene that does not simulate particles.
     void Emit(std::size_t count);
     // Removes every particle.
     void Clear() { _particles.clear(); }
@@ -84,7 +85,7 @@ public:
 
     const std::vector<Particle>& Particles() const { return _particles; }
     std::size_t LiveCount() const { return _particles.size(); }
-    // Advances the simulation; Update calls it with the scaled frame time.
+    // Advances the simulation; Update calls it with the scaled frame time, in a scene that simulates particles.
     void Simulate(float deltaSeconds);
 
 protected:

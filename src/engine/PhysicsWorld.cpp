@@ -148,9 +148,15 @@ void PhysicsWorld::PrepareColliders() {
         GameObject& object = collider->GetGameObject();
         Rigidbody& body = *collider->_body.Cached();
         BodyStep& step = _steps[static_cast<std::size_t>(body._stepIndex)];
-        // A collider on the body's own object starts where the body does.
-        collider->_shape =
-            collider->MakeWorldShape(&object == &body.GetGameObject() ? step.start : ComputeWorldPose(object));
+        // A collider on the body's own object starts where the body does. The shape of the last step stands while
+        // the transform has not changed since it was made (a body at rest), and is made again otherwise.
+        const std::uint64_t changeCount = object.GetTransform().ChangeCount();
+        if (collider->_shapeChanged || !collider->_bodyShapeKept || collider->_shapeChangeCount != changeCount) {
+            collider->_shape =
+                collider->MakeWorldShape(&object == &body.GetGameObject() ? step.start : ComputeWorldPose(object));
+            collider->_shapeChangeCount = changeCount;
+            collider->_bodyShapeKept = true;
+        }
         collider->_shapeChanged = false;
         ++step.colliderEnd;
     }

@@ -126,6 +126,7 @@ void PhysicsWorld::TranslateBody(int slot, const glm::vec3& offset) {
     for (int i = step.colliderBegin; i < step.colliderEnd; ++i) {
         Entry& entry = _entries[static_cast<std::size_t>(i)];
         entry.collider->_shape.Translate(offset);
+        entry.collider->_bodyShapeKept = false;  // made again from the transform next step
         entry.bounds = entry.collider->_shape.bounds;
     }
 }

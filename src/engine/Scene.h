@@ -80,6 +80,10 @@ public:
     // The mixer audio sources play through; none headless, where sources only keep their records.
     AudioMixer* Audio() const { return _audio; }
     void SetAudio(AudioMixer* mixer) { _audio = mixer; }
+    // Whether particle systems move and emit their particles. Off where nothing draws them (headless): they
+    // draw from their own random source, so skipping them changes nothing the game reads.
+    bool SimulatesParticles() const { return _simulatesParticles; }
+    void SetSimulatesParticles(bool simulate) { _simulatesParticles = simulate; }
     PhysicsWorld& Physics() { return *_physics; }
     // The trace survives reloads, so one game's lines read as one story.
     TraceLog& Trace() { return _trace; }
@@ -141,6 +145,7 @@ private:
     bool _loaded = false;
     bool _reloadPending = false;
     bool _quitRequested = false;
+    bool _simulatesParticles = true;
     unsigned long long _reloadCount = 0;
 
     std::vector<Component*> _ordered;

@@ -109,6 +109,7 @@ bool SaveDataRepository::HandOver(const SaveData& data) {
     std::string text;
     try {
         // Encoded here on the game thread: the mission records are shared with the live missions.
+        ++_encodes;
         text = SaveDataJson::Write(data);
     } catch (const std::exception& error) {
         if (!_encodeFailure) Engine::Log::Error(std::string("save data: cannot encode the progress: ") + error.what());

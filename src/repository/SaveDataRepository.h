@@ -58,6 +58,10 @@ public:
     // snapshot of the same changes still on its way is not handed over again. How a write went reaches the game
     // thread through OldSavesInFile and LastSaveError, and a failure is logged here, once per run of failures.
     void SaveInBackground();
+    // Whether the writer has finished everything handed to it, so a new snapshot would be written at once.
+    bool WriterIdle() const { return !_writer.Busy(); }
+    // How many snapshots were encoded for the writer, for measuring the save's cost.
+    std::uint64_t EncodeCount() const { return _encodes; }
     // Waits until the writer has finished everything handed to it (at quit and at the end of a run); true when
     // the file holds every change.
     bool WaitForWriter();
@@ -89,6 +93,7 @@ private:
     // Counts the setters' changes; the file is in step when the writer has written the latest count.
     std::uint64_t _changeGeneration = 0;
     std::uint64_t _handedOverGeneration = 0;
+    std::uint64_t _encodes = 0;
     std::optional<std::string> _loadFailure;
     std::optional<std::string> _encodeFailure;
     std::uint64_t _reportedAttempts = 0;

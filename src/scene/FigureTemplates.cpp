@@ -47,7 +47,9 @@ Figures::FigureTemplate MakeFigureTemplate(Forms::InternalForms form) {
             auto& shardObject = root->CreateChild("Shard" + std::to_string(i));
             shardObject.SetLayer(Player::LayerIndex(Player::Layers::FigureShard));
             shardObject.GetTransform().SetLocalPosition(boxes[i].center);
-            shardObject.AddComponent<Engine::Rigidbody>();
+            // Off while the figure is whole, so that the piece is a collider of the figure's body; the crash
+            // switches it on.
+            shardObject.AddComponent<Engine::Rigidbody>().SetEnabled(false);
             auto& collider = shardObject.AddComponent<Engine::BoxCollider>();
             collider.SetSize(boxes[i].size);
             // A panel with this form's hole lets the piece through.

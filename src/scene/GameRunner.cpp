@@ -85,6 +85,7 @@ GameRunner::GameRunner(SceneAssets& assets, SceneOptions options, std::uint64_t 
       _builder(assets, WithRunnerParts(options, _keyBindings, _localSdks.get(), _restartRequest)),
       _stores(options.stores),
       _scene(seed) {
+    _scene.SetSimulatesParticles(options.simulateParticles);
     if (options.simulatedNow)
         _scene.SetClock(std::make_unique<Engine::SimulatedClock>(*options.simulatedNow, _scene.GetTime()));
 }
@@ -215,9 +216,10 @@ GameRunner::RunSummary GameRunner::CurrentSummary(bool ended) {
     RunSummary summary;
     summary.ended = ended;
     summary.points = PointsCounter().Points();
-    // The end of a run waits for the background save, so the file holds what the summary reports.
+    // The end of a run waits for the background save, so the file holds what the summary reports; the changes
+    // made while the writer was busy (the timed save waits for it to be idle) are written now.
     if (auto* store = _stores.saveData) {
-        store->WaitForWriter();
+        if (!store->WaitForWriter()) store->SaveInFile();
         summary.record = store->RecordPoints();
         summary.level = store->Level();
         summary.experience = store->Experience();

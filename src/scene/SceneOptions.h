@@ -47,6 +47,8 @@ struct SceneOptions {
     Analytics::OutsideSdks sdks;
     // For the headless runner: the moment its simulated wall clock starts at. None: the system clock.
     std::optional<Engine::ClockTime> simulatedNow;
+    // Whether the scene's particle systems move and emit; off where nothing draws them.
+    bool simulateParticles = true;
     // The live key table the screens look each key press up in and the settings panel rebinds; must outlive
     // every scene. GameRunner hands in its own. None: the default keys, and the panel cannot rebind them.
     Engine::InputBindings* keyBindings = nullptr;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -86,6 +87,32 @@ TEST(JsonLinesLogFileTest, AFullFileIsMovedAsideSoTheLogKeepsWithinTwiceTheCap) 
     EXPECT_EQ(directory.Read("log.jsonl.1"), two) << "the lines before them in the one moved aside";
     EXPECT_EQ(file.RotatedPath(), directory / "log.jsonl.1");
     EXPECT_FALSE(std::filesystem::exists(directory / "log.jsonl.2"));
+}
+
+// One open for many lines, each whole in the file as soon as it is appended; a file moved away or deleted under
+// the open log is started again at the path.
+TEST(JsonLinesLogFileTest, TheFileStaysOpenAndIsOpenedAgainWhenMovedAwayOrDeleted) {
+    TemporaryDirectory directory;
+    JsonLinesLogFile file(directory / "log.jsonl");
+    std::string expected;
+    for (int i = 0; i < 3; ++i) {
+        const std::string line = "{\"n\":" + std::to_string(i) + "}";
+        ASSERT_TRUE(file.Append(line));
+        expected += line + "\n";
+        EXPECT_EQ(directory.Read("log.jsonl"), expected);
+    }
+    EXPECT_EQ(file.OpenCount(), 1u);
+
+    std::filesystem::rename(directory / "log.jsonl", directory / "moved.jsonl");
+    ASSERT_TRUE(file.Append("{\"n\":3}"));
+    EXPECT_EQ(directory.Read("log.jsonl"), "{\"n\":3}\n");
+    EXPECT_EQ(directory.Read("moved.jsonl"), expected) << "nothing more goes to the file moved away";
+    EXPECT_EQ(file.OpenCount(), 2u);
+
+    std::filesystem::remove(directory / "log.jsonl");
+    ASSERT_TRUE(file.Append("{\"n\":4}"));
+    EXPECT_EQ(directory.Read("log.jsonl"), "{\"n\":4}\n");
+    EXPECT_EQ(file.OpenCount(), 3u);
 }
 
 // Below the floor nothing is appended, with one line; above it again the log goes on.

@@ -134,5 +134,29 @@ TEST(ParticleSystemTest, ACircleEmitterStartsParticlesOnItsRingAndABoxKeepsItsAx
         EXPECT_GE(glm::length(glm::vec2(particle.position)), 1.5f - 1e-4f);
 }
 
+TEST(ParticleSystemTest, AScenesFramesMoveItsParticlesOnlyWhileItSimulatesThemAndSettingsStayReadable) {
+    ParticleSystem::Settings settings;
+    settings.emissionRate = 60.0f;
+    settings.playOnAwake = true;
+    for (const bool simulates : {true, false}) {
+        SCOPED_TRACE(simulates ? "simulating" : "not simulating");
+        Scene scene;
+        scene.SetSimulatesParticles(simulates);
+        scene.Load(nullptr);
+        auto& system = MakeSystem(scene, settings);
+        for (int frame = 0; frame < 30; ++frame) scene.Tick(1.0f / 60.0f);
+        system.Emit(10);
+        EXPECT_EQ(system.LiveCount(), simulates ? 40u : 0u);
+        // What the game sets and reads back is kept either way.
+        system.SetEmissionEnabled(false);
+        system.SetStartSpeed(7.0f);
+        system.SetTrailLifetime(0.2f);
+        EXPECT_TRUE(system.IsPlaying());
+        EXPECT_FALSE(system.EmissionEnabled());
+        EXPECT_EQ(system.StartSpeed(), 7.0f);
+        EXPECT_EQ(system.TrailLifetime(), 0.2f);
+    }
+}
+
 }  // namespace
 }  // namespace Quillo::Engine

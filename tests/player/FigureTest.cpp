@@ -127,19 +127,37 @@ TEST_F(FigureTest, FigureFreesItsPiecesBeforeOthersHearAndTokensUnsubscribeExact
     EXPECT_EQ(hits, 1);
 }
 
-TEST_F(FigureTest, HeldPiecesReturnToTheirPlaceLoosePiecesDoNot) {
+TEST_F(FigureTest, AWholeFigureIsOneBodyAndItsPiecesBreakAwayWithTheirOwnVelocities) {
+    AddPanel(Detail::HolePanel);
     scene.Tick(0.0f);
-    Figures::FigureShard& shard = *figure->Shards()[0];
-    const glm::vec3 home = shard.GetTransform().LocalPosition();
-    EXPECT_EQ(home, Forms::FigureShapes::Get(InternalForms::Cube)[0].center);
-    shard.GetTransform().SetLocalPosition(home + glm::vec3(0.3f));
-    scene.Tick(0.0f);
-    EXPECT_EQ(shard.GetTransform().LocalPosition(), home);
+    auto* body = figure->GetComponent<Engine::Rigidbody>();
+    EXPECT_EQ(scene.Physics().BodyCount(), 1u);
+    for (const auto& shard : figure->Shards())
+        EXPECT_EQ(shard->GetComponent<Engine::BoxCollider>()->AttachedRigidbody(), body);
 
-    figure->SetCollidedOnShards();
-    shard.GetTransform().SetLocalPosition(home + glm::vec3(0.3f));
-    scene.Tick(0.0f);
-    EXPECT_EQ(shard.GetTransform().LocalPosition(), home + glm::vec3(0.3f));
+    Fly();
+    // Step by step up to the crash: the pieces ride the figure's body and never leave their places in it.
+    for (int step = 0; step < 50 && hits == 0; ++step) {
+        scene.Tick(0.02f);
+        for (const auto& shard : figure->Shards()) {
+            if (!shard->IsCollided()) {
+                ASSERT_EQ(shard->GetTransform().LocalPosition(), shard->DefaultPosition()) << "step " << step;
+            }
+        }
+    }
+    ASSERT_EQ(hits, 1);
+    EXPECT_EQ(scene.Physics().BodyCount(), 9u);
+    int front = 0;
+    for (const auto& shard : figure->Shards()) {
+        const Engine::Rigidbody* own = shard->GetComponent<Engine::Rigidbody>();
+        EXPECT_EQ(shard->GetComponent<Engine::BoxCollider>()->AttachedRigidbody(), own);
+        // The front pieces met the panel: they lose their speed into it and bounce back at the reflect force;
+        // the back ones fly on until they meet it themselves.
+        const bool atFront = shard->DefaultPosition().z > 0.0f;
+        front += atFront ? 1 : 0;
+        EXPECT_FLOAT_EQ(own->Velocity().z, atFront ? -0.5f : 10.0f);
+    }
+    EXPECT_EQ(front, 4);
 }
 
 TEST(FigureTemplatesTest, EveryPlayableFormHasABodyWithFourToEightTaggedPieces) {
@@ -181,7 +199,10 @@ TEST(FigureTemplatesTest, EveryPlayableFormHasABodyWithFourToEightTaggedPieces) 
             EXPECT_EQ(shard.Parent(), root.get());
             EXPECT_EQ(shard.Layer(), ShardLayer);
             EXPECT_EQ(shard.GetTransform().LocalPosition(), boxes[i].center);
-            EXPECT_NE(shard.GetComponent<Engine::Rigidbody>(), nullptr);
+            // Its own body waits, switched off, for the figure to break.
+            const auto* shardBody = shard.GetComponent<Engine::Rigidbody>();
+            ASSERT_NE(shardBody, nullptr);
+            EXPECT_FALSE(shardBody->Enabled());
             const auto* collider = shard.GetComponent<Engine::BoxCollider>();
             ASSERT_NE(collider, nullptr);
             EXPECT_EQ(collider->Size(), boxes[i].size);

@@ -2,8 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/AtomicFile.h"
+#include "repository/SaveDataJson.h"
 
 #include "engine/Scene.h"
 #include "repository/SaveDataRepeater.h"
@@ -21,8 +28,9 @@ constexpr float Frame = 1.0f / 60.0f;
 class SaveDataTimedSave : public SaveFileFixture {
 protected:
     // Makes a store over directory, then loads a scene holding the repeater that writes it.
-    SaveDataRepository& Start(const std::filesystem::path& directory) {
-        _store = std::make_unique<SaveDataRepository>(directory);
+    SaveDataRepository& Start(const std::filesystem::path& directory,
+                              Engine::BackgroundFileWriter::WriteFunction write = &Engine::AtomicFile::Write) {
+        _store = std::make_unique<SaveDataRepository>(directory, std::move(write));
         scene.Load([this](Engine::Scene& s) {
             s.CreateObject("Repeater").AddComponent<Helpers::SaveDataRepeater>().SetSaveDataRepository(_store.get());
         });
@@ -97,6 +105,65 @@ TEST_F(SaveDataTimedSave, AFailedTimedSaveIsTriedAgainAtTheNextTick) {
     Settle();
     EXPECT_FALSE(store.OldSavesInFile());
     EXPECT_EQ(SaveDataRepository(dir / "blocked").Experience(), 12);
+}
+
+// A disk that takes as long as the test says: write n waits until n writes are let through.
+struct GatedDisk {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::string> texts;  // every text the writer began to write
+    std::size_t letThrough = 0;
+
+    Engine::BackgroundFileWriter::WriteFunction Write() {
+        return [this](const std::filesystem::path& path, std::string_view text) {
+            std::unique_lock lock(mutex);
+            texts.emplace_back(text);
+            const std::size_t number = texts.size();
+            changed.notify_all();
+            changed.wait(lock, [&] { return letThrough >= number; });
+            return Engine::AtomicFile::Write(path, text);
+        };
+    }
+    void LetThrough(std::size_t count) {
+        const std::lock_guard lock(mutex);
+        letThrough = count;
+        changed.notify_all();
+    }
+    // The level of the text the writer began as write number (from 1), once it has begun.
+    int BegunLevel(std::size_t number) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return texts.size() >= number; });
+        return Repository::SaveDataJson::Read(texts[number - 1])->Level();
+    }
+};
+
+TEST_F(SaveDataTimedSave, NothingIsEncodedWhileTheWriterIsBusyAndTheNewestIsWrittenAsSoonAsItIsIdle) {
+    GatedDisk disk;
+    auto& store = Start(dir.Path(), disk.Write());
+    store.SetLevel(1);
+    Seconds(0.25f);
+    EXPECT_EQ(store.EncodeCount(), 1u);
+    EXPECT_EQ(disk.BegunLevel(1), 1);
+
+    // A change on every frame for a second while the disk holds the first write: no snapshot is made for it.
+    int level = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+        store.SetLevel(++level);
+        scene.Tick(Frame);
+    }
+    EXPECT_EQ(store.EncodeCount(), 1u);
+    EXPECT_FALSE(store.WriterIdle());
+
+    // The first frame after the write is done encodes the newest progress: what a kill can lose stays what
+    // changed since the last write began, as when every tick encoded.
+    disk.LetThrough(1);
+    _store->WaitForWriter();
+    scene.Tick(Frame);
+    EXPECT_EQ(store.EncodeCount(), 2u);
+    EXPECT_EQ(disk.BegunLevel(2), level);
+    disk.LetThrough(2);
+    EXPECT_EQ(SavedLevel(), level);
+    EXPECT_FALSE(store.OldSavesInFile());
 }
 
 }  // namespace

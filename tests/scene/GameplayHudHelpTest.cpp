@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/ContentLoader.h"
 #include "engine/GameObject.h"
@@ -105,6 +106,21 @@ TEST_F(GameplayHudHelpTest, KeyHintsShowAfterAKeyPressAndHideAfterATouchAndTheCu
     runner.PressKey("e");
     runner.Tick();
     EXPECT_TRUE(Marked(buttons[0], UI::Gameplay::FormButtonParts::KeyHint)) << "a key press brings them back";
+
+    // A rebuilt row, as a switch-form wall makes: the hints and the frame follow its new buttons.
+    const std::vector<Forms::InternalForms> set(forms.begin(), forms.end());
+    auto* row = runner.GetScene().FindAll<UI::Gameplay::SessionFormButtonContainer>().front();
+    row->InitializePanel(set);
+    runner.Tick();
+    runner.Tick();
+    const auto rebuilt = Buttons(runner);
+    ASSERT_EQ(rebuilt.size(), 4u);
+    const auto current = spawner->SpawnedFigure()->InternalForm();
+    for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+        EXPECT_NE(rebuilt[i], buttons[i]);
+        EXPECT_TRUE(Marked(rebuilt[i], UI::Gameplay::FormButtonParts::KeyHint)) << i;
+        EXPECT_EQ(Marked(rebuilt[i], UI::Gameplay::FormButtonParts::Highlight), row->ElementForms()[i] == current) << i;
+    }
 }
 
 TEST_F(GameplayHudHelpTest, FormButtonsFadeInOnAFreshStartAndStandStillAfterThePause) {

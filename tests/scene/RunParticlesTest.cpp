@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/ContentLoader.h"
 #include "engine/GameObject.h"
@@ -66,6 +67,38 @@ TEST(RunParticlesTest, TheFieldPlaysAtTheMenuTrailsFollowTheSpeedUpsAndTheCrashB
     EXPECT_GT(shardsAtTheEnd, 30u);
     const auto& picked = runner.GetScene().FindAll<Colors::ColorPalletePicker>().front()->GetPicked();
     EXPECT_EQ(burst.GetSettings().startColor, picked.FigureColor());
+}
+
+// Nothing draws particles headless, so a scene may skip them; the game must then play the very same run.
+TEST(RunParticlesTest, ARunWithoutParticleSimulationPlaysTheSameAsOneWithIt) {
+    SceneSetup::SceneAssets assets{Content::LoadContent(QUILLO_CONTENT_DIR)};
+    struct Played {
+        std::vector<std::string> trace;
+        SceneSetup::GameRunner::RunSummary summary;
+        float trailsSpeed = 0.0f;
+    };
+    const auto play = [&](bool simulateParticles) {
+        TestSaveStore save;
+        SceneSetup::SceneOptions options = save.Options();
+        options.autoPlay = true;
+        options.autoWallLimit = 30;
+        options.simulateParticles = simulateParticles;
+        SceneSetup::GameRunner runner(assets, options, 5);
+        Played played;
+        runner.GetScene().Trace().SetSink([&](const std::string& line) { played.trace.push_back(line); });
+        runner.Load();
+        runner.StartRun();
+        played.summary = runner.PlayUntilEnd(600.0);
+        played.trailsSpeed = SystemOn(runner, "TrailParticles").StartSpeed();
+        return played;
+    };
+    const Played with = play(true), without = play(false);
+    ASSERT_TRUE(without.summary.ended);
+    EXPECT_EQ(without.trace, with.trace);
+    EXPECT_EQ(without.summary.points, with.summary.points);
+    EXPECT_EQ(without.summary.walls, with.summary.walls);
+    EXPECT_GT(without.trailsSpeed, 20.0f) << "the trails still follow the speed-ups";
+    EXPECT_EQ(without.trailsSpeed, with.trailsSpeed);
 }
 
 }  // namespace

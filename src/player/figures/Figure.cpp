@@ -37,7 +37,7 @@ void Figure::SetCollidedOnShards() {
         FigureShard* shard = ref.Get();
         if (!shard) continue;
         shard->GetGameObject().SetLayer(Player::LayerIndex(Player::Layers::CollidedFigureShard));
-        shard->SetIsCollided(true);
+        shard->BreakAway();
     }
 }
 

@@ -34,7 +34,8 @@ public:
     float ReflectForce() const { return _settings.reflectForce; }
 
     void SetColor(const glm::vec4& color);
-    // Moves every piece to the collided-shard layer and lets it loose.
+    // Moves every piece to the collided-shard layer and lets it loose: until then the pieces are colliders of the
+    // figure's one body, and from then on bodies of their own.
     void SetCollidedOnShards();
 
     // Adds the action to every piece's wall collision. The returned token names exactly this

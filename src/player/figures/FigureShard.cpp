@@ -11,16 +11,22 @@ namespace Quillo::Figures {
 
 void FigureShard::Start() { _defaultPosition = GetTransform().LocalPosition(); }
 
-void FigureShard::LateUpdate() {
-    // Every piece is a body of its own; putting it back each frame keeps the figure whole.
-    if (!_isCollided) GetTransform().SetLocalPosition(_defaultPosition);
+void FigureShard::BreakAway() {
+    _isCollided = true;
+    if (Engine::Rigidbody* body = Body()) body->SetEnabled(true);
 }
 
 void FigureShard::OnCollisionEnter(const Engine::Collision& collision) {
     const glm::vec3 n = collision.contact.normal;
-    const glm::vec3 v{0.0f, 0.0f, _reflectForce};
-    const glm::vec3 reflected = v - 2.0f * glm::dot(n, v) * n;
-    if (Engine::Rigidbody* body = Body()) body->AddForce(reflected, Engine::ForceMode::Impulse);
+    if (Engine::Rigidbody* body = Body()) {
+        // The piece's own velocity loses its part into the contact, as the figure's body did when it carried the
+        // piece (a loose piece's own body already has): the piece breaks away with it.
+        const glm::vec3 velocity = body->Velocity();
+        const float into = glm::dot(velocity, n);
+        if (into < 0.0f) body->SetVelocity(velocity - into * n);
+        const glm::vec3 v{0.0f, 0.0f, _reflectForce};
+        body->AddForce(v - 2.0f * glm::dot(n, v) * n, Engine::ForceMode::Impulse);
+    }
 
     if (_isCollided) return;
     const Engine::GameObject& other =

@@ -1,4 +1,5 @@
-// One piece of the figure: held at its place in the figure until the figure hits a wall, then loose.
+// One piece of the figure: a collider on the figure's body while the figure is whole, a body of its own once the
+// figure breaks.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ public:
 
     bool IsCollided() const { return _isCollided; }
     void SetIsCollided(bool collided) { _isCollided = collided; }
+    // Lets the piece loose: its own body takes over from the figure's, moving on with the piece's velocity.
+    void BreakAway();
     float ReflectForce() const { return _reflectForce; }
     void SetReflectForce(float value) { _reflectForce = value; }
     // Sets the figure colour on this piece's own material instance.
@@ -35,7 +38,6 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
 private:

@@ -25,11 +25,18 @@ void CurrentFormHighlight::LateUpdate() {
     if (!buttons || !spawner) return;
     const auto* figure = spawner->SpawnedFigure();
     const auto current = figure ? figure->InternalForm() : Forms::InternalForms::None;
-    const auto elements = buttons->Elements();
+    const auto& elements = buttons->ElementRefs();
     const auto& forms = buttons->ElementForms();
+    if (_marks.size() != elements.size()) _marks.assign(elements.size(), {});
     for (std::size_t i = 0; i < elements.size() && i < forms.size(); ++i) {
-        if (!elements[i]) continue;
-        if (auto* mark = elements[i]->GetGameObject().FindChild(FormButtonParts::Highlight))
+        const Common::PointerDownButton* button = elements[i].Get();
+        if (!button) continue;
+        Mark& cached = _marks[i];
+        if (cached.button != button || !cached.object) {
+            cached.button = button;
+            cached.object = button->GetGameObject().FindChild(FormButtonParts::Highlight);
+        }
+        if (Engine::GameObject* mark = cached.object.Get())
             mark->SetActive(forms[i] == current && current != Forms::InternalForms::None);
     }
 }

@@ -1,6 +1,8 @@
 // Marks the form button of the figure's current form with a frame, so the row shows which form the figure has.
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -27,7 +29,14 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A button's mark, found once per button rather than on every frame.
+    struct Mark {
+        const Engine::Component* button = nullptr;
+        Engine::Ref<Engine::GameObject> object;
+    };
+
     Settings _settings;
+    std::vector<Mark> _marks;
 };
 
 }  // namespace Quillo::UI::Gameplay

@@ -32,18 +32,33 @@ void FormButtonKeyHints::LateUpdate() {
     if (!buttons) return;
     const bool keyboard = GetScene().Input().LastDevice() == Engine::InputDevice::Keyboard;
     const Engine::InputBindings& keys = _settings.keyBindings ? *_settings.keyBindings : _defaultKeys;
-    const auto elements = buttons->Elements();
+    const auto& elements = buttons->ElementRefs();
+    if (_hints.size() != elements.size()) _hints.assign(elements.size(), {});
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (!elements[i]) continue;
-        auto* hint = elements[i]->GetGameObject().FindChild(FormButtonParts::KeyHint);
+        const Common::PointerDownButton* button = elements[i].Get();
+        if (!button) continue;
+        Hint& cached = _hints[i];
+        if (cached.button != button || !cached.object) {
+            cached.button = button;
+            cached.object = button->GetGameObject().FindChild(FormButtonParts::KeyHint);
+            cached.text = nullptr;
+            if (Engine::GameObject* found = cached.object.Get())
+                if (const auto texts = found->GetComponentsInChildren<Engine::Ui::Text>(true); !texts.empty())
+                    cached.text = texts.front();
+        }
+        Engine::GameObject* hint = cached.object.Get();
         if (!hint) continue;
+        // Hidden without a keyboard: its caption is set again before it shows.
+        if (!keyboard) {
+            hint->SetActive(false);
+            continue;
+        }
         const auto action =
             static_cast<Engine::InputAction>(static_cast<int>(Engine::InputAction::FormButton1) + static_cast<int>(i));
         const auto key = i < 4 ? keys.MainKey(action) : std::nullopt;
-        hint->SetActive(keyboard && key.has_value());
+        hint->SetActive(key.has_value());
         if (!key) continue;
-        if (const auto texts = hint->GetComponentsInChildren<Engine::Ui::Text>(true); !texts.empty())
-            texts.front()->SetText(KeyCaption(*key));
+        if (Engine::Ui::Text* text = cached.text.Get()) text->SetText(KeyCaption(*key));
     }
 }
 

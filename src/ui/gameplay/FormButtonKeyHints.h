@@ -3,10 +3,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/InputBindings.h"
 #include "engine/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace Quillo::UI::Gameplay {
 
@@ -30,8 +32,16 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A button's hint object and its caption's text, found once per button rather than on every frame.
+    struct Hint {
+        const Engine::Component* button = nullptr;
+        Engine::Ref<Engine::GameObject> object;
+        Engine::Ref<Engine::Ui::Text> text;
+    };
+
     Settings _settings;
     Engine::InputBindings _defaultKeys = Engine::InputBindings::Defaults();
+    std::vector<Hint> _hints;
 };
 
 }  // namespace Quillo::UI::Gameplay

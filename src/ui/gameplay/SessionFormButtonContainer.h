@@ -59,6 +59,8 @@ public:
 
     // The buttons in panel order (none for a button destroyed at the end of this frame).
     std::vector<Common::PointerDownButton*> Elements() const;
+    // The same buttons as references, for per-frame readers that should not copy them.
+    const std::vector<Engine::Ref<Common::PointerDownButton>>& ElementRefs() const { return _elements; }
     // The form each button asks for, in panel order.
     const std::vector<Forms::InternalForms>& ElementForms() const { return _elementForms; }
 
