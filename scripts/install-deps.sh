@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Quillo builds and runs with; does nothing when all are present.
-# `--web` (or WEB=1) adds what the WebAssembly build and its checks need (make web, make web-test).
+# `--web` (or WEB=1) adds what the WebAssembly build and its checks need (make web, make web-test); `--dev` adds
+# the tools for playing the real window by script and reading its screenshots (Xvfb, xdotool, tesseract).
 set -euo pipefail
 
 web="${WEB:-}"
+dev=""
 for arg in "$@"; do
   case "$arg" in
     --web) web=1 ;;
-    *) echo "usage: $0 [--web]" >&2; exit 2 ;;
+    --dev) dev=1 ;;
+    *) echo "usage: $0 [--web] [--dev]" >&2; exit 2 ;;
   esac
 done
 
@@ -24,6 +27,9 @@ packages=(
 # build them with, chromium for the page, ccache for short rebuilds.
 if [ -n "$web" ] && [ "$web" != 0 ]; then
   packages+=(emscripten nodejs node-acorn googletest chromium ccache)
+fi
+if [ -n "$dev" ]; then
+  packages+=(xvfb xdotool tesseract-ocr)
 fi
 
 missing=()
