@@ -448,12 +448,9 @@ int WindowApp::Finish(int code, std::ostream& err) {
 
 // The screens show pictures of the forms, drawn from the figures' meshes: all at once for a screenshot, a few
 // a frame in play so the first frame does not wait for them (the benchmark draws them after its first).
-std::optional<std::unique_ptr<Render::IconRenderer>> WindowApp::PrepareIcons(GameStartup& startup,
-                                                                             Render::Platform& platform,
-                                                                             Engine::MeshCatalogue& meshes,
-                                                                             const std::vector<Engine::IconTarget>& targets,
-                                                                             Render::GameView& view,
-                                                                             std::ostream& err) const {
+std::optional<std::unique_ptr<Render::IconRenderer>> WindowApp::PrepareIcons(
+    GameStartup& startup, Render::Platform& platform, Engine::MeshCatalogue& meshes,
+    const std::vector<Engine::IconTarget>& targets, Render::GameView& view, std::ostream& err) const {
     try {
         const auto start = std::chrono::steady_clock::now();
         auto icons = std::make_unique<Render::IconRenderer>(*platform.Gl(), platform.IsGles());

@@ -16,7 +16,6 @@ constexpr bool KeepPagePixels = true;
 constexpr bool KeepPagePixels = false;
 #endif
 
-
 constexpr std::string_view Magic = "QFA1";
 
 // Packs the codepoints onto one page of the given size; false when they do not all fit.
