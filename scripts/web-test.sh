@@ -27,13 +27,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 total_passed=0
-# One node process: its gtest summary, its counts added up; a crash or a missing summary fails the check.
+# One node process: its gtest summary, its counts added up; a crash, a missing summary or a hang (a test that
+# waits for a thread this build does not have) fails the check.
 run() {
   local name="$1" log
   log="$work/$(echo "$1" | tr -c "A-Za-z0-9\n" _).log"
   shift
   local rc=0
-  (cd "$work" && "$@") >"$log" 2>&1 || rc=$?
+  (cd "$work" && timeout 900 "$@") >"$log" 2>&1 || rc=$?
+  [ "$rc" -eq 124 ] && echo "web-test: $name: no end within 900 s (a test waits for something that never comes)" >&2
   local passed failed
   passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' "$log" | tail -1)
   failed=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -1)

@@ -59,7 +59,8 @@ int RunInPage(const Quillo::App::Options& options, std::chrono::steady_clock::ti
 }  // namespace
 #endif
 
-static int RunQuillo(int argc, char** argv, std::chrono::steady_clock::time_point started) {
+// started goes unused where the build runs headless only.
+static int RunQuillo(int argc, char** argv, [[maybe_unused]] std::chrono::steady_clock::time_point started) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = Quillo::App::ParseCommandLine(arguments);
     if (parsed.error) {
