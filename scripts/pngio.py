@@ -6,15 +6,21 @@ import zlib
 def read_png(path):
     """The PNG's width, height and rows of RGB bytes (8-bit RGB or RGBA, no interlace)."""
     with open(path, "rb") as f:
-        data = f.read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+        return decode_png(f.read())
+
+
+def decode_png(data):
+    """read_png for a PNG already in memory."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
     pos, idat, width, height, channels = 8, b"", 0, 0, 0
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour in (2, 6), "8-bit RGB or RGBA only"
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError(f"PNG colour type {colour} depth {depth}: 8-bit RGB or RGBA only")
             channels = 3 if colour == 2 else 4
         elif kind == b"IDAT":
             idat += body

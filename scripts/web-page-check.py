@@ -18,8 +18,10 @@ import subprocess
 import sys
 import tempfile
 import time
-import zlib
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import pngio  # noqa: E402  (the docs scripts' PNG reader, beside this script)
 
 ROOT = Path(__file__).resolve().parent.parent
 OTHER_TAB = "the game is open in another tab"
@@ -33,46 +35,12 @@ class Failure(Exception):
 # ---- PNG ----------------------------------------------------------------------------------------------------
 
 def read_png(data):
-    """RGB rows of an 8-bit RGB or RGBA PNG, as (width, height, bytes)."""
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise Failure("not a PNG")
-    pos, idat, width, height, channels = 8, b"", 0, 0, 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or colour not in (2, 6):
-                raise Failure(f"PNG colour type {colour} depth {depth} not read here")
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    out = bytearray(width * height * 3)
-    previous = bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            a = line[x - channels] if x >= channels else 0
-            b = previous[x]
-            c = previous[x - channels] if x >= channels else 0
-            if kind == 1:
-                line[x] = (line[x] + a) & 255
-            elif kind == 2:
-                line[x] = (line[x] + b) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        previous = line
-        for x in range(width):
-            out[(y * width + x) * 3:(y * width + x) * 3 + 3] = line[x * channels:x * channels + 3]
-    return width, height, bytes(out)
+    """RGB pixels of an 8-bit RGB or RGBA PNG, as (width, height, bytes)."""
+    try:
+        width, height, rows = pngio.decode_png(data)
+    except ValueError as error:
+        raise Failure(str(error)) from error
+    return width, height, b"".join(rows)
 
 
 def compare(first, second):
