@@ -256,6 +256,7 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
                                      : std::make_pair(540, 960);
     const auto& gl = *platform.Gl();
     platform.SetVsync(false);
+    view.SetDisplayPaced(false);
     Engine::Scene& scene = runner.GetScene();
     scene.Input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     // The real scene as a player meets it: a run under way with its gameplay panel.

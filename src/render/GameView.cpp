@@ -1,5 +1,7 @@
 #include "render/GameView.h"
 
+#include <algorithm>
+
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -11,7 +13,7 @@
 namespace Quillo::Render {
 
 GameView::GameView(const GlFunctions& gl, bool gles)
-    : _world(gl, gles), _ui(gl, gles, _world.Textures()), _worldTarget(gl) {}
+    : _world(gl, gles), _ui(gl, gles, _world.Textures()), _worldTarget(gl, gles) {}
 
 ViewPose GameView::FallbackView(Engine::Scene& scene) {
     glm::vec3 target(0.0f);
@@ -64,7 +66,9 @@ void GameView::DrawWorld(Engine::Scene& scene, int width, int height) {
         return;
     }
     const Viewport world = WorldTarget::SizeFor(width, height, _lastScale);
-    if (!_worldTarget.Begin(world)) {
+    // Made once at the largest scaled size, so the automatic scale's steps draw into the same target.
+    const Viewport capacity = WorldTarget::SizeFor(width, height, std::max(_lastScale, RenderScale::LargestScaled));
+    if (!_worldTarget.Begin(world, capacity)) {
         _lastScale = 1.0f;
         _world.Render(scene, window, FallbackView(scene));
         return;

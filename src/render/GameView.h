@@ -37,6 +37,8 @@ public:
     // The scale the last frame's world was drawn at, and whether it was the automatic one.
     float LastRenderScale() const { return _lastScale; }
     bool AutomaticRenderScale() const { return _scale.Automatic(); }
+    // Whether the frames wait for the display (vsync), which the automatic scale reads their times by.
+    void SetDisplayPaced(bool paced) { _scale.SetDisplayPaced(paced); }
 
     // The view used while the scene has no enabled camera: behind and above the first view focus (the
     // figure), down the track.

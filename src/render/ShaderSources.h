@@ -21,5 +21,8 @@ extern const char* const ParticleVertex;
 extern const char* const ParticleFragment;
 extern const char* const UiVertex;
 extern const char* const UiFragment;
+// The world drawn below the window's resolution, drawn up over the window by one screen-covering triangle.
+extern const char* const UpscaleVertex;
+extern const char* const UpscaleFragment;
 
 }  // namespace Quillo::Render::ShaderSources

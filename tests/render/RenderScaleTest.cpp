@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,24 @@ std::vector<float> Play(RenderScale& scale, const std::vector<Stretch>& stretche
     return after;
 }
 
-TEST(RenderScaleTest, DecidesFromSustainedMissesAndLastingHeadroom) {
+// Feeds `frames` frames whose time is `cost` of the scale each is drawn at; returns the scale of each frame.
+template <typename Cost>
+std::vector<float> Drive(RenderScale& scale, int frames, Cost cost) {
+    std::vector<float> drawnAt;
+    for (int i = 0; i < frames; ++i) {
+        drawnAt.push_back(scale.Current());
+        scale.AddFrame(cost(i, static_cast<double>(scale.Current())));
+    }
+    return drawnAt;
+}
+
+std::size_t Changes(const std::vector<float>& drawnAt) {
+    std::size_t changes = 0;
+    for (std::size_t i = 1; i < drawnAt.size(); ++i) changes += drawnAt[i] != drawnAt[i - 1] ? 1 : 0;
+    return changes;
+}
+
+TEST(RenderScaleTest, PacedByTheDisplayItLowersAStepOnSustainedMissesAndProbesUp) {
     const struct {
         std::string name;
         std::vector<Stretch> frames;
@@ -35,25 +53,25 @@ TEST(RenderScaleTest, DecidesFromSustainedMissesAndLastingHeadroom) {
         {"within the budget it stays at 1", {{600, 12.0}}, {1.0f}},
         {"vsync's jitter around the budget is no miss", {{300, 16.5}, {300, 18.0}}, {1.0f, 1.0f}},
         {"a few hitches in a window are not a sustained miss", {{25, 10.0}, {5, 40.0}, {25, 10.0}}, {1.0f, 1.0f, 1.0f}},
-        {"six misses in thirty frames lower one step", {{24, 10.0}, {6, 20.0}}, {1.0f, 0.85f}},
+        {"six misses in thirty frames lower one step", {{24, 10.0}, {6, 20.0}}, {1.0f, 0.9f}},
         {"a miss that lasts lowers a step each thirty frames",
-         {{30, 30.0}, {29, 30.0}, {1, 30.0}, {30, 30.0}},
-         {0.85f, 0.85f, 0.7f, 0.6f}},
+         {{30, 33.3}, {29, 33.3}, {1, 33.3}, {30, 33.3}},
+         {0.9f, 0.9f, 0.85f, 0.8f}},
         {"never below the floor", {{600, 50.0}}, {0.5f}},
         {"stalls of a quarter second are not counted", {{60, 300.0}}, {1.0f}},
         {"headroom raises only after three seconds at the scale",
-         {{30, 20.0}, {179, 8.0}, {1, 8.0}},
-         {0.85f, 0.85f, 1.0f}},
-        {"one miss in three seconds still raises", {{30, 20.0}, {1, 20.0}, {179, 8.0}}, {0.85f, 0.85f, 1.0f}},
+         {{30, 20.0}, {179, 16.7}, {1, 16.7}},
+         {0.9f, 0.9f, 1.0f}},
+        {"one miss in three seconds still raises", {{30, 20.0}, {1, 20.0}, {179, 16.7}}, {0.9f, 0.9f, 1.0f}},
         {"two misses hold it until the older leaves the three seconds",
-         {{30, 20.0}, {2, 20.0}, {178, 8.0}, {1, 8.0}},
-         {0.85f, 0.85f, 0.85f, 1.0f}},
-        {"a raise undone within three seconds makes the next wait twice as long",
-         {{30, 20.0}, {180, 8.0}, {30, 20.0}, {180, 8.0}, {180, 8.0}},
-         {0.85f, 1.0f, 0.85f, 0.85f, 1.0f}},
-        {"a raise that holds keeps the wait at three seconds",
-         {{60, 20.0}, {180, 8.0}, {180, 8.0}, {180, 8.0}},
-         {0.7f, 0.85f, 1.0f, 1.0f}},
+         {{30, 20.0}, {2, 20.0}, {178, 16.7}, {1, 16.7}},
+         {0.9f, 0.9f, 0.9f, 1.0f}},
+        {"a probe undone within three seconds makes the next wait twice as long",
+         {{30, 20.0}, {180, 16.7}, {30, 20.0}, {180, 16.7}, {180, 16.7}},
+         {0.9f, 1.0f, 0.9f, 0.9f, 1.0f}},
+        {"a probe that holds keeps the wait at three seconds",
+         {{60, 20.0}, {180, 16.7}, {180, 16.7}, {180, 16.7}},
+         {0.85f, 0.9f, 1.0f, 1.0f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,32 +80,71 @@ TEST(RenderScaleTest, DecidesFromSustainedMissesAndLastingHeadroom) {
     }
 }
 
-TEST(RenderScaleTest, WallApproachesSettleItWhereTheyFitAndProbesBackUpGrowRarer) {
-    // A minute of walls, every two seconds: 90 frames at 9 ms at full scale, then a 30-frame approach at 26 ms. A
-    // frame costs as its pixels do, so the approaches miss at 1 and 0.85 (18.8 ms) and fit at 0.7.
+TEST(RenderScaleTest, UnpacedItJumpsToTheScaleItsCostModelFitsAndRaisesOnlyWhereItFits) {
+    const struct {
+        std::string name;
+        std::function<double(double)> cost;  // ms at a scale
+        int frames;
+        // The scale after 3 frames, after 200 and at the end.
+        std::vector<float> at;
+        int missesAtMost;
+        std::size_t changesAtMost;
+    } cases[] = {
+        // 2 ms fixed: the first guess (a quarter fixed) lands at 0.7, the fit after three seconds finds 0.75 fits.
+        {"cost with the pixels", [](double s) { return 2.0 + 18.0 * s * s; }, 600, {0.7f, 0.75f, 0.75f}, 3, 2},
+        {"a scale that is no cheaper is left again and not tried twice",
+         [](double) { return 20.0; },
+         900,
+         {0.7f, 1.0f, 1.0f},
+         900,
+         2},
+        {"drawing up costs more than the pixels save",
+         [](double s) { return s < 1.0 ? 20.0 + 2.0 * s * s : 20.0; },
+         900,
+         {0.7f, 1.0f, 1.0f},
+         900,
+         2},
+        {"within the budget it stays at 1", [](double s) { return 3.0 + 10.0 * s * s; }, 600, {1.0f, 1.0f, 1.0f}, 0, 0},
+        {"never below the floor", [](double s) { return 30.0 + 10.0 * s * s; }, 600, {0.5f, 0.5f, 0.5f}, 600, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderScale scale;
+        scale.SetDisplayPaced(false);
+        int misses = 0;
+        const auto drawnAt = Drive(scale, c.frames, [&](int, double s) {
+            const double ms = c.cost(s);
+            misses += ms > RenderScale::BudgetMs ? 1 : 0;
+            return ms;
+        });
+        EXPECT_EQ((std::vector<float>{drawnAt[3], drawnAt[200], drawnAt.back()}), c.at);
+        EXPECT_LE(misses, c.missesAtMost);
+        EXPECT_LE(Changes(drawnAt), c.changesAtMost);
+    }
+}
+
+TEST(RenderScaleTest, UnpacedWallApproachesSettleItWhereTheyFitWithoutFailedRaises) {
+    // A minute of walls, every two seconds: 90 frames at 3 + 8 s^2 ms, then a 30-frame approach at 3 + 24 s^2 ms
+    // (27 ms at full scale, 12.6 at 0.63).
     RenderScale scale;
-    std::vector<float> perFrame;
-    for (int wall = 0; wall < 30; ++wall)
-        for (int frame = 0; frame < 120; ++frame) {
-            const double full = frame < 90 ? 9.0 : 26.0;
-            const double s = scale.Current();
-            perFrame.push_back(scale.AddFrame(full * s * s));
-        }
-    std::vector<std::size_t> changes;
-    for (std::size_t i = 1; i < perFrame.size(); ++i)
-        if (perFrame[i] != perFrame[i - 1]) changes.push_back(i);
-    const auto atSeventy = std::count(perFrame.begin(), perFrame.end(), 0.7f);
-    EXPECT_GT(atSeventy, static_cast<long>(perFrame.size() * 8 / 10));
-    EXPECT_EQ(std::count(perFrame.begin(), perFrame.end(), 1.0f), 95);  // the first wall's sixth miss lowers it
-    // Never two changes within thirty frames, and each failed probe waits twice as long as the one before.
-    for (std::size_t i = 1; i < changes.size(); ++i) EXPECT_GE(changes[i] - changes[i - 1], 30u);
-    EXPECT_LE(changes.size(), 10u);
+    scale.SetDisplayPaced(false);
+    int misses = 0;
+    const auto drawnAt = Drive(scale, 3600, [&misses](int frame, double s) {
+        const double ms = 3.0 + (frame % 120 < 90 ? 8.0 : 24.0) * s * s;
+        misses += ms > RenderScale::BudgetMs ? 1 : 0;
+        return ms;
+    });
+    // The first approach finds the scale; after it none misses.
+    EXPECT_LE(misses, 6);
+    EXPECT_LE(Changes(drawnAt), 3u);
+    EXPECT_GE(drawnAt.back(), 0.6f);
+    EXPECT_LE(*std::max_element(drawnAt.begin() + 240, drawnAt.end()), 0.7f);
 }
 
 TEST(RenderScaleTest, AFixedScaleIgnoresTheFramesAndAutomaticStartsAgainAtOne) {
     RenderScale scale;
     Play(scale, {{60, 30.0}});
-    EXPECT_EQ(scale.Current(), 0.7f);
+    EXPECT_EQ(scale.Current(), 0.85f);
     scale.SetFixed(0.75f);
     Play(scale, {{600, 50.0}});
     EXPECT_EQ(scale.Current(), 0.75f);
@@ -100,7 +157,7 @@ TEST(RenderScaleTest, AFixedScaleIgnoresTheFramesAndAutomaticStartsAgainAtOne) {
     // Asked for again while it runs, it keeps its place.
     Play(scale, {{30, 30.0}});
     scale.SetFixed(std::nullopt);
-    EXPECT_EQ(scale.Current(), 0.85f);
+    EXPECT_EQ(scale.Current(), 0.9f);
 }
 
 }  // namespace
