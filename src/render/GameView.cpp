@@ -1,7 +1,5 @@
 #include "render/GameView.h"
 
-#include <algorithm>
-
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -61,14 +59,10 @@ void GameView::ChooseScale(Engine::Scene& scene) {
 void GameView::DrawWorld(Engine::Scene& scene, int width, int height) {
     _lastScale = _scale.Current();
     const Viewport window{0, 0, width, height};
-    if (_lastScale >= 1.0f) {
-        _world.Render(scene, window, FallbackView(scene));
-        return;
-    }
+    // The world is drawn into its own target at every scale (at full scale the drawing up is a copy), which is
+    // made once at the window's size so a change of scale draws into the same one.
     const Viewport world = WorldTarget::SizeFor(width, height, _lastScale);
-    // Made once at the largest scaled size, so the automatic scale's steps draw into the same target.
-    const Viewport capacity = WorldTarget::SizeFor(width, height, std::max(_lastScale, RenderScale::LargestScaled));
-    if (!_worldTarget.Begin(world, capacity)) {
+    if (!_worldTarget.Begin(world, window)) {
         _lastScale = 1.0f;
         _world.Render(scene, window, FallbackView(scene));
         return;

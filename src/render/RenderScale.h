@@ -46,8 +46,6 @@ public:
     static constexpr double Margin = 0.1;
     static constexpr std::array<float, 10> Ladder{1.0f, 0.9f, 0.85f, 0.8f, 0.75f, 0.7f, 0.65f, 0.6f, 0.55f, 0.5f};
     static constexpr float Floor = 0.5f;
-    // The largest scale below 1, the biggest the world's own target is drawn at.
-    static constexpr float LargestScaled = Ladder[1];
     static constexpr std::size_t Robust = 3;
     static constexpr std::size_t LowerWindow = 30;
     static constexpr std::size_t MissesToLower = 6;

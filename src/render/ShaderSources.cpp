@@ -262,13 +262,13 @@ const char* const UiFragment =
     "  fragColor = color;\n"
     "}\n";
 
-// The triangle's corners come from the vertex index: (-1,-1), (3,-1), (-1,3).
+// A strip over the screen whose corners come from the vertex index: (-1,-1), (1,-1), (-1,1), (1,1).
 const char* const UpscaleVertex =
     "uniform vec2 uUvScale;\n"
     "uniform vec2 uUvOffset;\n"
     "out vec2 vUv;\n"
     "void main() {\n"
-    "  vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));\n"
+    "  vec2 corner = vec2(float((gl_VertexID & 1) * 2 - 1), float((gl_VertexID & 2) - 1));\n"
     "  vUv = uUvOffset + (corner * 0.5 + 0.5) * uUvScale;\n"
     "  gl_Position = vec4(corner, 0.0, 1.0);\n"
     "}\n";

@@ -21,7 +21,7 @@ extern const char* const ParticleVertex;
 extern const char* const ParticleFragment;
 extern const char* const UiVertex;
 extern const char* const UiFragment;
-// The world drawn below the window's resolution, drawn up over the window by one screen-covering triangle.
+// The world's own target drawn up over the window by one screen-covering quad.
 extern const char* const UpscaleVertex;
 extern const char* const UpscaleFragment;
 

@@ -7,9 +7,15 @@
 
 namespace Quillo::Render {
 
+namespace {
+// Desktop GL stores a texture given in this order as its window does, which lets a software rasterizer copy it up
+// on its fast path; GLES 3.0 has RGBA only.
+constexpr GLenum Bgra = 0x80E1;
+}  // namespace
+
 WorldTarget::WorldTarget(const GlFunctions& gl, bool gles)
-    : _gl(gl), _program(gl, gles, ShaderSources::UpscaleVertex, ShaderSources::UpscaleFragment) {
-    // The triangle's corners come from the vertex index, but a core profile still draws only with an array bound.
+    : _gl(gl), _gles(gles), _program(gl, gles, ShaderSources::UpscaleVertex, ShaderSources::UpscaleFragment) {
+    // The quad's corners come from the vertex index, but a core profile still draws only with an array bound.
     _gl.GenVertexArrays(1, &_vao);
 }
 
@@ -32,9 +38,11 @@ bool WorldTarget::Make(int width, int height) {
     Release();
     _gl.GenTextures(1, &_color);
     _gl.BindTexture(GL_TEXTURE_2D, _color);
-    _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (_gles)
+        _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    else
+        _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, Bgra, GL_UNSIGNED_BYTE, nullptr);
+    _filter = 0;
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _gl.BindTexture(GL_TEXTURE_2D, 0);
@@ -87,15 +95,29 @@ void WorldTarget::End(int width, int height) {
     _program.Use();
     const glm::vec2 size(static_cast<float>(_width), static_cast<float>(_height));
     const glm::vec2 world(static_cast<float>(_world.width), static_cast<float>(_world.height));
-    // The window's edges land on the centres of the world's edge texels (a stretch of one texel over the whole
-    // width), so the linear filter never reaches the stale texels beyond the world's corner of the texture.
-    _program.Set("uUvOffset", 0.5f / size);
-    _program.Set("uUvScale", (world - 1.0f) / size);
-    _program.Set("uWorld", 0);
     _gl.ActiveTexture(GL_TEXTURE0);
     _gl.BindTexture(GL_TEXTURE_2D, _color);
+    const bool copy = _world.width == width && _world.height == height;
+    const GLint filter = copy ? GL_NEAREST : GL_LINEAR;
+    if (filter != _filter) {
+        _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        _filter = filter;
+    }
+    if (copy) {
+        // Pixel for texel.
+        _program.Set("uUvOffset", glm::vec2(0.0f));
+        _program.Set("uUvScale", world / size);
+    } else {
+        // The window's edges land on the centres of the world's edge texels (a stretch of one texel over the whole
+        // width), so the linear filter never reaches the stale texels beyond the world's corner of the texture.
+        _program.Set("uUvOffset", 0.5f / size);
+        _program.Set("uUvScale", (world - 1.0f) / size);
+    }
+    _program.Set("uWorld", 0);
     _gl.BindVertexArray(_vao);
-    _gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    // A strip of two triangles, which a software rasterizer takes for one rectangle.
+    _gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     _gl.BindVertexArray(0);
     _gl.BindTexture(GL_TEXTURE_2D, 0);
     _gl.DepthMask(GL_TRUE);

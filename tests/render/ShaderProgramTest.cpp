@@ -46,7 +46,7 @@ TEST_F(ShaderProgramTest, AFrameDrawnAgainUnchangedSetsOnlyEachWallPartsOwnUnifo
     // Two walls of two parts each: one packed set per part, and nothing the frame shares.
     EXPECT_EQ(UniformCalls(gl), gl.Uniform4fv.Calls());
     EXPECT_LE(gl.Uniform4fv.Calls(), 4u);
-    EXPECT_EQ(gl.Counts().draws, 5u) << "four wall parts and the sky";
+    EXPECT_EQ(gl.Counts().draws, 6u) << "four wall parts, the sky and the world drawn up";
 }
 
 }  // namespace
