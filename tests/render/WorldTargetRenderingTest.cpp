@@ -1,5 +1,9 @@
 // The world drawn below the window's resolution is scaled up over the whole window; the UI stays at full resolution.
+#include <algorithm>
+#include <cstdlib>
+
 #include "render/RenderFixture.h"
+#include "render/WorldTarget.h"
 
 namespace Quillo::Render::Testing {
 namespace {
@@ -60,6 +64,60 @@ TEST_F(WorldTargetRenderingTest, AHalfScaleWorldFillsTheWindowUnderASharpUi) {
         EXPECT_LT(PixelAt(glm::ivec2(102, y)).DistanceTo(sky), 0.05f);
         EXPECT_LT(PixelAt(glm::ivec2(110, y)).DistanceTo(sky), 0.05f);
         EXPECT_LT(PixelAt(glm::ivec2(111, y)).DistanceTo({1, 0, 0, 1}), 0.02f);
+    }
+}
+
+TEST_F(WorldTargetRenderingTest, AtFullScaleTheWorldIsCopiedPixelForPixel) {
+    BuildStage({0.1f, 0.2f, 0.9f, 1.0f}, {0.1f, 0.2f, 0.9f, 1.0f});
+    _settings->Skybox()->SetColor(Engine::RenderSettings::SkyTopColorName, {0.9f, 0.6f, 0.1f, 1.0f});
+    AddWall("Cube", {0.3f, 0.2f, 6.0f}, {0.1f, 0.8f, 0.1f, 1.0f}, {1, 0.1f, 0.1f, 1});
+    AddFigure("Star", {-0.4f, -0.3f, 2.5f}, {0.9f, 0.9f, 0.1f, 1.0f});
+    // The world drawn straight into the window's target, as the reference.
+    _target->Bind();
+    _view->World().Render(_scene, {0, 0, Width, Height}, GameView::FallbackView(_scene));
+    const std::vector<std::uint8_t> straight = _target->ReadPixels();
+
+    Render();
+    ASSERT_EQ(_view->LastRenderScale(), 1.0f);
+    // Edges, gradient and all: no shift, no blur.
+    int worst = 0;
+    for (std::size_t i = 0; i < straight.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<int>(straight[i]) - static_cast<int>(_pixels[i])));
+    EXPECT_LE(worst, 1);
+}
+
+TEST_F(WorldTargetRenderingTest, AScaledWorldNeverShowsTheTexelsBeyondItsCorner) {
+    const GlFunctions& gl = *_platform.Gl();
+    WorldTarget world(gl, false);
+    const Viewport full{0, 0, Width, Height};
+    const auto fill = [&gl](const Viewport& area, glm::vec3 color) {
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(area.x, area.y, area.width, area.height);
+        gl.ClearColor(color.x, color.y, color.z, 1.0f);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.Disable(GL_SCISSOR_TEST);
+    };
+    // The target once drawn whole in green, then a smaller world in red at each scale: the green left beyond the
+    // world's corner must not bleed into the window's top and right edges.
+    _target->Bind();
+    ASSERT_TRUE(world.Begin(full, full));
+    fill(full, {0, 1, 0});
+    world.End(Width, Height);
+    for (const float scale : {0.9f, 0.75f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        const Viewport scaled = WorldTarget::SizeFor(Width, Height, scale);
+        _target->Bind();
+        ASSERT_TRUE(world.Begin(scaled, full));
+        fill(scaled, {1, 0, 0});
+        world.End(Width, Height);
+        // Made once: a smaller world draws into the same target.
+        ASSERT_TRUE(world.Capacity().has_value());
+        EXPECT_EQ(world.Capacity()->width, Width);
+        EXPECT_EQ(world.Capacity()->height, Height);
+        _pixels = _target->ReadPixels();
+        for (const glm::ivec2 at : {glm::ivec2(Width - 1, 0), glm::ivec2(0, 0), glm::ivec2(Width / 2, 0),
+                                    glm::ivec2(Width - 1, Height / 2), glm::ivec2(Width - 1, Height - 1)})
+            EXPECT_LT(PixelAt(at).DistanceTo({1, 0, 0, 1}), 0.02f) << at.x << "," << at.y;
     }
 }
 
