@@ -38,18 +38,23 @@ float RenderScale::AddFrame(double milliseconds) {
             if (_probeFrames > 0) _raiseWait = std::min(2 * _raiseWait, MaxRaiseWait);
             _probeFrames = 0;
             const std::size_t from = _step;
+            const double typical = Median(LowerWindow);
             Change(to);
-            if (!_paced) _loweredFrom = from;
+            if (!_paced) {
+                _loweredFrom = from;
+                _typicalBefore = typical;
+            }
             return Current();
         }
     }
     // A lowering that bought nothing (drawing a scaled world up can cost what its pixels save) is undone after
-    // LowerWindow frames, and the step's load, now known, keeps the model from trying it again.
+    // LowerWindow frames, and the step's load, now known, keeps the model from trying it again. The typical
+    // frames are compared, not the loads, so a hitch or a wall on one side only does not decide it.
     if (_loweredFrom && _framesSinceChange >= LowerWindow) {
         const std::size_t from = *_loweredFrom;
         _loweredFrom.reset();
-        _loads[_step] = Load(LowerWindow);
-        if (*_loads[_step] >= *_loads[from]) {
+        if (Median(LowerWindow) >= _typicalBefore) {
+            _loads[_step] = std::max(Load(LowerWindow), *_loads[from]);
             Change(from);
             return Current();
         }
@@ -106,6 +111,15 @@ std::array<double, RenderScale::Ladder.size()> RenderScale::Predicted() const {
     std::array<double, Ladder.size()> predicted{};
     for (std::size_t i = 0; i < Ladder.size(); ++i) predicted[i] = _loads[i].value_or(fixed + perPixel * squared(i));
     return predicted;
+}
+
+double RenderScale::Median(std::size_t count) const {
+    std::vector<double> frames(std::next(_frames.end(), -static_cast<std::ptrdiff_t>(std::min(count, _frames.size()))),
+                               _frames.end());
+    if (frames.empty()) return 0.0;
+    const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+    std::nth_element(frames.begin(), middle, frames.end());
+    return *middle;
 }
 
 std::size_t RenderScale::LowerStep() const {

@@ -8,22 +8,22 @@
 //   wall's approach (a dozen frames or more) does. Each step keeps the last load measured at it.
 // - The model is fitted to the loads of the steps measured, and a step measured is predicted at its own load; with
 //   one step measured only, FixedShare of its load is taken as fixed. A scaled world is drawn up into the window
-//   at a cost of its own, which a lowering can find outweighs what the pixels save: a lowering whose step, after
-//   LowerWindow frames, loads no less than the step it left is undone, and its load, now known, keeps the model
-//   from choosing it again. A fit whose lower scales are no cheaper (a driver whose scaling costs what it saves) makes
-//   every step cost the same, and the largest is chosen.
+//   at a cost of its own, which can outweigh what its pixels save: a lowering is undone when, after LowerWindow
+//   frames, the step's median frame is no shorter than the median of the LowerWindow frames before it (medians,
+//   so a hitch or a wall on one side only does not decide it), and the step's load, now known, keeps the model
+//   from choosing it again.
 // - Frames not paced by the display (no vsync, as the benchmark runs) measure their own cost; a miss is a frame
-//   over the budget. When Robust of the last LowerWindow frames missed, the scale goes to the largest step whose
-//   predicted load fits TargetMs (or, when none does, the cheapest predicted, by Margin), below the current one. After
-//   RaiseWindow frames (three seconds, more than a wall's cycle) at a step, it goes up to the largest step
-//   predicted to fit TargetMs, taking the measured load as all growing with the pixels (so the step errs low): a
-//   scale the model says would miss is never tried, so no raise fails during a wall's approach.
+//   over the budget. When Robust of the last LowerWindow frames missed, the scale goes to the largest step below
+//   whose predicted load fits TargetMs (or, when none does, the cheapest predicted, by Margin). After RaiseWindow
+//   frames (three seconds, more than a wall's cycle) at a step, it goes up to the largest step predicted to fit
+//   TargetMs, taking the measured load as all growing with the pixels (so the step errs low): a scale the model
+//   says would miss is never tried, so no raise fails during a wall's approach.
 // - Frames paced by the display (vsync, the default) that fit all read 16.7 ms and show no headroom, and one that
 //   misses reads 33 ms however much it missed. A miss is a frame over MissMs, a tenth over the budget (the
 //   display's jitter); when MissesToLower of the last LowerWindow frames at a step missed, the scale goes one step
-//   down, and raising is a probe: after RaiseWindow frames with at most
-//   MissesToProbe misses, one step up. A probe undone within RaiseWindow frames doubles the wait before the next
-//   (up to MaxRaiseWait frames); one that holds sets the wait back to RaiseWindow.
+//   down, and raising is a probe: after RaiseWindow frames with at most MissesToProbe misses, one step up. A probe
+//   undone within RaiseWindow frames doubles the wait before the next (up to MaxRaiseWait frames); one that holds
+//   sets the wait back to RaiseWindow.
 // - Every change starts the stretch afresh, so the scale never flips from one frame to the next. A frame over
 //   MaxFrameMs is a stall (a load, a dragged window), not a frame the world's size explains, and is not counted.
 #pragma once
@@ -66,8 +66,9 @@ public:
     float AddFrame(double milliseconds);
 
 private:
-    // The Robust-th longest of the last `count` frames.
+    // The Robust-th longest of the last `count` frames, and their median.
     double Load(std::size_t count) const;
+    double Median(std::size_t count) const;
     // The model's predicted load at each step.
     std::array<double, Ladder.size()> Predicted() const;
     // The step to go to after a stretch of misses, and the one to go up to after RaiseWindow frames (the current
@@ -86,6 +87,7 @@ private:
     std::size_t _framesSinceChange = 0;
     // The step a lowering left, while its worth is measured.
     std::optional<std::size_t> _loweredFrom;
+    double _typicalBefore = 0.0;  // the median frame before that lowering
     std::size_t _raiseWait = RaiseWindow;
     // Counting down after a probe: a lowering before it reaches zero undoes the probe.
     std::size_t _probeFrames = 0;
