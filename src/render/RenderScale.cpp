@@ -146,8 +146,6 @@ std::size_t RenderScale::RaiseStep() const {
         const double share = (Ladder[i] / from) * (Ladder[i] / from);
         // Both the fitted model and the all-growing guess must fit.
         if (predicted[i] <= TargetMs && load * share <= TargetMs) return i;
-        // A step the fit says costs no more than this one is as good.
-        if (predicted[i] <= predicted[_step] + 1e-9) return i;
     }
     return _step;
 }
