@@ -53,12 +53,17 @@ void BenchReport::Frame(SceneSetup::GameRunner& runner, double frameMs, double c
     _scales.push_back(renderScale);
 }
 
+void BenchReport::NoteMemory() {
+    _residentKilobytes = ResidentKilobytes();
+    _peakKilobytes = ResidentKilobytes("VmHWM:");
+}
+
 void BenchReport::Print(std::ostream& out, const Drawing& drawing) const {
     const auto all = _statistics.All();
     out << std::fixed << std::setprecision(2) << "frames " << all.frames << " at " << drawing.width << "x"
         << drawing.height << ": median " << all.median << " ms, p99 " << all.p99 << " ms, main-thread cpu median "
         << FrameStatistics::Percentile(_cpuMs, 0.5) << " ms/frame, first frame " << _firstFrameMs
-        << " ms after start, rss " << ResidentKilobytes() / 1024 << " MB (peak " << ResidentKilobytes("VmHWM:") / 1024
+        << " ms after start, rss " << _residentKilobytes / 1024 << " MB (peak " << _peakKilobytes / 1024
         << " MB), draws " << drawing.draws << ", particles " << drawing.particles << "\n";
     out << "p90 " << all.p90 << " ms, worst " << all.worst << " ms, " << all.overBudget << " of " << all.frames
         << " frames over " << FrameStatistics::BudgetMs << " ms; ";

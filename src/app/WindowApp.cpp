@@ -303,6 +303,7 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
     }
     const auto glCounts = gl.Counts();
     const std::size_t particles = LiveParticles(scene);
+    report.NoteMemory();
     runner.Quit();
     report.Print(out, {width, height, view.World().LastDrawCount(), particles, view.AutomaticRenderScale()});
     if (*_options.benchFrames > 1) {
