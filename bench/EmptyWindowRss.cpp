@@ -9,10 +9,11 @@
 
 namespace {
 
-long ResidentKilobytes() {
+// The resident size now ("VmRSS:") or its peak so far ("VmHWM:"), counted as the game's benchmark counts them.
+long ResidentKilobytes(const std::string& field = "VmRSS:") {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + static_cast<std::ptrdiff_t>(field.size()));
     return 0;
 }
 
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         clear(0x00004000u | 0x00000100u);  // colour and depth
         SDL_GL_SwapWindow(window);
     }
-    std::printf("empty %dx%d window after %d frames: rss %ld MB\n", width, height, frames, ResidentKilobytes() / 1024);
+    std::printf("empty %dx%d window after %d frames: rss %ld MB (peak %ld MB)\n", width, height, frames,
+                ResidentKilobytes() / 1024, ResidentKilobytes("VmHWM:") / 1024);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -23,11 +23,12 @@ namespace Quillo::App {
 
 namespace {
 
-long ResidentKilobytes() {
+// The resident size now ("VmRSS:") or its peak so far ("VmHWM:"), as the kernel counts them.
+long ResidentKilobytes(const std::string& field = "VmRSS:") {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + static_cast<std::ptrdiff_t>(field.size()));
     return 0;
 }
 
@@ -52,13 +53,18 @@ void BenchReport::Frame(SceneSetup::GameRunner& runner, double frameMs, double c
     _scales.push_back(renderScale);
 }
 
+void BenchReport::NoteMemory() {
+    _residentKilobytes = ResidentKilobytes();
+    _peakKilobytes = ResidentKilobytes("VmHWM:");
+}
+
 void BenchReport::Print(std::ostream& out, const Drawing& drawing) const {
     const auto all = _statistics.All();
     out << std::fixed << std::setprecision(2) << "frames " << all.frames << " at " << drawing.width << "x"
         << drawing.height << ": median " << all.median << " ms, p99 " << all.p99 << " ms, main-thread cpu median "
         << FrameStatistics::Percentile(_cpuMs, 0.5) << " ms/frame, first frame " << _firstFrameMs
-        << " ms after start, rss " << ResidentKilobytes() / 1024 << " MB, draws " << drawing.draws << ", particles "
-        << drawing.particles << "\n";
+        << " ms after start, rss " << _residentKilobytes / 1024 << " MB (peak " << _peakKilobytes / 1024
+        << " MB), draws " << drawing.draws << ", particles " << drawing.particles << "\n";
     out << "p90 " << all.p90 << " ms, worst " << all.worst << " ms, " << all.overBudget << " of " << all.frames
         << " frames over " << FrameStatistics::BudgetMs << " ms; ";
     PrintFigures(out, "wall approaches", _statistics.Approaches());

@@ -34,6 +34,9 @@ public:
         std::size_t particles = 0;
         bool automaticScale = false;
     };
+    // Notes the resident size (now and its peak) after the last frame, while the run is still under way, as the
+    // empty window's baseline measures its own with the window open; Print reports it.
+    void NoteMemory();
     // The first line as it always was (scripts read it), then the approaches, the budget and the set-up.
     void Print(std::ostream& out, const Drawing& drawing) const;
 
@@ -57,6 +60,8 @@ private:
     std::vector<float> _scales;
     double _firstFrameMs = 0.0;
     std::optional<double> _firstFrameSinceExecMs;
+    long _residentKilobytes = 0;
+    long _peakKilobytes = 0;
 };
 
 }  // namespace Quillo::App

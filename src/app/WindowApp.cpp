@@ -13,6 +13,7 @@
 
 #include "app/BenchReport.h"
 #include "app/GameStartup.h"
+#include "app/HeapTrim.h"
 #include "app/replay/ReplayArchive.h"
 #include "app/replay/ReplayKeeper.h"
 #include "app/replay/ReplayPlayback.h"
@@ -93,6 +94,9 @@ struct WindowApp::Live {
     std::chrono::steady_clock::time_point last;
     bool focusLost = false;
     bool rebuild = false;
+    // The heap trimmed after the first frame; the last frame showed a run in play.
+    bool heapTrimmed = false;
+    bool inRun = false;
 };
 
 WindowApp::WindowApp(const Options& options, std::chrono::steady_clock::time_point started)
@@ -170,12 +174,27 @@ bool WindowApp::Frame() {
     if (platform.ContextLost()) return true;
     live.view->Draw(runner.GetScene(), size.x, size.y);
     platform.Render();
-    // Four pictures a frame: all 62 are there within a quarter of a second of the menu.
+    // Four pictures a frame: all 62 are there within a quarter of a second of the menu. Then their painter
+    // goes, with its program and targets (the atlas stays with the renderer's textures).
     if (live.playIcons != nullptr) {
-        if (live.playIcons->PaintAtlasPending(4) == 0) live.playIcons = nullptr;
+        const bool painted = live.playIcons->PaintAtlasPending(4) == 0;
         if (const auto* gl = platform.Gl()) gl->BindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (painted) {
+            live.playIcons = nullptr;
+            live.icons.reset();
+            HeapTrim::Release();
+        }
     }
+    TrimAfterSetUp();
     return true;
+}
+
+void WindowApp::TrimAfterSetUp() {
+    Live& live = *_live;
+    const bool inRun = live.runner->CurrentScreen() == SceneSetup::GameRunner::Screen::GamePlay;
+    if (!live.heapTrimmed || (inRun && !live.inRun)) HeapTrim::Release();
+    live.heapTrimmed = true;
+    live.inRun = inRun;
 }
 
 // The new context holds none of the old objects: the renderer is made again and uploads the scene's meshes and
@@ -250,7 +269,7 @@ int WindowApp::Screenshot(SceneSetup::GameRunner& runner, Render::Platform& plat
 }
 
 int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
-                     std::ostream& out, std::ostream& err, Render::IconRenderer* icons) {
+                     std::ostream& out, std::ostream& err, std::unique_ptr<Render::IconRenderer>& icons) {
     const auto [width, height] = platform.DrawableSize().x > 0
                                      ? std::make_pair(platform.DrawableSize().x, platform.DrawableSize().y)
                                      : std::make_pair(540, 960);
@@ -271,9 +290,12 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         view.Draw(scene, width, height);
         platform.Render();
-        // The pictures are painted four a frame, within the timed frames, as play paints them.
-        if (icons != nullptr && icons->PaintAtlasPending(4) == 0) icons = nullptr;
+        // The pictures are painted four a frame, within the timed frames, as play paints them; the heap is
+        // trimmed after the first frame and once they are done, as play does.
+        const bool painted = icons != nullptr && icons->PaintAtlasPending(4) == 0;
         gl.Finish();
+        if (painted) icons.reset();
+        if (frame == 0 || painted) HeapTrim::Release();
         const auto end = std::chrono::steady_clock::now();
         report.Frame(runner, std::chrono::duration<double, std::milli>(end - begin).count(),
                      1000.0 * (ThreadCpuSeconds() - cpuBegin), view.LastRenderScale());
@@ -282,6 +304,7 @@ int WindowApp::Bench(SceneSetup::GameRunner& runner, Render::Platform& platform,
     }
     const auto glCounts = gl.Counts();
     const std::size_t particles = LiveParticles(scene);
+    report.NoteMemory();
     runner.Quit();
     report.Print(out, {width, height, view.World().LastDrawCount(), particles, view.AutomaticRenderScale()});
     if (*_options.benchFrames > 1) {
@@ -308,7 +331,7 @@ int WindowApp::Run(std::ostream& out, std::ostream& err) {
     if (_options.screenshot)
         code = Screenshot(*live.runner, *live.platform, *live.view, out, err, live.recording.get());
     else if (_options.benchFrames)
-        code = Bench(*live.runner, *live.platform, *live.view, out, err, live.icons.get());
+        code = Bench(*live.runner, *live.platform, *live.view, out, err, live.icons);
     else
         while (Frame()) {}
     return Finish(code, err);
@@ -321,6 +344,7 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
         err << "quillo: no display to open the window on; --headless plays without one\n";
         return 1;
     }
+    HeapTrim::Configure();
     _live = std::make_unique<Live>(_options);
     Live& live = *_live;
     GameStartup& startup = live.startup;

@@ -72,7 +72,9 @@ private:
                    std::ostream& out, std::ostream& err, Replay::ReplayKeeper* recording);
 
     int Bench(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view, std::ostream& out,
-              std::ostream& err, Render::IconRenderer* icons);
+              std::ostream& err, std::unique_ptr<Render::IconRenderer>& icons);
+    // Play hands the heap's free pages back after its first frame (the driver's compiles) and as each run starts.
+    void TrimAfterSetUp();
     // Reads the window's events; true once a quit was asked for (the window closed, Ctrl-C, SIGTERM).
     static bool QuitAsked(Render::Platform& platform);
     int Interrupted(SceneSetup::GameRunner& runner, int framesDone, std::ostream& err) const;

@@ -13,7 +13,8 @@ struct Texture {
     std::string name;
     int width = 0;
     int height = 0;
-    // 4: RGBA bytes; 1: one byte a pixel (a mask, a distance field or a font atlas), in the same vector.
+    // 4: RGBA bytes; 1: one byte a pixel (a mask, a distance field or a font atlas), in the same vector; 2: grey
+    // and alpha, on the GPU only (the form pictures' atlas, drawn white).
     int channels = 4;
     std::vector<std::uint8_t> rgba;
     // Raised whenever the pixels change after first use, so the renderer uploads them again.

@@ -40,6 +40,7 @@ namespace Quillo::Render {
     X(PFNGLDELETESYNCPROC, DeleteSync, glDeleteSync)                                        \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)                            \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays, glDeleteVertexArrays)                \
+    X(PFNGLDETACHSHADERPROC, DetachShader, glDetachShader)                                  \
     X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                                           \
     X(PFNGLDEPTHMASKPROC, DepthMask, glDepthMask)                                           \
     X(PFNGLDISABLEPROC, Disable, glDisable)                                                 \

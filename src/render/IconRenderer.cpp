@@ -28,7 +28,7 @@ float RadiusOf(const Engine::MeshData& mesh) {
 }
 
 // Raised whenever the pictures' making changes in a way their key does not see (the shaders and meshes it does).
-constexpr std::string_view AtlasCodeVersion = "form-pictures-1";
+constexpr std::string_view AtlasCodeVersion = "form-pictures-2";
 // A picture's size on the 1080 x 1920 canvas where the screens draw it largest (a collection cell's picture).
 constexpr float CanvasPictureSide = 220.0f;
 
@@ -39,7 +39,8 @@ const char* const DownsampleVertex =
     "  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);\n"
     "}\n";
 // Averages each 2 x 2 block of the work target into one cell pixel, colours weighted by coverage so the edges
-// keep the figure's colour, not black.
+// keep the figure's colour, not black. The figure is drawn white, so its shade is grey: the atlas keeps it in
+// red and the coverage in green, half the bytes of RGBA.
 const char* const DownsampleFragment =
     "uniform sampler2D uSource;\n"
     "uniform vec2 uOrigin;\n"
@@ -54,7 +55,7 @@ const char* const DownsampleFragment =
     "      sum += texel.rgb * texel.a;\n"
     "      alpha += texel.a;\n"
     "    }\n"
-    "  fragColor = alpha > 0.0 ? vec4(sum / alpha, alpha * 0.25) : vec4(0.0);\n"
+    "  fragColor = alpha > 0.0 ? vec4(sum.r / alpha, alpha * 0.25, 0.0, 0.0) : vec4(0.0);\n"
     "}\n";
 
 std::uint64_t AtlasKeyOf(const std::vector<const Engine::MeshData*>& meshes,
@@ -110,7 +111,7 @@ void IconRenderer::PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector
     _atlas->name = "form pictures";
     _atlas->width = width;
     _atlas->height = height;
-    _atlas->channels = 4;
+    _atlas->channels = 2;
     _atlas->version = 1;
     for (int i = 0; i < count; ++i) {
         const int x = i % columns, y = i / columns;
@@ -137,13 +138,13 @@ void IconRenderer::PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector
 
 void IconRenderer::MakeAtlas() {
     const int width = _atlas->width, height = _atlas->height;
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2;
     std::optional<std::string> kept = _cache ? _cache->Load("form-pictures", _atlasKey) : std::nullopt;
     _atlasFromCache = kept && kept->size() == bytes;
     _gl.GenTextures(1, &_atlasTexture);
     _gl.BindTexture(GL_TEXTURE_2D, _atlasTexture);
     _gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE,
                    _atlasFromCache ? kept->data() : nullptr);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -214,11 +215,18 @@ std::size_t IconRenderer::PaintAtlasPending(std::size_t count) {
 
 void IconRenderer::StoreAtlas() {
     if (!_cache || !_atlas) return;
-    // The one read-back: the whole atlas, in its texture's row order, as the next game uploads it.
-    std::string pixels(static_cast<std::size_t>(_atlas->width) * static_cast<std::size_t>(_atlas->height) * 4, '\0');
+    // The one read-back: the whole atlas, in its texture's row order, as the next game uploads it. Read as RGBA
+    // (every GL reads that) and kept as grey and alpha.
+    const std::size_t count = static_cast<std::size_t>(_atlas->width) * static_cast<std::size_t>(_atlas->height);
+    std::string rgba(count * 4, '\0');
     _gl.BindFramebuffer(GL_FRAMEBUFFER, _atlasFramebuffer);
     _gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    _gl.ReadPixels(0, 0, _atlas->width, _atlas->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    _gl.ReadPixels(0, 0, _atlas->width, _atlas->height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::string pixels(count * 2, '\0');
+    for (std::size_t i = 0; i < count; ++i) {
+        pixels[i * 2] = rgba[i * 4];
+        pixels[i * 2 + 1] = rgba[i * 4 + 1];
+    }
     _cache->Store("form-pictures", _atlasKey, pixels);
 }
 

@@ -18,6 +18,10 @@ ShaderProgram::ShaderProgram(const GlFunctions& gl, bool gles, const std::string
     _gl.AttachShader(_program, vs);
     _gl.AttachShader(_program, fs);
     _gl.LinkProgram(_program);
+    // Detached, the shaders are really deleted: the driver frees their sources and compiled forms, which a
+    // linked program does not need.
+    _gl.DetachShader(_program, vs);
+    _gl.DetachShader(_program, fs);
     _gl.DeleteShader(vs);
     _gl.DeleteShader(fs);
     GLint linked = 0;

@@ -251,7 +251,7 @@ const char* const UiVertex =
 
 const char* const UiFragment =
     "uniform sampler2D uTexture;\n"
-    "uniform int uMode;\n"  // 0 plain colour, 1 RGBA texture, 2 alpha texture (red channel)
+    "uniform int uMode;\n"  // 0 plain colour, 1 RGBA texture, 2 alpha texture (red channel), 3 grey and alpha
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
     "out vec4 fragColor;\n"
@@ -259,6 +259,7 @@ const char* const UiFragment =
     "  vec4 color = vColor;\n"
     "  if (uMode == 1) color *= texture(uTexture, vUv);\n"
     "  if (uMode == 2) color.a *= texture(uTexture, vUv).r;\n"
+    "  if (uMode == 3) color *= texture(uTexture, vUv).rrrg;\n"
     "  fragColor = color;\n"
     "}\n";
 

@@ -23,6 +23,12 @@ std::optional<glm::ivec4> ScissorOf(const glm::vec4& clip, int width, int height
     return glm::ivec4(x, y, w, h);
 }
 
+// Whether a texture's pixels are grey and alpha (red and green on the GPU), its own or its atlas's.
+bool GreyAndAlpha(const std::shared_ptr<const Engine::Texture>& texture) {
+    if (!texture) return false;
+    return (texture->atlas ? texture->atlas->channels : texture->channels) == 2;
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(const GlFunctions& gl, bool gles, TextureCache& textures)
@@ -100,7 +106,7 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
         const GLuint texture = _textures.Get(command.texture);
         // A picture whose atlas is not made yet is left out, not drawn as a plain rectangle.
         if (texture == 0 && command.texture && command.texture->atlas) continue;
-        _program.Set("uMode", texture == 0 ? 0 : (command.alphaTexture ? 2 : 1));
+        _program.Set("uMode", texture == 0 ? 0 : (command.alphaTexture ? 2 : (GreyAndAlpha(command.texture) ? 3 : 1)));
         if (boundTexture != texture) {
             _gl.BindTexture(GL_TEXTURE_2D, texture);
             boundTexture = texture;

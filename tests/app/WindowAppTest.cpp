@@ -164,9 +164,10 @@ TEST(WindowAppTest, TheFrameBenchmarkPrintsItsFiguresOnOneLine) {
     std::string output;
     ASSERT_EQ(RunQuillo("--data-dir '" + directory.Path().string() + "' --bench-frames 5 --size 90x160", &output), 0)
         << output;
-    const std::regex line(R"(frames 5 at 90x160: median [0-9.]+ ms, p99 [0-9.]+ ms, main-thread cpu median [0-9.]+ )"
-                          R"(ms/frame, first frame [0-9.]+ ms after start, rss [0-9]+ MB, draws [0-9]+, )"
-                          R"(particles [1-9][0-9]*\n)");
+    const std::regex line(
+        R"(frames 5 at 90x160: median [0-9.]+ ms, p99 [0-9.]+ ms, main-thread cpu median [0-9.]+ )"
+        R"(ms/frame, first frame [0-9.]+ ms after start, rss [0-9]+ MB \(peak [0-9]+ MB\), draws [0-9]+, )"
+        R"(particles [1-9][0-9]*\n)");
     EXPECT_TRUE(std::regex_search(output, line)) << output;
 }
 

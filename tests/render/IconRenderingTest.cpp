@@ -132,12 +132,12 @@ TEST_F(IconRenderingTest, AtlasPicturesAreDrawnOnTheGpuOnceThenReadFromTheCache)
         EXPECT_EQ(icons.PaintAtlasPending(3), 0u);
 
         const std::string pixels = KeptAtlas(file);
-        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(atlas->width * atlas->height * 4));
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(atlas->width * atlas->height * 2)) << "grey and alpha";
         const auto alpha = [&](const Engine::Texture& picture, float u, float v) {
             const auto& r = picture.region;
             const int x = static_cast<int>((r[0] + u * (r[2] - r[0])) * static_cast<float>(atlas->width));
             const int y = static_cast<int>((r[1] + v * (r[3] - r[1])) * static_cast<float>(atlas->height));
-            return static_cast<unsigned char>(pixels[static_cast<std::size_t>((y * atlas->width + x) * 4 + 3)]);
+            return static_cast<unsigned char>(pixels[static_cast<std::size_t>((y * atlas->width + x) * 2 + 1)]);
         };
         int differing = 0;
         for (const auto& target : targets) {

@@ -1,4 +1,6 @@
 // The UI draw list over the world: plain and alpha-textured triangles, clip rectangles, texture re-uploads.
+#include <array>
+
 #include "render/RenderFixture.h"
 
 namespace Quillo::Render::Testing {
@@ -80,6 +82,40 @@ TEST_F(UiRenderingTest, APictureInAnAtlasShowsItsRegionAndNothingUntilTheAtlasIs
         EXPECT_LT(PixelAt(glm::ivec2(400, 300)).DistanceTo(sky), 0.03f) << frame;
         EXPECT_TRUE(atlas->rgba.empty()) << "the CPU copy is freed once uploaded";
     }
+}
+
+// The form pictures' atlas keeps grey and alpha (red and green of a GPU texture): drawn tinted, a grey texel is
+// the tint times its shade, and a clear one shows what is behind.
+TEST_F(UiRenderingTest, AGreyAndAlphaAtlasIsDrawnAsATintedShade) {
+    const glm::vec4 sky{0.0f, 0.0f, 1.0f, 1.0f};
+    BuildStage(sky, sky);
+    const GlFunctions& gl = *_platform.Gl();
+    auto atlas = std::make_shared<Engine::Texture>();
+    atlas->width = 2;
+    atlas->height = 1;
+    atlas->channels = 2;
+    atlas->version = 1;
+    GLuint name = 0;
+    gl.GenTextures(1, &name);
+    gl.BindTexture(GL_TEXTURE_2D, name);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::array<unsigned char, 4> texels{128, 255, 255, 0};
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RG8, 2, 1, 0, GL_RG, GL_UNSIGNED_BYTE, texels.data());
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    _view->World().Textures().Adopt(atlas, name);
+    auto picture = std::make_shared<Engine::Texture>();
+    picture->width = 2;
+    picture->height = 1;
+    picture->atlas = atlas;
+    picture->region = {0.0f, 0.0f, 1.0f, 1.0f};
+    Engine::Ui::UiDrawList list;
+    AddQuad(list, {0, 0}, {512, 512}, {1.0f, 0.5f, 0.0f, 1.0f});
+    list.commands.push_back({picture, false, {}, 0, 6});
+    _view->SetUiSource([&list](Engine::Scene&) { return &list; });
+    Render();
+    EXPECT_LT(PixelAt(glm::ivec2(100, 300)).DistanceTo({0.5f, 0.25f, 0.0f, 1.0f}), 0.03f);
+    EXPECT_LT(PixelAt(glm::ivec2(400, 300)).DistanceTo(sky), 0.03f);
 }
 
 // The scissor follows each command: switched on, left off for a clip the size of the target, on again for the next.
