@@ -13,6 +13,7 @@
 
 #include "app/BenchReport.h"
 #include "app/GameStartup.h"
+#include "app/StartupWork.h"
 #include "app/replay/ReplayArchive.h"
 #include "app/replay/ReplayKeeper.h"
 #include "app/replay/ReplayPlayback.h"
@@ -358,21 +359,21 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
     settings.preferencesDirectory = startup.ConfigDirectory();
     live.platform = std::make_unique<WindowPlatform>();
     WindowPlatform& platform = *live.platform;
-    if (const auto problem = platform.Init(settings)) {
-        err << "quillo: " << *problem << "\n";
-        return Stop(1);
+    {
+        // SDL and the GL driver take the longest of the start: the work that needs no context goes on beside them.
+        StartupWork withoutGl([&live] { PrepareWithoutGl(live); });
+        const auto problem = platform.Init(settings);
+        withoutGl.Join();
+        if (problem) {
+            err << "quillo: " << *problem << "\n";
+            return Stop(1);
+        }
     }
-    // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
-    live.meshes = SceneSetup::FormMeshRecipes::Catalogue();
     if (!MakeView(live, err)) return Stop(1);
-    // Glyph atlases and the form pictures are kept between games in the data directory, as are the hole masks.
-    startup.PrepareFontAtlases();
-    live.iconTargets = startup.FormIcons(*live.meshes);
     auto icons = PrepareIcons(startup, platform, *live.meshes, live.iconTargets, *live.view, err);
     if (!icons) return Stop(1);
     live.icons = std::move(*icons);
 
-    live.assets = startup.TakeAssets();
     live.runner = std::make_unique<SceneSetup::GameRunner>(
         *live.assets, startup.SceneOptionsFor(GameStartup::Mode::Window), _options.seed, startup.DataDirectory());
     SceneSetup::GameRunner& runner = *live.runner;
@@ -394,6 +395,15 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
         live.view->World().HoleMaskOf(Engine::RenderContract::FigureMeshName(SceneSetup::GameRunner::FormName(form)));
     if (!offscreen) BeginPlay();
     return std::nullopt;
+}
+
+void WindowApp::PrepareWithoutGl(Live& live) {
+    // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
+    live.meshes = SceneSetup::FormMeshRecipes::Catalogue();
+    // Glyph atlases and the form pictures are kept between games in the data directory, as are the hole masks.
+    live.startup.PrepareFontAtlases();
+    live.iconTargets = live.startup.FormIcons(*live.meshes);
+    live.assets = live.startup.TakeAssets();
 }
 
 // The renderer, with the scene's UI toolkit drawing over the world.
