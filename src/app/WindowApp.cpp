@@ -361,7 +361,7 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
     WindowPlatform& platform = *live.platform;
     {
         // SDL and the GL driver take the longest of the start: the work that needs no context goes on beside them.
-        StartupWork withoutGl([&live] { PrepareWithoutGl(live); });
+        StartupWork withoutGl([this, &live] { PrepareWithoutGl(live); });
         const auto problem = platform.Init(settings);
         withoutGl.Join();
         if (problem) {
@@ -374,13 +374,11 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
     if (!icons) return Stop(1);
     live.icons = std::move(*icons);
 
-    live.runner = std::make_unique<SceneSetup::GameRunner>(
-        *live.assets, startup.SceneOptionsFor(GameStartup::Mode::Window), _options.seed, startup.DataDirectory());
     SceneSetup::GameRunner& runner = *live.runner;
-    runner.KeyBindings() = startup.KeyBindings();
     // Fullscreen comes from the same live table as the screens' keys.
     platform.SetKeyBindings(&runner.KeyBindings());
-    // Sound only for a person at the window; screenshots and benchmarks stay silent.
+    // Sound only for a person at the window; screenshots and benchmarks stay silent. The scene is built by now:
+    // it plays nothing while it is built, and takes the mixer's volume at its next frame.
     // The clips are synthesised only for a device that opened: nobody hears them otherwise.
     Engine::AudioMixer& mixer = live.mixer;
     if (!offscreen) {
@@ -389,7 +387,6 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
             for (auto& clip : Engine::ClipSynthesizer::GameClips(mixer.SampleRate())) mixer.AddClip(std::move(clip));
         runner.GetScene().SetAudio(&mixer);
     }
-    runner.Load();
     // The run's holes are cut now; the other forms' masks are made when a wall of theirs is first drawn.
     for (const auto form : runner.RunForms())
         live.view->World().HoleMaskOf(Engine::RenderContract::FigureMeshName(SceneSetup::GameRunner::FormName(form)));
@@ -397,13 +394,18 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
     return std::nullopt;
 }
 
-void WindowApp::PrepareWithoutGl(Live& live) {
+void WindowApp::PrepareWithoutGl(Live& live) const {
     // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
     live.meshes = SceneSetup::FormMeshRecipes::Catalogue();
     // Glyph atlases and the form pictures are kept between games in the data directory, as are the hole masks.
     live.startup.PrepareFontAtlases();
     live.iconTargets = live.startup.FormIcons(*live.meshes);
     live.assets = live.startup.TakeAssets();
+    live.runner =
+        std::make_unique<SceneSetup::GameRunner>(*live.assets, live.startup.SceneOptionsFor(GameStartup::Mode::Window),
+                                                 _options.seed, live.startup.DataDirectory());
+    live.runner->KeyBindings() = live.startup.KeyBindings();
+    live.runner->Load();
 }
 
 // The renderer, with the scene's UI toolkit drawing over the world.

@@ -67,8 +67,8 @@ private:
     // The renderer over the platform's context, with the scene's UI; false (and one line on err) when it fails.
     bool MakeView(Live& live, std::ostream& err) const;
     // What the first frame needs and no GL context makes: the forms' meshes, the glyph atlases, the pictures'
-    // targets and the scene's assets. Runs while the window and its context are made.
-    static void PrepareWithoutGl(Live& live);
+    // targets, the scene's assets and the scene itself. Runs while the window and its context are made.
+    void PrepareWithoutGl(Live& live) const;
     // Lets go of a set-up that stopped half way; returns the code.
     std::optional<int> Stop(int code);
     int Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,
