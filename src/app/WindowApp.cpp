@@ -400,7 +400,7 @@ void WindowApp::PrepareWithoutGl(Live& live) const {
     // Glyph atlases and the form pictures are kept between games in the data directory, as are the hole masks.
     live.startup.PrepareFontAtlases();
     live.iconTargets = live.startup.FormIcons(*live.meshes);
-    live.assets = live.startup.TakeAssets();
+    live.assets = live.startup.TakeAssets(live.startup.Cache().get());
     live.runner =
         std::make_unique<SceneSetup::GameRunner>(*live.assets, live.startup.SceneOptionsFor(GameStartup::Mode::Window),
                                                  _options.seed, live.startup.DataDirectory());
