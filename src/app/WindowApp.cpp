@@ -83,6 +83,8 @@ struct WindowApp::Live {
     std::shared_ptr<Engine::MeshCatalogue> meshes;
     std::vector<Engine::IconTarget> iconTargets;
     std::unique_ptr<Render::IconRenderer> icons;
+    // The pictures' atlas read ahead from the cache while the window is made, until the icons take it.
+    std::optional<Render::IconRenderer::KeptAtlas> keptAtlas;
     std::unique_ptr<SceneSetup::SceneAssets> assets;
     std::unique_ptr<SceneSetup::GameRunner> runner;
     Engine::AudioMixer mixer;
@@ -361,7 +363,7 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
     WindowPlatform& platform = *live.platform;
     {
         // SDL and the GL driver take the longest of the start: the work that needs no context goes on beside them.
-        StartupWork withoutGl([this, &live] { PrepareWithoutGl(live); });
+        StartupWork withoutGl([this, &live, &settings] { PrepareWithoutGl(live, {settings.width, settings.height}); });
         const auto problem = platform.Init(settings);
         withoutGl.Join();
         if (problem) {
@@ -373,6 +375,8 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
     auto icons = PrepareIcons(startup, platform, *live.meshes, live.iconTargets, *live.view, err);
     if (!icons) return Stop(1);
     live.icons = std::move(*icons);
+    if (live.icons) live.icons->UseKeptAtlas(std::move(live.keptAtlas));
+    live.keptAtlas.reset();
 
     SceneSetup::GameRunner& runner = *live.runner;
     // Fullscreen comes from the same live table as the screens' keys.
@@ -394,12 +398,18 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
     return std::nullopt;
 }
 
-void WindowApp::PrepareWithoutGl(Live& live) const {
+void WindowApp::PrepareWithoutGl(Live& live, std::pair<int, int> windowSize) const {
     // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
     live.meshes = SceneSetup::FormMeshRecipes::Catalogue();
     // Glyph atlases and the form pictures are kept between games in the data directory, as are the hole masks.
     live.startup.PrepareFontAtlases();
     live.iconTargets = live.startup.FormIcons(*live.meshes);
+    // The window is expected at the size asked for; an atlas kept for another cell is read again later.
+    if (!_options.screenshot) {
+        const auto [width, height] = _options.size.value_or(windowSize);
+        live.keptAtlas = Render::IconRenderer::ReadKeptAtlas(
+            *live.meshes, live.iconTargets, Render::IconRenderer::CellFor(width, height), *live.startup.Cache());
+    }
     live.assets = live.startup.TakeAssets(live.startup.Cache().get());
     live.runner =
         std::make_unique<SceneSetup::GameRunner>(*live.assets, live.startup.SceneOptionsFor(GameStartup::Mode::Window),
