@@ -51,8 +51,8 @@ void GameStartup::PrepareFontAtlases() {
     Engine::Ui::Font::DefaultBold()->PrepareAtlases(*cache);
 }
 
-std::unique_ptr<SceneSetup::SceneAssets> GameStartup::TakeAssets() {
-    auto assets = std::make_unique<SceneSetup::SceneAssets>(std::move(*_loaded.content));
+std::unique_ptr<SceneSetup::SceneAssets> GameStartup::TakeAssets(const Engine::StartupCache* cache) {
+    auto assets = std::make_unique<SceneSetup::SceneAssets>(std::move(*_loaded.content), cache);
     _loaded.content.reset();
     return assets;
 }

@@ -46,8 +46,8 @@ public:
     std::shared_ptr<const Engine::StartupCache> Cache();
     // Makes the default fonts' glyph atlases now, from the cache when it holds them.
     void PrepareFontAtlases();
-    // Moves the content into the scene's assets; once.
-    std::unique_ptr<SceneSetup::SceneAssets> TakeAssets();
+    // Moves the content into the scene's assets; once. With a cache, the pictures painted at start are kept there.
+    std::unique_ptr<SceneSetup::SceneAssets> TakeAssets(const Engine::StartupCache* cache = nullptr);
     SceneSetup::SceneOptions SceneOptionsFor(Mode mode) const;
     // Where the local SDK stand-ins write their log.
     std::filesystem::path DataDirectory() const;

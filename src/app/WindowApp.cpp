@@ -14,6 +14,7 @@
 #include "app/BenchReport.h"
 #include "app/GameStartup.h"
 #include "app/HeapTrim.h"
+#include "app/StartupWork.h"
 #include "app/replay/ReplayArchive.h"
 #include "app/replay/ReplayKeeper.h"
 #include "app/replay/ReplayPlayback.h"
@@ -83,6 +84,8 @@ struct WindowApp::Live {
     std::shared_ptr<Engine::MeshCatalogue> meshes;
     std::vector<Engine::IconTarget> iconTargets;
     std::unique_ptr<Render::IconRenderer> icons;
+    // The pictures' atlas read ahead from the cache while the window is made, until the icons take it.
+    std::optional<Render::IconRenderer::KeptAtlas> keptAtlas;
     std::unique_ptr<SceneSetup::SceneAssets> assets;
     std::unique_ptr<SceneSetup::GameRunner> runner;
     Engine::AudioMixer mixer;
@@ -383,28 +386,28 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
     settings.preferencesDirectory = startup.ConfigDirectory();
     live.platform = std::make_unique<WindowPlatform>();
     WindowPlatform& platform = *live.platform;
-    if (const auto problem = platform.Init(settings)) {
-        err << "quillo: " << *problem << "\n";
-        return Stop(1);
+    {
+        // SDL and the GL driver take the longest of the start: the work that needs no context goes on beside them.
+        StartupWork withoutGl([this, &live, &settings] { PrepareWithoutGl(live, {settings.width, settings.height}); });
+        const auto problem = platform.Init(settings);
+        withoutGl.Join();
+        if (problem) {
+            err << "quillo: " << *problem << "\n";
+            return Stop(1);
+        }
     }
-    // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
-    live.meshes = SceneSetup::FormMeshRecipes::Catalogue();
     if (!MakeView(live, err)) return Stop(1);
-    // Glyph atlases and the form pictures are kept between games in the data directory, as are the hole masks.
-    startup.PrepareFontAtlases();
-    live.iconTargets = startup.FormIcons(*live.meshes);
     auto icons = PrepareIcons(startup, platform, *live.meshes, live.iconTargets, *live.view, err);
     if (!icons) return Stop(1);
     live.icons = std::move(*icons);
+    if (live.icons) live.icons->UseKeptAtlas(std::move(live.keptAtlas));
+    live.keptAtlas.reset();
 
-    live.assets = startup.TakeAssets();
-    live.runner = std::make_unique<SceneSetup::GameRunner>(
-        *live.assets, startup.SceneOptionsFor(GameStartup::Mode::Window), _options.seed, startup.DataDirectory());
     SceneSetup::GameRunner& runner = *live.runner;
-    runner.KeyBindings() = startup.KeyBindings();
     // Fullscreen comes from the same live table as the screens' keys.
     platform.SetKeyBindings(&runner.KeyBindings());
-    // Sound only for a person at the window; screenshots and benchmarks stay silent.
+    // Sound only for a person at the window; screenshots and benchmarks stay silent. The scene is built by now:
+    // it plays nothing while it is built, and takes the mixer's volume at its next frame.
     // The clips are synthesised only for a device that opened: nobody hears them otherwise.
     Engine::AudioMixer& mixer = live.mixer;
     if (!offscreen) {
@@ -413,12 +416,31 @@ std::optional<int> WindowApp::Start(std::ostream& err) {
             for (auto& clip : Engine::ClipSynthesizer::GameClips(mixer.SampleRate())) mixer.AddClip(std::move(clip));
         runner.GetScene().SetAudio(&mixer);
     }
-    runner.Load();
     // The run's holes are cut now; the other forms' masks are made when a wall of theirs is first drawn.
     for (const auto form : runner.RunForms())
         live.view->World().HoleMaskOf(Engine::RenderContract::FigureMeshName(SceneSetup::GameRunner::FormName(form)));
     if (!offscreen) BeginPlay();
     return std::nullopt;
+}
+
+void WindowApp::PrepareWithoutGl(Live& live, std::pair<int, int> windowSize) const {
+    // The forms' meshes, made once for the renderer and the pictures; they outlive every scene.
+    live.meshes = SceneSetup::FormMeshRecipes::Catalogue();
+    // Glyph atlases and the form pictures are kept between games in the data directory, as are the hole masks.
+    live.startup.PrepareFontAtlases();
+    live.iconTargets = live.startup.FormIcons(*live.meshes);
+    // The window is expected at the size asked for; an atlas kept for another cell is read again later.
+    if (!_options.screenshot) {
+        const auto [width, height] = _options.size.value_or(windowSize);
+        live.keptAtlas = Render::IconRenderer::ReadKeptAtlas(
+            *live.meshes, live.iconTargets, Render::IconRenderer::CellFor(width, height), *live.startup.Cache());
+    }
+    live.assets = live.startup.TakeAssets(live.startup.Cache().get());
+    live.runner =
+        std::make_unique<SceneSetup::GameRunner>(*live.assets, live.startup.SceneOptionsFor(GameStartup::Mode::Window),
+                                                 _options.seed, live.startup.DataDirectory());
+    live.runner->KeyBindings() = live.startup.KeyBindings();
+    live.runner->Load();
 }
 
 // The renderer, with the scene's UI toolkit drawing over the world.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -66,6 +67,10 @@ private:
     void RebuildRenderer();
     // The renderer over the platform's context, with the scene's UI; false (and one line on err) when it fails.
     bool MakeView(Live& live, std::ostream& err) const;
+    // What the first frame needs and no GL context makes: the forms' meshes, the glyph atlases, the pictures'
+    // targets, the scene's assets and the scene itself. Runs while the window and its context are made.
+    // windowSize: the size the window is asked for, which the pictures' cell is expected to follow.
+    void PrepareWithoutGl(Live& live, std::pair<int, int> windowSize) const;
     // Lets go of a set-up that stopped half way; returns the code.
     std::optional<int> Stop(int code);
     int Screenshot(SceneSetup::GameRunner& runner, Render::Platform& platform, Render::GameView& view,

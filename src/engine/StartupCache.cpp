@@ -36,14 +36,37 @@ std::uint64_t WordAt(std::string_view bytes, std::size_t offset) {
 }  // namespace
 
 std::uint64_t StartupCache::HashBytes(const void* bytes, std::size_t size, std::uint64_t seed) {
-    // Eight bytes a step (a multiply and a fold each), so checking a few MB costs well under a millisecond.
+    // Four independent lanes of eight bytes a step (a multiply and a fold each), so the multiplies overlap and
+    // checking a few MB of cached pixels costs a fraction of a millisecond; the lanes are folded together at the
+    // end and the last bytes go one by one.
+    constexpr std::uint64_t Multiplier = 0xFF51AFD7ED558CCDULL;
     const auto* data = static_cast<const unsigned char*>(bytes);
-    std::uint64_t hash = seed ^ (size * 0x9E3779B97F4A7C15ULL);
+    std::uint64_t a = seed ^ (size * 0x9E3779B97F4A7C15ULL);
+    std::uint64_t b = seed + 0x632BE59BD9B4E019ULL;
+    std::uint64_t c = seed ^ 0xC2B2AE3D27D4EB4FULL;
+    std::uint64_t d = seed - 0x165667B19E3779F9ULL;
+    const auto step = [](std::uint64_t& lane, const unsigned char* at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        lane = (lane ^ word) * Multiplier;
+        lane ^= lane >> 32;
+    };
     std::size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        step(a, data + i);
+        step(b, data + i + 8);
+        step(c, data + i + 16);
+        step(d, data + i + 24);
+    }
+    std::uint64_t hash = a;
+    for (const std::uint64_t lane : {b, c, d}) {
+        hash = (hash ^ lane) * Multiplier;
+        hash ^= hash >> 32;
+    }
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, data + i, 8);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+        hash = (hash ^ word) * Multiplier;
         hash ^= hash >> 32;
     }
     for (; i < size; ++i) {

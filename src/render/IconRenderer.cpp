@@ -76,9 +76,47 @@ std::uint64_t AtlasKeyOf(const std::vector<const Engine::MeshData*>& meshes,
     return key;
 }
 
+// The targets the atlas holds (those with a mesh of triangles and a texture), their meshes, and the cell side
+// once the atlas is kept within 2,048 a side.
+struct AtlasLayout {
+    std::vector<Engine::IconTarget> drawn;
+    std::vector<const Engine::MeshData*> meshes;
+    int columns = 0;
+    int rows = 0;
+    int cell = 0;
+};
+
+AtlasLayout LayoutOf(Engine::MeshCatalogue& meshes, const std::vector<Engine::IconTarget>& targets, int cell) {
+    AtlasLayout layout;
+    for (const auto& target : targets) {
+        const Engine::MeshData* mesh = meshes.Find(target.mesh);
+        if (!mesh || mesh->indices.empty() || !target.texture) continue;
+        layout.drawn.push_back(target);
+        layout.meshes.push_back(mesh);
+    }
+    if (layout.drawn.empty()) return layout;
+    // Cells in rows of a square-ish atlas, never past 2,048 a side (the cell shrinks first).
+    const int count = static_cast<int>(layout.drawn.size());
+    layout.columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    layout.rows = (count + layout.columns - 1) / layout.columns;
+    layout.cell = std::min(cell, 2048 / std::max(layout.columns, layout.rows));
+    return layout;
+}
+
 }  // namespace
 
 IconRenderer::~IconRenderer() { ReleaseAtlasTargets(); }
+
+std::optional<IconRenderer::KeptAtlas> IconRenderer::ReadKeptAtlas(Engine::MeshCatalogue& meshes,
+                                                                   const std::vector<Engine::IconTarget>& targets,
+                                                                   int cell, const Engine::StartupCache& cache) {
+    const AtlasLayout layout = LayoutOf(meshes, targets, cell);
+    if (layout.drawn.empty()) return std::nullopt;
+    const std::uint64_t key = AtlasKeyOf(layout.meshes, layout.drawn, layout.cell);
+    auto bytes = cache.Load("form-pictures", key);
+    if (!bytes) return std::nullopt;
+    return KeptAtlas{key, std::move(*bytes)};
+}
 
 int IconRenderer::CellFor(int width, int height) {
     const float scale = std::min(static_cast<float>(width) / 1080.0f, static_cast<float>(height) / 1920.0f);
@@ -88,21 +126,14 @@ int IconRenderer::CellFor(int width, int height) {
 
 void IconRenderer::PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector<Engine::IconTarget>& targets, int cell,
                                 TextureCache& textures, std::shared_ptr<const Engine::StartupCache> cache) {
-    std::vector<Engine::IconTarget> drawn;
-    std::vector<const Engine::MeshData*> drawnMeshes;
-    for (const auto& target : targets) {
-        const Engine::MeshData* mesh = meshes.Find(target.mesh);
-        if (!mesh || mesh->indices.empty() || !target.texture) continue;
-        drawn.push_back(target);
-        drawnMeshes.push_back(mesh);
-    }
+    const AtlasLayout layout = LayoutOf(meshes, targets, cell);
+    const std::vector<Engine::IconTarget>& drawn = layout.drawn;
+    const std::vector<const Engine::MeshData*>& drawnMeshes = layout.meshes;
     if (drawn.empty()) return;
-    // Cells in rows of a square-ish atlas, never past 2,048 a side (the cell shrinks first).
     const int count = static_cast<int>(drawn.size());
-    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-    const int rows = (count + columns - 1) / columns;
-    _cell = std::min(cell, 2048 / std::max(columns, rows));
-    const int width = columns * _cell, height = rows * _cell;
+    const int columns = layout.columns;
+    _cell = layout.cell;
+    const int width = columns * _cell, height = layout.rows * _cell;
 
     ReleaseAtlasTargets();
     _atlasTexture = 0;
@@ -139,7 +170,13 @@ void IconRenderer::PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector
 void IconRenderer::MakeAtlas() {
     const int width = _atlas->width, height = _atlas->height;
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2;
-    std::optional<std::string> kept = _cache ? _cache->Load("form-pictures", _atlasKey) : std::nullopt;
+    // Bytes read ahead are taken only for this very atlas; else the cache is read now.
+    std::optional<std::string> kept;
+    if (_kept && _kept->key == _atlasKey)
+        kept = std::move(_kept->bytes);
+    else if (_cache)
+        kept = _cache->Load("form-pictures", _atlasKey);
+    _kept.reset();
     _atlasFromCache = kept && kept->size() == bytes;
     _gl.GenTextures(1, &_atlasTexture);
     _gl.BindTexture(GL_TEXTURE_2D, _atlasTexture);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,6 +60,18 @@ public:
     // The catalogue's meshes must stay until the last is drawn.
     void PrepareAtlas(Engine::MeshCatalogue& meshes, const std::vector<Engine::IconTarget>& targets, int cell,
                       TextureCache& textures, std::shared_ptr<const Engine::StartupCache> cache);
+    // The atlas's bytes as the cache keeps them, read ahead (on any thread, before there is a GL context) for
+    // the pictures PrepareAtlas lays out with this cell; none when the cache holds no such atlas.
+    struct KeptAtlas {
+        std::uint64_t key = 0;
+        std::string bytes;
+    };
+    static std::optional<KeptAtlas> ReadKeptAtlas(Engine::MeshCatalogue& meshes,
+                                                  const std::vector<Engine::IconTarget>& targets, int cell,
+                                                  const Engine::StartupCache& cache);
+    // Hands the first PaintAtlasPending bytes read ahead, taken instead of reading the cache when their key is
+    // the atlas's.
+    void UseKeptAtlas(std::optional<KeptAtlas> kept) { _kept = std::move(kept); }
     // Makes the atlas on the first call; draws up to count of its pictures still to draw, and stores the
     // atlas once all are; returns how many are still to draw.
     std::size_t PaintAtlasPending(std::size_t count);
@@ -107,6 +121,7 @@ private:
     std::shared_ptr<const Engine::StartupCache> _cache;
     TextureCache* _textures = nullptr;
     std::uint64_t _atlasKey = 0;
+    std::optional<KeptAtlas> _kept;
     bool _atlasFromCache = false;
 };
 

@@ -12,26 +12,45 @@ ShaderProgram::ShaderProgram(const GlFunctions& gl, bool gles, const std::string
     std::string header =
         gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     for (const auto& define : defines) header += "#define " + define + "\n";
-    const GLuint vs = Compile(GL_VERTEX_SHADER, header + vertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, header + fragment);
-    _program = _gl.CreateProgram();
-    _gl.AttachShader(_program, vs);
-    _gl.AttachShader(_program, fs);
-    _gl.LinkProgram(_program);
+    _vertexSource = header + vertex;
+    _fragmentSource = header + fragment;
+}
+
+GLuint ShaderProgram::Program() {
+    if (_program == 0) Build();
+    return _program;
+}
+
+void ShaderProgram::Build() {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, _vertexSource);
+    GLuint fs = 0;
+    try {
+        fs = Compile(GL_FRAGMENT_SHADER, _fragmentSource);
+    } catch (...) {
+        _gl.DeleteShader(vs);
+        throw;
+    }
+    const GLuint program = _gl.CreateProgram();
+    _gl.AttachShader(program, vs);
+    _gl.AttachShader(program, fs);
+    _gl.LinkProgram(program);
     // Detached, the shaders are really deleted: the driver frees their sources and compiled forms, which a
     // linked program does not need.
-    _gl.DetachShader(_program, vs);
-    _gl.DetachShader(_program, fs);
+    _gl.DetachShader(program, vs);
+    _gl.DetachShader(program, fs);
     _gl.DeleteShader(vs);
     _gl.DeleteShader(fs);
     GLint linked = 0;
-    _gl.GetProgramiv(_program, GL_LINK_STATUS, &linked);
+    _gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
         std::vector<char> log(4096);
-        _gl.GetProgramInfoLog(_program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        _gl.DeleteProgram(_program);
+        _gl.GetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        _gl.DeleteProgram(program);
         throw std::runtime_error(std::string("shader link failed: ") + log.data());
     }
+    _program = program;
+    _vertexSource = {};
+    _fragmentSource = {};
 }
 
 ShaderProgram::~ShaderProgram() {
@@ -40,10 +59,11 @@ ShaderProgram::~ShaderProgram() {
     _gl.DeleteProgram(_program);
 }
 
-void ShaderProgram::Use() const {
-    if (_gl.currentProgram == _program) return;
-    _gl.UseProgram(_program);
-    _gl.currentProgram = _program;
+void ShaderProgram::Use() {
+    const GLuint program = Program();
+    if (_gl.currentProgram == program) return;
+    _gl.UseProgram(program);
+    _gl.currentProgram = program;
 }
 
 GLuint ShaderProgram::Compile(GLenum stage, const std::string& source) {
@@ -66,7 +86,7 @@ GLint ShaderProgram::Location(std::string_view name) {
     const auto found = _locations.find(name);
     if (found != _locations.end()) return found->second;
     const std::string key(name);
-    const GLint location = _gl.GetUniformLocation(_program, key.c_str());
+    const GLint location = _gl.GetUniformLocation(Program(), key.c_str());
     _locations.emplace(key, location);
     return location;
 }

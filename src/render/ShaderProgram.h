@@ -17,8 +17,9 @@ namespace Quillo::Render {
 
 class ShaderProgram {
 public:
-    // Prepends the version line (desktop 3.30 core or ES 3.00) and the defines (each "NAME VALUE") to both stages;
-    // throws on a build error.
+    // Prepends the version line (desktop 3.30 core or ES 3.00) and the defines (each "NAME VALUE") to both stages.
+    // The program is compiled and linked when it is first used, so a program no frame draws costs the start
+    // nothing; that first use throws on a build error.
     ShaderProgram(const GlFunctions& gl, bool gles, const std::string& vertex, const std::string& fragment,
                   const std::vector<std::string>& defines = {});
     ~ShaderProgram();
@@ -26,7 +27,9 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // Makes the program current, unless it is already.
-    void Use() const;
+    void Use();
+    // Whether the program has been compiled and linked yet.
+    bool Built() const { return _program != 0; }
     GLint Location(std::string_view name);
     // Each setter calls GL only when the uniform exists and its value differs from the last one set: a program
     // keeps its uniforms, so setting the same value again is a wasted call.
@@ -46,6 +49,9 @@ private:
         std::vector<float> values;
     };
 
+    // The GL program, compiled and linked the first time it is asked for.
+    GLuint Program();
+    void Build();
     GLuint Compile(GLenum stage, const std::string& source);
     void SetFloats(std::string_view name, Kind kind, std::span<const float> values);
     // Whether the location's cached value is already these bytes; records them when not.
@@ -53,6 +59,9 @@ private:
 
     const GlFunctions& _gl;
     GLuint _program = 0;
+    // The stages' whole sources until the program is built.
+    std::string _vertexSource;
+    std::string _fragmentSource;
     std::map<std::string, GLint, std::less<>> _locations;
     std::vector<Cached> _cache;
 };

@@ -7,6 +7,7 @@
 #include "scene/FigureTemplates.h"
 #include "scene/PaletteIcons.h"
 #include "scene/SkinIcons.h"
+#include "scene/StartPictureCache.h"
 #include "scene/WallDetailTemplates.h"
 #include "scene/WallTemplate.h"
 #include "walls/handlers/CommonWallEventsHandler.h"
@@ -47,7 +48,9 @@ Colors::ColorPallete MakeOriginalPallete() {
 
 SceneAssets::SceneAssets() : SceneAssets(BuiltInContent()) {}
 
-SceneAssets::SceneAssets(Content::GameContent content)
+SceneAssets::SceneAssets(Content::GameContent content) : SceneAssets(std::move(content), nullptr) {}
+
+SceneAssets::SceneAssets(Content::GameContent content, const Engine::StartupCache* cache)
     : _content(std::move(content)),
       _wallTemplate(MakeWallTemplate()),
       _internalDetails(MakeWallInternalDetails()),
@@ -60,20 +63,39 @@ SceneAssets::SceneAssets(Content::GameContent content)
       _switchFormWallPreset(std::make_unique<Walls::Constructor::Presets::WallPreset>()) {
     Configure(*_commonWallPreset, _content.Presets.Common);
     _formButtonTemplate = MakeFormButtonTemplate(_content.Animations.Find("FormButton"));
-    // The 3D picture stands in as the flat one until the renderer draws its own.
-    const auto paintIcons = [](Colors::ColorPallete& pallete) {
-        auto icon = PaletteIcons::Paint(pallete);
-        pallete.SetIcon(icon);
-        pallete.SetIcon3D(icon);
-    };
-    for (auto& pallete : _content.Palettes.StartPalettes) paintIcons(pallete);
-    for (auto& pallete : _content.Palettes.RewardPalettes) paintIcons(pallete);
+    MakePictures(cache);
     Configure(*_switchFormWallPreset, _content.Presets.SwitchForm);
     MakeWallSkins();
     // Ordinary walls take the palette and show nothing more; the switch-form wall stands out.
     _commonWallPreset->SetWallVFXs(std::vector<WallVFXs>{});
     _switchFormWallPreset->SetWallVFXs(
         std::vector<WallVFXs>{WallVFXs::SpecialColor, WallVFXs::FormBloom, WallVFXs::StaticParticle});
+}
+
+void SceneAssets::MakePictures(const Engine::StartupCache* cache) {
+    // The key: the painting code's version and every colour and name the palettes' pictures are painted from.
+    constexpr std::string_view CodeVersion = "start-pictures-1";
+    std::uint64_t key = Engine::StartupCache::Hash(CodeVersion);
+    std::vector<Colors::ColorPallete*> palletes;
+    for (auto& pallete : _content.Palettes.StartPalettes) palletes.push_back(&pallete);
+    for (auto& pallete : _content.Palettes.RewardPalettes) palletes.push_back(&pallete);
+    std::vector<StartPictureCache::Picture> pictures;
+    for (const auto* pallete : palletes) {
+        key = Engine::StartupCache::Hash(pallete->Name(), key);
+        for (const glm::vec4& color : {pallete->SkyboxFirst(), pallete->SkyboxSecond(), pallete->WallSkinFirst(),
+                                       pallete->WallSkinSecond(), pallete->FigureColor()})
+            key = Engine::StartupCache::HashBytes(&color.x, sizeof(float) * 4, key);
+        pictures.push_back({"palette-" + pallete->Name(), 0, [pallete] { return PaletteIcons::Paint(*pallete); }});
+    }
+    for (const bool on : {true, false}) pictures.push_back({"", 1, [on] { return MakeSoundSprite(on); }});
+    auto painted = StartPictureCache::Get(cache, "start-pictures", key, pictures);
+    // The 3D picture stands in as the flat one until the renderer draws its own.
+    for (std::size_t i = 0; i < palletes.size(); ++i) {
+        palletes[i]->SetIcon(painted[i]);
+        palletes[i]->SetIcon3D(painted[i]);
+    }
+    _soundOn = painted[palletes.size()];
+    _soundOff = painted[palletes.size() + 1];
 }
 
 void SceneAssets::MakeWallSkins() {

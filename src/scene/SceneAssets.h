@@ -8,6 +8,7 @@
 #include "biomes/core/BiomeTemplatesContainer.h"
 #include "content/GameContent.h"
 #include "engine/ObjectTemplate.h"
+#include "engine/StartupCache.h"
 #include "player/figures/core/FigureTemplatesContainer.h"
 #include "progression/ColorPallete.h"
 #include "scene/UiTemplates.h"
@@ -30,6 +31,8 @@ public:
     SceneAssets();
     // Configured from the loaded content.
     explicit SceneAssets(Content::GameContent content);
+    // The same, with the palettes' and the sound button's pictures read from the start-up cache when it holds them.
+    SceneAssets(Content::GameContent content, const Engine::StartupCache* cache);
     SceneAssets(const SceneAssets&) = delete;
     SceneAssets& operator=(const SceneAssets&) = delete;
 
@@ -62,6 +65,8 @@ public:
 private:
     // The skins of the content, dressed in their textures and pictures.
     void MakeWallSkins();
+    // The palettes' pictures and the sound button's, painted or read from the cache.
+    void MakePictures(const Engine::StartupCache* cache);
     static void Configure(Walls::Constructor::Presets::WallPreset& preset, const Content::WallPresetContent& content);
 
     Content::GameContent _content;
@@ -76,8 +81,8 @@ private:
     Biomes::Core::BiomeTemplatesContainer _biomeTemplates;
     Engine::TemplateOf<UI::Common::PointerDownButton> _formButtonTemplate = MakeFormButtonTemplate();
     Engine::TemplateOf<UI::SwitchForm::SwitchFormItem> _switchFormItemTemplate = MakeSwitchFormItemTemplate();
-    std::shared_ptr<const Engine::Texture> _soundOn = MakeSoundSprite(true);
-    std::shared_ptr<const Engine::Texture> _soundOff = MakeSoundSprite(false);
+    std::shared_ptr<const Engine::Texture> _soundOn;
+    std::shared_ptr<const Engine::Texture> _soundOff;
     // The presets own their form rules and handlers, which the scene's walls call back into: they are
     // declared last so they go first, before the templates their walls were made from.
     std::unique_ptr<Walls::Constructor::Presets::WallPreset> _commonWallPreset;

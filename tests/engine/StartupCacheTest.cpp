@@ -37,6 +37,21 @@ TEST(StartupCache, AnItemIsReadBackOnlyForTheKeyItWasStoredWith) {
     EXPECT_FALSE(cache.Load("mask/Cube", 1));
 }
 
+TEST(StartupCache, TheHashChangesWithAnyOneByteTheLengthAndTheSeed) {
+    std::string bytes(100, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+    const std::uint64_t hash = StartupCache::Hash(bytes);
+    // Every lane of the wide steps, their edges and the tail.
+    for (const std::size_t at : {0u, 7u, 8u, 15u, 16u, 24u, 31u, 32u, 63u, 64u, 95u, 96u, 99u}) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 1);
+        EXPECT_NE(StartupCache::Hash(changed), hash) << "byte " << at;
+    }
+    EXPECT_NE(StartupCache::Hash(std::string_view(bytes).substr(0, 99)), hash);
+    EXPECT_NE(StartupCache::Hash(bytes, 12345), hash);
+    EXPECT_EQ(StartupCache::Hash(bytes), hash);
+}
+
 TEST(StartupCache, DamagedTruncatedOrForeignFilesAreIgnored) {
     TemporaryDirectory dir;
     const StartupCache cache(dir / "cache");

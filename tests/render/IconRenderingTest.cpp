@@ -172,5 +172,33 @@ TEST_F(IconRenderingTest, AtlasPicturesAreDrawnOnTheGpuOnceThenReadFromTheCache)
     }
 }
 
+TEST_F(IconRenderingTest, AnAtlasReadAheadIsTakenOnlyForTheAtlasItWasReadFor) {
+    Quillo::Tests::TemporaryDirectory dir;
+    const auto cache = std::make_shared<const Engine::StartupCache>(dir / "cache");
+    const auto file = cache->FileOf("form-pictures");
+    Content::GameContent content;
+    content.Forms.StartForms.emplace_back(Forms::InternalForms::Cube, "Cube");
+    const auto targets = SceneSetup::GameRunner::FormIcons(content, *_meshes);
+    EXPECT_FALSE(IconRenderer::ReadKeptAtlas(*_meshes, targets, 64, *cache)) << "nothing kept yet";
+    {
+        IconRenderer icons(*_platform.Gl(), false);
+        icons.PrepareAtlas(*_meshes, targets, 64, _view->World().Textures(), cache);
+        EXPECT_EQ(icons.PaintAtlasPending(10), 0u);
+    }
+    auto kept = IconRenderer::ReadKeptAtlas(*_meshes, targets, 64, *cache);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->bytes, KeptAtlas(file));
+    EXPECT_FALSE(IconRenderer::ReadKeptAtlas(*_meshes, targets, 48, *cache)) << "kept for another cell";
+    // Without the file, the bytes read ahead are the atlas; for another cell they are not, and it is drawn.
+    std::filesystem::remove(file);
+    for (const int cell : {64, 48}) {
+        IconRenderer icons(*_platform.Gl(), false);
+        icons.PrepareAtlas(*_meshes, targets, cell, _view->World().Textures(), cache);
+        icons.UseKeptAtlas(kept);
+        EXPECT_EQ(icons.PaintAtlasPending(10), 0u);
+        EXPECT_EQ(icons.AtlasFromCache(), cell == 64) << cell;
+    }
+}
+
 }  // namespace
 }  // namespace Quillo::Render::Testing

@@ -1,4 +1,7 @@
-// Uniforms and programs are set only when they change, counted through the GL function table.
+// Programs built at their first use; uniforms and programs set only when they change (counted by the GL table).
+#include <stdexcept>
+#include <string>
+
 #include "render/RenderFixture.h"
 #include "render/ShaderProgram.h"
 
@@ -33,6 +36,21 @@ TEST_F(ShaderProgramTest, AUniformIsSetOnlyWhenItsValueChangesAndAnUnusedOneNeve
     program.Set("uNoSuchUniform", glm::vec3(1.0f));
     EXPECT_EQ(gl.Uniform3f.Calls(), 0u);
     EXPECT_EQ(gl.Counts().draws, 0u);
+}
+
+TEST_F(ShaderProgramTest, AProgramIsBuiltAtItsFirstUseAndABrokenOneThrowsThere) {
+    const GlFunctions& gl = *_platform.Gl();
+    const std::string vertex = "void main() { gl_Position = vec4(0.0, 0.0, 0.0, 1.0); }\n";
+    gl.ResetCounts();
+    ShaderProgram program(gl, false, vertex, "out vec4 color;\nvoid main() { color = vec4(1.0); }\n");
+    ShaderProgram broken(gl, false, vertex, "void main() { not glsl }\n");
+    EXPECT_EQ(gl.Counts().calls, 0u) << "nothing compiled before the first use";
+    EXPECT_FALSE(program.Built());
+    program.Use();
+    EXPECT_TRUE(program.Built());
+    EXPECT_EQ(gl.LinkProgram.Calls(), 1u);
+    EXPECT_THROW(broken.Use(), std::runtime_error);
+    EXPECT_FALSE(broken.Built());
 }
 
 TEST_F(ShaderProgramTest, AFrameDrawnAgainUnchangedSetsOnlyEachWallPartsOwnUniforms) {
