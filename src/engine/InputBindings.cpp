@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "engine/InputEvent.h"
 #include "engine/Log.h"
@@ -260,8 +261,24 @@ std::optional<int> InputBindings::Pick(const std::string& key) const {
     return IndexInRange(key, InputAction::Pick1, 9);
 }
 
+InputBindings& InputBindings::operator=(const InputBindings& other) {
+    if (this != &other) _table = other._table;
+    ++_revision;
+    return *this;
+}
+
+InputBindings& InputBindings::operator=(InputBindings&& other) noexcept {
+    if (this != &other) {
+        _table = std::move(other._table);
+        ++other._revision;
+    }
+    ++_revision;
+    return *this;
+}
+
 void InputBindings::Unbind(InputAction action) {
     std::erase_if(_table, [action](const auto& entry) { return entry.second == action; });
+    ++_revision;
 }
 
 void InputBindings::Rebind(InputAction action, const std::string& key) {

@@ -1,6 +1,7 @@
 // The one table from keys to game actions: the screens and the window read it at every key press.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,14 @@ public:
     // A key may trigger several actions (digit 1 presses form button 1 and picks choice 1). A key held with
     // modifiers is named "ctrl+alt+shift+<key>", in that order, with only the modifiers held.
     using Table = std::multimap<std::string, InputAction>;
+
+    InputBindings() = default;
+    InputBindings(const InputBindings&) = default;
+    InputBindings(InputBindings&&) = default;
+    // Replacing the table counts as a change of this one.
+    InputBindings& operator=(const InputBindings& other);
+    InputBindings& operator=(InputBindings&& other) noexcept;
+    ~InputBindings() = default;
 
     // Digits 1-4 the form buttons, 1-9 the choices, Space/Enter confirm, Escape/P pause, F11 and Alt+Enter
     // fullscreen, L progress, C collection, M the missions, O the settings, F12 and Ctrl+Shift+D the developer
@@ -105,7 +114,10 @@ public:
     // An action whose key also serves an action heard together with it; none when the table is sound.
     std::optional<InputAction> FirstClash() const;
 
-    void Bind(const std::string& key, InputAction action) { _table.emplace(key, action); }
+    void Bind(const std::string& key, InputAction action) {
+        _table.emplace(key, action);
+        ++_revision;
+    }
     // Removes every key of the action.
     void Unbind(InputAction action);
     // The action answers this one key only, from the next key press on.
@@ -114,12 +126,15 @@ public:
     // gives this table back; false when the store could not write its file.
     bool Save(PreferenceStore& store) const;
     const Table& Entries() const { return _table; }
+    // Raised by every change of this table, so that readers keep what they made from it until it changes.
+    std::uint64_t Revision() const { return _revision; }
 
 private:
     std::optional<int> IndexInRange(const std::string& key, InputAction first, int count) const;
     Table KeysOf(InputAction action) const;
 
     Table _table;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace Quillo::Engine

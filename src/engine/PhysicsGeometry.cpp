@@ -239,16 +239,26 @@ ShapeSweep SweepSphereSphere(const WorldShape& a, const glm::vec3& motion, const
 
 WorldPose ComputeWorldPose(const GameObject& object) { return object.GetTransform().ComposedPose(); }
 
+BoxFrame BoxFrame::Of(const glm::quat& rotation, const glm::vec3& halfExtents) {
+    BoxFrame frame;
+    frame.axes = glm::mat3_cast(rotation);
+    frame.halfExtents = glm::abs(halfExtents);
+    frame.reach = glm::abs(frame.axes[0]) * frame.halfExtents.x + glm::abs(frame.axes[1]) * frame.halfExtents.y +
+                  glm::abs(frame.axes[2]) * frame.halfExtents.z;
+    return frame;
+}
+
 WorldShape WorldShape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents) {
+    return Box(center, BoxFrame::Of(rotation, halfExtents));
+}
+
+WorldShape WorldShape::Box(const glm::vec3& center, const BoxFrame& frame) {
     WorldShape shape;
     shape.kind = ShapeKind::Box;
     shape.center = center;
-    shape.axes = glm::mat3_cast(rotation);
-    shape.halfExtents = glm::abs(halfExtents);
-    const glm::vec3 reach = glm::abs(shape.axes[0]) * shape.halfExtents.x +
-                            glm::abs(shape.axes[1]) * shape.halfExtents.y +
-                            glm::abs(shape.axes[2]) * shape.halfExtents.z;
-    shape.bounds = {center - reach, center + reach};
+    shape.axes = frame.axes;
+    shape.halfExtents = frame.halfExtents;
+    shape.bounds = {center - frame.reach, center + frame.reach};
     return shape;
 }
 

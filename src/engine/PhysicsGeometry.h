@@ -31,6 +31,15 @@ WorldPose ComputeWorldPose(const GameObject& object);
 
 enum class ShapeKind : unsigned char { Box, Sphere };
 
+// What an oriented box's shape takes from its rotation and half extents, apart from where it stands.
+struct BoxFrame {
+    glm::mat3 axes{1.0f};  // unit columns
+    glm::vec3 halfExtents{0.0f};
+    glm::vec3 reach{0.0f};  // the half size of its bounds
+
+    static BoxFrame Of(const glm::quat& rotation, const glm::vec3& halfExtents);
+};
+
 // A collider's shape in world space: an oriented box (centre, unit axes, half extents) or a sphere.
 struct WorldShape {
     ShapeKind kind = ShapeKind::Box;
@@ -41,6 +50,7 @@ struct WorldShape {
     Bounds bounds;
 
     static WorldShape Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents);
+    static WorldShape Box(const glm::vec3& center, const BoxFrame& frame);
     static WorldShape Sphere(const glm::vec3& center, float radius);
     void Translate(const glm::vec3& offset) {
         center += offset;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/Log.h"
@@ -88,7 +89,8 @@ GameObject& Scene::Attach(std::unique_ptr<GameObject> tree, GameObject& parent) 
     parent._children.push_back(std::move(tree));
     object.SetSceneRecursive(this);
     object.GetTransform().MarkReparented();
-    _orderDirty = true;
+    // A fresh tree joins the lists at their next use; anything else that moves objects makes them again.
+    if (!_orderDirty) _attachedSinceOrder.emplace_back(object);
     return object;
 }
 
@@ -122,7 +124,9 @@ void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& objects
 }
 
 const std::vector<Component*>& Scene::OrderedComponents() {
+    if (!_orderDirty && !_attachedSinceOrder.empty()) InsertAttached();
     if (_orderDirty) {
+        _attachedSinceOrder.clear();
         _ordered.clear();
         CollectComponents(*_root, _ordered);
         _fixedUpdaters.clear();
@@ -136,6 +140,73 @@ const std::vector<Component*>& Scene::OrderedComponents() {
         _orderDirty = false;
     }
     return _ordered;
+}
+
+// Whether object comes before the tree at chain.back() in hierarchy order (depth first, parents before their
+// children, siblings in order), for an object outside that tree. chain runs from the scene root down to the
+// tree's root; indices holds each one's place among its siblings.
+bool Scene::ComesBefore(const GameObject& object, const std::vector<const GameObject*>& chain,
+                        const std::vector<std::size_t>& indices) {
+    const GameObject* child = nullptr;
+    for (const GameObject* o = &object; o; child = o, o = o->_parent) {
+        const auto it = std::find(chain.begin(), chain.end(), o);
+        if (it == chain.end()) continue;
+        if (!child) return true;  // an ancestor of the tree
+        const auto depth = static_cast<std::size_t>(it - chain.begin());
+        return depth + 1 < indices.size() && child->SiblingIndex() < indices[depth + 1];
+    }
+    return false;
+}
+
+void Scene::InsertAttached() {
+    const auto pending = std::move(_attachedSinceOrder);
+    _attachedSinceOrder.clear();
+    std::vector<GameObject*> roots;
+    for (const auto& ref : pending)
+        if (GameObject* object = ref.Get(); object && object->_scene == this) roots.push_back(object);
+    std::vector<const GameObject*> chain;
+    std::vector<std::size_t> indices;
+    std::vector<Component*> added;
+    for (GameObject* tree : roots) {
+        // A tree attached inside another one attached since comes with that one.
+        bool inside = false;
+        for (const GameObject* o = tree->_parent; o && !inside; o = o->_parent)
+            inside = std::find(roots.begin(), roots.end(), o) != roots.end();
+        if (inside) continue;
+        added.clear();
+        CollectComponents(*tree, added);
+        if (added.empty()) continue;
+        chain.clear();
+        for (const GameObject* o = tree; o; o = o->_parent) chain.push_back(o);
+        std::reverse(chain.begin(), chain.end());
+        indices.assign(chain.size(), 0);
+        for (std::size_t i = 1; i < chain.size(); ++i) indices[i] = chain[i]->SiblingIndex();
+        const auto insert = [&](std::vector<Component*>& list, std::optional<FrameCallback> callback) {
+            const auto at = std::partition_point(list.begin(), list.end(), [&](const Component* c) {
+                return ComesBefore(*c->_gameObject, chain, indices);
+            });
+            if (!callback) {
+                list.insert(at, added.begin(), added.end());
+                return;
+            }
+            std::vector<Component*> those;
+            for (Component* c : added)
+                if (c->HasFrameCallback(*callback)) those.push_back(c);
+            list.insert(at, those.begin(), those.end());
+        };
+        insert(_ordered, std::nullopt);
+        insert(_fixedUpdaters, FrameCallback::FixedUpdate);
+        insert(_updaters, FrameCallback::Update);
+        insert(_lateUpdaters, FrameCallback::LateUpdate);
+    }
+}
+
+void Scene::RemoveDestroyedFromOrder() {
+    const auto destroyed = [](const Component* c) { return c->_destroyed; };
+    std::erase_if(_ordered, destroyed);
+    std::erase_if(_fixedUpdaters, destroyed);
+    std::erase_if(_updaters, destroyed);
+    std::erase_if(_lateUpdaters, destroyed);
 }
 
 void Scene::RefreshLifecycle(Component& component) {
@@ -244,6 +315,8 @@ void Scene::DestroyAll(const std::vector<Ref<GameObject>>& objects) {
 }
 
 void Scene::DestroyRoots(bool keepSurvivors) {
+    // The lists are made again afterwards rather than cut down once per root.
+    _orderDirty = true;
     std::vector<Ref<GameObject>> roots;
     for (const auto& child : _root->Children())
         if (!keepSurvivors || !child->_dontDestroyOnLoad) roots.emplace_back(*child);
@@ -297,6 +370,8 @@ void Scene::DestroyNow(GameObject& object) {
     }
     for (Component* component : components) component->Kill();
     for (GameObject* o : objects) o->Kill();
+    // Before the subtree is freed: the lists are read by its components' flags.
+    if (!_orderDirty) RemoveDestroyedFromOrder();
 
     if (GameObject* parent = object._parent) {
         auto& siblings = parent->_children;
@@ -307,7 +382,6 @@ void Scene::DestroyNow(GameObject& object) {
             siblings.erase(it);
         }
     }
-    _orderDirty = true;
 }
 
 void Scene::ReloadNow() {

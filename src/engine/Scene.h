@@ -115,6 +115,13 @@ private:
     struct TimerEntry;
 
     const std::vector<Component*>& OrderedComponents();
+    // Puts the components of the trees attached since the order was made into the lists, each at its place in
+    // hierarchy order, instead of collecting the whole tree again.
+    void InsertAttached();
+    static bool ComesBefore(const GameObject& object, const std::vector<const GameObject*>& chain,
+                            const std::vector<std::size_t>& indices);
+    // Takes the destroyed components out of the lists, which keep their order.
+    void RemoveDestroyedFromOrder();
     // Puts a built tree last under parent, in this scene, without waking it.
     GameObject& Attach(std::unique_ptr<GameObject> tree, GameObject& parent);
     void RunStarts();
@@ -154,6 +161,8 @@ private:
     std::vector<Component*> _updaters;
     std::vector<Component*> _lateUpdaters;
     bool _orderDirty = true;
+    // Trees attached (instantiated) since the lists were last brought up to date; they join at the next pass.
+    std::vector<Ref<GameObject>> _attachedSinceOrder;
     bool _startsPending = false;  // some component was enabled and has not started
     std::vector<Ref<GameObject>> _pendingDestroys;
 

@@ -19,6 +19,7 @@ glm::vec3 Transform::Position() const {
 void Transform::SetLocalPosition(const glm::vec3& position) {
     if (position == _localPosition) return;
     _localPosition = position;
+    ++_localCount;
     MarkChanged();
 }
 
@@ -26,6 +27,7 @@ void Transform::SetLocalRotation(const glm::quat& rotation) {
     if (rotation == _localRotation) return;
     _localRotation = rotation;
     _inverseLocalRotation = glm::inverse(rotation);
+    ++_localCount;
     MarkChanged();
 }
 
@@ -33,6 +35,7 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     if (scale == _localScale) return;
     _localScale = scale;
     _unitScale = scale == glm::vec3(1.0f);
+    ++_localCount;
     MarkChanged();
 }
 
@@ -64,11 +67,20 @@ const WorldPose& Transform::ComposedPose() const {
     if (_composedCount == _changeCount) return _composed;
     if (const Transform* parent = Parent()) {
         const WorldPose& above = parent->ComposedPose();
-        _composed.position = above.position + above.rotation * (above.scale * _localPosition);
-        _composed.rotation = above.rotation * _localRotation;
-        _composed.scale = above.scale * _localScale;
+        // Below a parent that only moved, the rotation, the scale and the offset from its position stand.
+        if (_composedLocalCount != _localCount || !SameBits(_composedAbove, above.rotation) ||
+            !SameBits(_composedAboveScale, above.scale)) {
+            _composedAbove = above.rotation;
+            _composedAboveScale = above.scale;
+            _composedLocalCount = _localCount;
+            _composedOffset = above.rotation * (above.scale * _localPosition);
+            _composed.rotation = above.rotation * _localRotation;
+            _composed.scale = above.scale * _localScale;
+        }
+        _composed.position = above.position + _composedOffset;
     } else {
         _composed = {_localPosition, _localRotation, _localScale};
+        _composedLocalCount = ~std::uint64_t{0};
     }
     _composedCount = _changeCount;
     return _composed;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -19,6 +20,22 @@ struct WorldPose {
 
     glm::vec3 TransformPoint(const glm::vec3& local) const { return position + rotation * (scale * local); }
 };
+
+// Whether two values are the same to the bit, so that what was computed from one holds for the other (-0 and 0
+// differ, a NaN matches itself).
+inline bool SameBits(float a, float b) {
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+inline bool SameBits(const glm::vec3& a, const glm::vec3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+inline bool SameBits(const glm::quat& a, const glm::quat& b) {
+    return SameBits(a.w, b.w) && SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 
 // Told when a watched transform, or one above it, changes or is moved to another parent.
 class TransformWatcher {
@@ -110,6 +127,13 @@ private:
     std::uint64_t _hierarchyCount = 0;
     mutable WorldPose _composed;
     mutable std::uint64_t _composedCount = ~std::uint64_t{0};
+    // Raised by the local setters; with the parent's world rotation and scale it keys what the composed pose
+    // takes from them (the rotation, the scale and the offset from the parent's position).
+    std::uint64_t _localCount = 0;
+    mutable std::uint64_t _composedLocalCount = ~std::uint64_t{0};
+    mutable glm::quat _composedAbove{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _composedAboveScale{1.0f};
+    mutable glm::vec3 _composedOffset{0.0f};
     TransformWatcher* _watcher = nullptr;
     int _watchCount = 0;
 };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,56 @@ TEST(EngineFrameCallbacks, EveryOverriddenCallbackRunsAndComponentsWithoutStartS
     scene.Tick(0.02f);
     EXPECT_TRUE(added.IsStarted());
     EXPECT_THAT(calls, ElementsAre("fixed fixed", "late update", "sealed update", "added update", "late late"));
+    gCalls = nullptr;
+}
+
+// Trees instantiated anywhere (under an old object, under one just made, at the root) and destroyed keep the
+// passes in hierarchy order: the frame calls them as a walk of the tree finds them.
+TEST(EngineFrameCallbacks, InstantiatedAndDestroyedTreesKeepTheUpdatesInHierarchyOrder) {
+    std::vector<std::string> calls;
+    gCalls = &calls;
+    Scene scene;
+    scene.Load([](Scene& s) {
+        for (const char* name : {"a", "b", "c"}) {
+            auto& root = s.CreateObject(name);
+            root.AddComponent<Updater>();
+            s.CreateObject(std::string(name) + "1", &root).AddComponent<Updater>();
+        }
+    });
+    int made = 0;
+    const auto pair = [&made](const std::string& name) {
+        return ObjectTemplate(name, [name, &made] {
+            auto root = std::make_unique<GameObject>(name + std::to_string(made++));
+            root->AddComponent<Quiet>();
+            root->AddComponent<Updater>();
+            root->CreateChild(root->Name() + "-child").AddComponent<LateUpdater>();
+            return root;
+        });
+    };
+    // Objects on their way out still have this frame.
+    const auto expectTreeOrder = [&] {
+        std::vector<std::string> expected;
+        for (const Updater* u : scene.FindAll<Updater>(false)) expected.push_back(u->Name() + " update");
+        for (const LateUpdater* u : scene.FindAll<LateUpdater>(false)) expected.push_back(u->Name() + " late");
+        calls.clear();
+        scene.Tick(0.02f);
+        EXPECT_EQ(calls, expected);
+    };
+    expectTreeOrder();
+
+    scene.Instantiate(pair("under-a"), *scene.Find("a"));
+    GameObject& underB = scene.Instantiate(pair("under-b"), scene.Find("b1"), {0, 0, 0});
+    scene.Instantiate(pair("in-new"), underB);
+    scene.Instantiate(pair("root"), nullptr, {0, 0, 0});
+    expectTreeOrder();
+
+    scene.Destroy(*scene.Find("a1"));
+    scene.Destroy(underB);
+    scene.Instantiate(pair("under-c"), *scene.Find("c"));
+    expectTreeOrder();
+    scene.Instantiate(pair("under-a"), *scene.Find("a"));
+    expectTreeOrder();
+    EXPECT_EQ(scene.Find("b1")->Children().size(), 0u);
     gCalls = nullptr;
 }
 

@@ -179,6 +179,17 @@ TEST(EngineTransformChanges, CountsRiseBelowAnyChangeAndTheComposedPoseFollows) 
         [&] {
             t.SetPosition({0, 0, 9});
         },
+        // Its own turn and scale after its parent only moved.
+        [&] {
+            top.GetTransform().SetLocalPosition({4, 1, 0});
+            (void)t.ComposedPose();
+            t.SetLocalRotation(Turn(35, {1, 0, 0}));
+        },
+        [&] {
+            top.GetTransform().SetLocalPosition({4, 2, 0});
+            (void)t.ComposedPose();
+            t.SetLocalScale({2, 2, 2});
+        },
     };
     for (const auto& change : changes) {
         const auto before = t.ChangeCount();

@@ -1,6 +1,7 @@
 // The one table from keys to actions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -242,6 +243,44 @@ TEST(InputBindingsAssignTest, AFreeKeyBindsAndATakenOneSwapsOrIsRefused) {
     InputBindings bindings = InputBindings::Defaults();
     ASSERT_EQ(bindings.Assign(InputAction::FormButton1, "q").outcome, Outcome::Bound);
     EXPECT_EQ(bindings.Assign(InputAction::FormButton1, "q").outcome, Outcome::Unchanged);
+}
+
+// Readers keep what they made from the table while its revision stands, so every way of changing it raises the
+// revision and reading it never does.
+TEST(InputBindingsTest, EveryChangeRaisesTheRevisionAndReadingLeavesIt) {
+    const struct {
+        const char* what;
+        std::function<void(InputBindings&)> operation;
+        bool changes;
+    } cases[] = {
+        {"bind", [](InputBindings& b) { b.Bind("q", InputAction::FormButton1); }, true},
+        {"unbind", [](InputBindings& b) { b.Unbind(InputAction::Pause); }, true},
+        {"rebind", [](InputBindings& b) { b.Rebind(InputAction::FormButton2, "w"); }, true},
+        {"assign a free key", [](InputBindings& b) { b.Assign(InputAction::FormButton1, "q"); }, true},
+        {"assign by swapping", [](InputBindings& b) { b.Assign(InputAction::FormButton1, "2"); }, true},
+        {"replace by copy",
+         [](InputBindings& b) {
+             const InputBindings other = InputBindings::Defaults();
+             b = other;
+         },
+         true},
+        {"replace by move", [](InputBindings& b) { b = InputBindings::Defaults(); }, true},
+        {"read the keys",
+         [](InputBindings& b) {
+             (void)b.MainKey(InputAction::FormButton1);
+             (void)b.Triggers("1", InputAction::FormButton1);
+             (void)b.FirstClash();
+             (void)b.Clashes(InputAction::Confirm, "space");
+         },
+         false},
+        {"a refused assignment", [](InputBindings& b) { b.Assign(InputAction::FormButton1, "left shift"); }, false},
+    };
+    for (const auto& c : cases) {
+        InputBindings bindings = InputBindings::Defaults();
+        const auto before = bindings.Revision();
+        c.operation(bindings);
+        EXPECT_EQ(bindings.Revision() != before, c.changes) << c.what;
+    }
 }
 
 TEST(InputBindingsAssignTest, NoRunOfRebindingsLeavesAnActionWithoutAKey) {

@@ -192,5 +192,68 @@ TEST_F(EnginePhysicsStaticCache, EveryChangeThatTakesAStaticColliderAwayEndsItsP
     }
 }
 
+// The shapes of colliders on a body keep what they take from its rotation and scale while those stand: every
+// change to the piece, its size or centre, or the body's pose is still seen by the next step.
+TEST_F(EnginePhysicsStaticCache, EveryChangeToAColliderOnABodyIsSeenByTheNextStep) {
+    struct BodyChange {
+        const char* name;
+        std::function<void(GameObject& body, GameObject& piece, BoxCollider& box)> apply;
+    };
+    const BodyChange changes[] = {
+        {"body moved",
+         [](GameObject& body, GameObject&, BoxCollider&) {
+             body.GetTransform().SetPosition({0, 0, -5});
+         }},
+        {"body turned",
+         [](GameObject& body, GameObject&, BoxCollider&) {
+             body.GetTransform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)));
+         }},
+        {"piece moved",
+         [](GameObject&, GameObject& piece, BoxCollider&) {
+             piece.GetTransform().SetLocalPosition({-5, 0, 0});
+         }},
+        {"piece scaled",
+         [](GameObject&, GameObject& piece, BoxCollider&) {
+             piece.GetTransform().SetLocalScale({22, 1, 22});
+         }},
+        {"resized",
+         [](GameObject&, GameObject&, BoxCollider& box) {
+             box.SetSize({11, 1, 11});
+         }},
+        {"recentred",
+         [](GameObject&, GameObject&, BoxCollider& box) {
+             box.SetCenter({-5, 0, -5});
+         }},
+        {"re-enabled after moving while disabled",
+         [this](GameObject&, GameObject& piece, BoxCollider& box) {
+             box.SetEnabled(false);
+             Steps(1);
+             piece.GetTransform().SetLocalPosition({-5, 0, 0});
+             box.SetEnabled(true);
+         }},
+    };
+    for (const BodyChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        lines.clear();
+        World().ResetLayerCollisions();
+        GameObject& volume = Object("volume", {0, 0, 0});
+        AddBox(volume, {2, 2, 1}, true);
+        // The body's piece starts at (5, 0, 5), clear of the volume, and the body keeps moving a little.
+        GameObject& body = Object("probe", {5, 0, 0});
+        GameObject& piece = scene.CreateObject("piece", &body);
+        piece.GetTransform().SetLocalPosition({0, 0, 5});
+        BoxCollider& box = AddBox(piece, {0.5f, 0.5f, 0.5f});
+        AddBody(body, {0, 0.01f, 0});
+        Log(body);
+        Steps(2);
+        EXPECT_THAT(lines, IsEmpty());
+        change.apply(body, piece, box);
+        Steps(1);
+        EXPECT_THAT(lines, ElementsAre("probe enter volume"));
+        for (const auto& root : scene.RootObjects()) scene.Destroy(*root);
+        scene.Tick(0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace Quillo::Engine::Testing

@@ -89,6 +89,9 @@ TEST_F(GameplayHudHelpTest, KeyHintsShowAfterAKeyPressAndHideAfterATouchAndTheCu
     }
     const auto* key = buttons[2]->GetGameObject().FindChild("Key")->GetComponent<Engine::Ui::Text>();
     EXPECT_EQ(key->GetText(), "E") << "the live table's key";
+    runner.KeyBindings() = Engine::InputBindings::Defaults();
+    runner.Tick();
+    EXPECT_EQ(key->GetText(), "3") << "a table put back whole";
 
     // A touch on the first button: its form is framed, and the key hints go.
     auto* canvas = runner.GetScene().FindAll<Engine::Ui::Canvas>().front();

@@ -21,6 +21,7 @@ const std::string Empty;
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _targets.clear();
+    _bound.clear();
     Restart();
 }
 
@@ -262,9 +263,37 @@ GameObject* Animator::Resolve(const std::string& path) {
     return object;
 }
 
+Animator::BoundState& Animator::Bind(const AnimatorState& state) {
+    for (BoundState& bound : _bound)
+        if (bound.state == &state) return bound;
+    _bound.push_back({&state, std::vector<BoundTrack>(state.clip.tracks.size())});
+    return _bound.back();
+}
+
+template <class T>
+T* Animator::Part(BoundTrack& track, GameObject& target) {
+    if (Component* part = track.part.Get()) return static_cast<T*>(part);
+    T* found = target.GetComponent<T>();
+    track.part = found;
+    return found;
+}
+
 void Animator::Apply(const AnimatorState& state, float time) {
-    for (const AnimationTrack& track : state.clip.tracks) {
-        GameObject* target = Resolve(track.path);
+    // Tracks are bound by index: the state's tracks never change while the controller is held. What a track sets
+    // may call back into this animator (switching objects on), so the binding is looked up again for each track,
+    // and a track whose binding went (a new controller) is resolved as if unbound.
+    const auto index = static_cast<std::size_t>(&Bind(state) - _bound.data());
+    BoundTrack unbound;
+    for (std::size_t i = 0; i < state.clip.tracks.size(); ++i) {
+        const AnimationTrack& track = state.clip.tracks[i];
+        const bool bound = index < _bound.size() && _bound[index].state == &state;
+        BoundTrack& binding = bound ? _bound[index].tracks[i] : (unbound = {});
+        GameObject* target = binding.object.Get();
+        if (!target) {
+            target = Resolve(track.path);
+            binding.object = target;
+            binding.part = nullptr;
+        }
         if (!target || track.keys.empty()) continue;
         const glm::vec4 v = track.Sample(time);
         Transform& transform = target->GetTransform();
@@ -273,20 +302,20 @@ void Animator::Apply(const AnimatorState& state, float time) {
             case TrackProperty::LocalRotation: transform.SetLocalRotation(glm::quat(glm::radians(glm::vec3(v)))); break;
             case TrackProperty::LocalScale: transform.SetLocalScale(glm::vec3(v)); break;
             case TrackProperty::GraphicColor:
-                if (auto* graphic = target->GetComponent<Ui::Graphic>()) graphic->SetColor(v);
+                if (auto* graphic = Part<Ui::Graphic>(binding, *target)) graphic->SetColor(v);
                 break;
             case TrackProperty::GraphicAlpha:
-                if (auto* graphic = target->GetComponent<Ui::Graphic>()) graphic->SetAlpha(v.x);
+                if (auto* graphic = Part<Ui::Graphic>(binding, *target)) graphic->SetAlpha(v.x);
                 break;
             case TrackProperty::GroupAlpha:
-                if (auto* group = target->GetComponent<Ui::CanvasGroup>()) group->SetAlpha(v.x);
+                if (auto* group = Part<Ui::CanvasGroup>(binding, *target)) group->SetAlpha(v.x);
                 break;
             case TrackProperty::MaterialFloat:
-                if (auto* renderer = target->GetComponent<MeshRenderer>())
+                if (auto* renderer = Part<MeshRenderer>(binding, *target))
                     renderer->GetMaterial().SetFloat(track.parameter, v.x);
                 break;
             case TrackProperty::MaterialColor:
-                if (auto* renderer = target->GetComponent<MeshRenderer>())
+                if (auto* renderer = Part<MeshRenderer>(binding, *target))
                     renderer->GetMaterial().SetColor(track.parameter, v);
                 break;
             case TrackProperty::Active:

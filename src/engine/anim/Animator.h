@@ -65,6 +65,16 @@ protected:
     void OnDisable() override;
 
 private:
+    // Each applied state's tracks with the object and the component they write, found on the state's first
+    // application rather than by name on every frame; found again once the object or component is gone.
+    struct BoundTrack {
+        Ref<GameObject> object;
+        Ref<Component> part;
+    };
+    struct BoundState {
+        const AnimatorState* state = nullptr;
+        std::vector<BoundTrack> tracks;
+    };
     struct LayerState {
         int state = 0;
         float time = 0.0f;
@@ -79,6 +89,9 @@ private:
     void Apply(const AnimatorState& state, float time);
     void Fire(const AnimatorState& state, float from, float to, bool includeFrom);
     GameObject* Resolve(const std::string& path);
+    BoundState& Bind(const AnimatorState& state);
+    template <class T>
+    static T* Part(BoundTrack& track, GameObject& target);
     std::optional<int> Parameter(const std::string& name, ParameterType type) const;
 
     std::shared_ptr<const AnimatorController> _controller;
@@ -86,6 +99,7 @@ private:
     std::vector<LayerState> _layers;
     std::map<std::string, std::function<void()>> _events;
     std::map<std::string, Ref<GameObject>> _targets;
+    std::vector<BoundState> _bound;
     EventToken _phaseToken;
     float _speed = 1.0f;
 };

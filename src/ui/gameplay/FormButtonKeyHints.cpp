@@ -39,9 +39,9 @@ void FormButtonKeyHints::LateUpdate() {
         if (!button) continue;
         Hint& cached = _hints[i];
         if (cached.button != button || !cached.object) {
+            cached = {};
             cached.button = button;
             cached.object = button->GetGameObject().FindChild(FormButtonParts::KeyHint);
-            cached.text = nullptr;
             if (Engine::GameObject* found = cached.object.Get())
                 if (const auto texts = found->GetComponentsInChildren<Engine::Ui::Text>(true); !texts.empty())
                     cached.text = texts.front();
@@ -53,12 +53,19 @@ void FormButtonKeyHints::LateUpdate() {
             hint->SetActive(false);
             continue;
         }
-        const auto action =
-            static_cast<Engine::InputAction>(static_cast<int>(Engine::InputAction::FormButton1) + static_cast<int>(i));
-        const auto key = i < 4 ? keys.MainKey(action) : std::nullopt;
-        hint->SetActive(key.has_value());
-        if (!key) continue;
-        if (Engine::Ui::Text* text = cached.text.Get()) text->SetText(KeyCaption(*key));
+        const bool stale = !cached.captionKnown || cached.keys != &keys || cached.keysRevision != keys.Revision();
+        if (stale) {
+            const auto action = static_cast<Engine::InputAction>(static_cast<int>(Engine::InputAction::FormButton1) +
+                                                                 static_cast<int>(i));
+            const auto key = i < 4 ? keys.MainKey(action) : std::nullopt;
+            cached.caption = key ? std::optional<std::string>(KeyCaption(*key)) : std::nullopt;
+            cached.keys = &keys;
+            cached.keysRevision = keys.Revision();
+        }
+        hint->SetActive(cached.caption.has_value());
+        if (stale && cached.caption)
+            if (Engine::Ui::Text* text = cached.text.Get()) text->SetText(*cached.caption);
+        cached.captionKnown = true;
     }
 }
 

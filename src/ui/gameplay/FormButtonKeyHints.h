@@ -2,6 +2,8 @@
 // until the next touch or click.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,11 +34,16 @@ protected:
     void LateUpdate() override;
 
 private:
-    // A button's hint object and its caption's text, found once per button rather than on every frame.
+    // A button's hint object and its caption's text, found once per button rather than on every frame, and the
+    // caption read from the key table, read again only when the table changes.
     struct Hint {
         const Engine::Component* button = nullptr;
         Engine::Ref<Engine::GameObject> object;
         Engine::Ref<Engine::Ui::Text> text;
+        const Engine::InputBindings* keys = nullptr;
+        std::uint64_t keysRevision = 0;
+        bool captionKnown = false;
+        std::optional<std::string> caption;
     };
 
     Settings _settings;

@@ -94,6 +94,19 @@ TEST_F(AnimatorFixture, ATriggerChangesTheStateAtTheNextAnimationPhaseAndIsConsu
     EXPECT_EQ(animator->CurrentStateName(), "Rest");
 }
 
+// A track keeps the object it found by its path while that lives; one made again under the same name is found.
+TEST_F(AnimatorFixture, ATrackFindsItsObjectAgainOnceTheOneItMovedIsGone) {
+    animator->SetTrigger("go");
+    Frames(10);
+    const float moved = arm->GetTransform().LocalPosition().x;
+    EXPECT_GT(moved, 0.0f);
+    scene.Destroy(*arm);
+    Frames(1);
+    GameObject& again = scene.Find("Rig")->CreateChild("Arm");
+    Frames(1);
+    EXPECT_GT(again.GetTransform().LocalPosition().x, moved) << "the new arm plays on from where the state is";
+}
+
 TEST_F(AnimatorFixture, TheExitTimeTransitionWaitsForTheWholeLength) {
     animator->SetTrigger("go");
     Frames(1);
