@@ -249,18 +249,23 @@ const char* const UiVertex =
     "  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);\n"
     "}\n";
 
+// Built once per kind of command (UI_MODE 0 plain colour, 1 RGBA texture, 2 alpha texture in the red channel,
+// 3 grey and alpha in red and green), so no fragment tests a mode and a plain quad reads no texture.
 const char* const UiFragment =
     "uniform sampler2D uTexture;\n"
-    "uniform int uMode;\n"  // 0 plain colour, 1 RGBA texture, 2 alpha texture (red channel), 3 grey and alpha
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
     "out vec4 fragColor;\n"
     "void main() {\n"
-    "  vec4 color = vColor;\n"
-    "  if (uMode == 1) color *= texture(uTexture, vUv);\n"
-    "  if (uMode == 2) color.a *= texture(uTexture, vUv).r;\n"
-    "  if (uMode == 3) color *= texture(uTexture, vUv).rrrg;\n"
-    "  fragColor = color;\n"
+    "#if UI_MODE == 1\n"
+    "  fragColor = vColor * texture(uTexture, vUv);\n"
+    "#elif UI_MODE == 2\n"
+    "  fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);\n"
+    "#elif UI_MODE == 3\n"
+    "  fragColor = vColor * texture(uTexture, vUv).rrrg;\n"
+    "#else\n"
+    "  fragColor = vColor;\n"
+    "#endif\n"
     "}\n";
 
 // A strip over the screen whose corners come from the vertex index: (-1,-1), (1,-1), (-1,1), (1,1).

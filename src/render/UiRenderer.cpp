@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "render/ShaderSources.h"
 
@@ -32,7 +33,7 @@ bool GreyAndAlpha(const std::shared_ptr<const Engine::Texture>& texture) {
 }  // namespace
 
 UiRenderer::UiRenderer(const GlFunctions& gl, bool gles, TextureCache& textures)
-    : _gl(gl), _textures(textures), _program(gl, gles, ShaderSources::UiVertex, ShaderSources::UiFragment) {
+    : _gl(gl), _gles(gles), _textures(textures) {
     using Engine::Ui::UiVertex;
     _gl.GenVertexArrays(1, &_vao);
     _gl.GenBuffers(2, _buffers);
@@ -75,16 +76,63 @@ const std::vector<Engine::Ui::UiVertex>& UiRenderer::MapAtlasRegions(const Engin
     return _mapped;
 }
 
+void UiRenderer::UseProgram(int mode, int width, int height) {
+    auto& program = _programs.at(static_cast<std::size_t>(mode));
+    if (!program)
+        program.emplace(_gl, _gles, ShaderSources::UiVertex, ShaderSources::UiFragment,
+                        std::vector<std::string>{"UI_MODE " + std::to_string(mode)});
+    program->Use();
+    program->Set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+    program->Set("uTexture", 0);
+}
+
+void UiRenderer::SetBlending(bool on) {
+    if (_blending == on) return;
+    if (on)
+        _gl.Enable(GL_BLEND);
+    else
+        _gl.Disable(GL_BLEND);
+    _blending = on;
+}
+
+void UiRenderer::DrawRange(std::uint32_t first, std::uint32_t count) {
+    _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     BufferOffset(static_cast<std::uintptr_t>(first) * 4u));
+}
+
+int UiRenderer::DrawPlainRuns(const Engine::Ui::UiDrawList& list, std::uint32_t first, std::uint32_t count) {
+    const auto opaque = [&list](std::uint32_t at) {
+        for (std::uint32_t i = at; i < at + 3; ++i) {
+            const std::uint32_t index = list.indices[i];
+            if (index >= list.vertices.size() || list.vertices[index].color.w < 1.0f) return false;
+        }
+        return true;
+    };
+    int draws = 0;
+    const std::uint32_t end = first + count;
+    std::uint32_t runStart = first;
+    bool runOpaque = count >= 3 && opaque(first);
+    for (std::uint32_t at = first + 3; at + 3 <= end; at += 3) {
+        const bool next = opaque(at);
+        if (next == runOpaque) continue;
+        SetBlending(!runOpaque);
+        DrawRange(runStart, at - runStart);
+        ++draws;
+        runStart = at;
+        runOpaque = next;
+    }
+    SetBlending(!runOpaque);
+    DrawRange(runStart, end - runStart);
+    return draws + 1;
+}
+
 int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height) {
     if (list.commands.empty() || list.vertices.empty() || list.indices.empty()) return 0;
     _gl.Viewport(0, 0, width, height);
     _gl.Disable(GL_DEPTH_TEST);
     _gl.Disable(GL_CULL_FACE);
-    _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    _program.Set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-    _program.Set("uTexture", 0);
+    _blending.reset();
     _gl.BindVertexArray(_vao);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     const auto& vertices = MapAtlasRegions(list);
@@ -106,7 +154,8 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
         const GLuint texture = _textures.Get(command.texture);
         // A picture whose atlas is not made yet is left out, not drawn as a plain rectangle.
         if (texture == 0 && command.texture && command.texture->atlas) continue;
-        _program.Set("uMode", texture == 0 ? 0 : (command.alphaTexture ? 2 : (GreyAndAlpha(command.texture) ? 3 : 1)));
+        const int mode = texture == 0 ? 0 : (command.alphaTexture ? 2 : (GreyAndAlpha(command.texture) ? 3 : 1));
+        UseProgram(mode, width, height);
         if (boundTexture != texture) {
             _gl.BindTexture(GL_TEXTURE_2D, texture);
             boundTexture = texture;
@@ -121,12 +170,17 @@ int UiRenderer::Render(const Engine::Ui::UiDrawList& list, int width, int height
             }
             scissor = clip;
         }
-        _gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                         BufferOffset(static_cast<std::uintptr_t>(command.firstIndex) * 4u));
-        ++draws;
+        if (mode == 0) {
+            draws += DrawPlainRuns(list, command.firstIndex, count);
+        } else {
+            SetBlending(true);
+            DrawRange(command.firstIndex, count);
+            ++draws;
+        }
     }
     _gl.Disable(GL_SCISSOR_TEST);
     _gl.Disable(GL_BLEND);
+    _blending.reset();
     _gl.BindVertexArray(0);
     return draws;
 }

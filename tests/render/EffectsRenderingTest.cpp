@@ -75,6 +75,48 @@ TEST_F(EffectsRenderingTest, ParticlesAddTheirColourAndTrailsStretchBehindThem) 
     EXPECT_LT(PixelAt(glm::vec3(-1.5f, 1.0f, 0)).DistanceTo(Sky), 0.03f);
 }
 
+// Particles that cannot show are left out of the draw, but the test is on the whole quad: one just beyond the edge
+// whose trail reaches into the view still draws its streak.
+TEST_F(EffectsRenderingTest, ParticlesOutOfViewAreNotDrawnButATrailReachingInIs) {
+    BuildStage(Sky, Sky, -6.0f);
+    Render();
+    const int empty = _view->World().LastDrawCount();
+    Engine::ParticleSystem::Settings settings;
+    settings.emissionRate = 1.0f;
+    settings.startSpeed = 0.0f;
+    settings.startSize = 0.2f;
+    settings.startLifetime = 100.0f;
+    for (const glm::vec3 at : {glm::vec3(40.0f, 0, 0), glm::vec3(0, 0, -20.0f), glm::vec3(0, -30.0f, 5.0f)}) {
+        auto& hidden = _scene.CreateObject("Hidden");
+        hidden.GetTransform().SetPosition(at);
+        auto& system = hidden.AddComponent<Engine::ParticleSystem>(settings);
+        system.Play();
+        system.Simulate(1.0f);
+        ASSERT_EQ(system.Particles().size(), 1u);
+    }
+    Render();
+    EXPECT_EQ(_view->World().LastDrawCount(), empty) << "no particle is in view, so none is drawn";
+
+    // The view's right edge at z = 0 is at x = 6 tan 30 = 3.46; the particle is 0.24 beyond it, its trail 1.0 long.
+    auto& trailObject = _scene.CreateObject("Trails");
+    trailObject.GetTransform().SetPosition({3.6f, 0.0f, 0.0f});
+    settings.startSpeed = 10.0f;
+    settings.spread = 0.0f;
+    settings.direction = {1.0f, 0.0f, 0.0f};
+    settings.startSize = 0.05f;
+    auto& trails = trailObject.AddComponent<Engine::ParticleSystem>(settings);
+    trails.SetTrailLifetime(0.1f);
+    auto trailMaterial = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Trail);
+    trailMaterial->SetColor(Engine::ParticleSystem::ColorParameterName, {1.0f, 0.0f, 0.0f, 1.0f});
+    trails.SetTrailMaterial(trailMaterial);
+    trails.Play();
+    trails.Simulate(1.0f);
+    trails.Simulate(0.01f);
+    Render();
+    EXPECT_EQ(_view->World().LastDrawCount(), empty + 1);
+    EXPECT_GT(PixelAt(glm::vec3(3.2f, 0, 0)).r, 0.3f);
+}
+
 TEST_F(EffectsRenderingTest, AWallsNearMissRingAndStandingParticlesShowInThePalettesColours) {
     BuildStage(Sky, Sky, -12.0f);
     _scene.Load({});  // a loaded scene updates its components every frame

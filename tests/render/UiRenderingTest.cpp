@@ -145,6 +145,42 @@ TEST_F(UiRenderingTest, EachCommandIsClippedToItsOwnRectangleOrNotAtAll) {
     }
 }
 
+// Opaque plain quads are drawn without blending and translucent ones with it, but one command's quads still land
+// in their order: a translucent quad over an opaque one mixes with it, an opaque one after them covers both, and a
+// clear one leaves what is under it.
+TEST_F(UiRenderingTest, OpaqueAndTranslucentQuadsOfOneCommandKeepTheirOrderAndColours) {
+    const glm::vec4 sky{0.0f, 0.0f, 1.0f, 1.0f};
+    BuildStage(sky, sky);
+    Engine::Ui::UiDrawList list;
+    AddQuad(list, {0, 0}, {512, 256}, {1, 0, 0, 1});
+    AddQuad(list, {0, 0}, {512, 512}, {0, 1, 0, 0.5f});
+    AddQuad(list, {256, 0}, {256, 128}, {1, 1, 1, 1});
+    AddQuad(list, {256, 0}, {256, 512}, {0, 0, 0, 0});
+    list.commands.push_back({nullptr, false, {}, 0, 24});
+    // A texture after the plain quads, and a plain opaque quad after the texture.
+    auto white = std::make_shared<Engine::Texture>();
+    white->width = white->height = 1;
+    white->rgba = {255, 255, 255, 128};
+    white->version = 1;
+    AddQuad(list, {0, 384}, {128, 128}, {1, 1, 1, 1});
+    list.commands.push_back({white, false, {}, 24, 6});
+    AddQuad(list, {0, 448}, {64, 64}, {1, 0, 1, 1});
+    list.commands.push_back({nullptr, false, {}, 30, 6});
+    _view->SetUiSource([&list](Engine::Scene&) { return &list; });
+    Render();
+
+    const struct {
+        glm::ivec2 at;
+        glm::vec4 color;
+    } expected[] = {{{100, 200}, {0.5f, 0.5f, 0, 1}},       // red under half green
+                    {{100, 300}, {0, 0.5f, 0.5f, 1}},       // sky under half green
+                    {{400, 64}, {1, 1, 1, 1}},              // white over both, under the clear quad
+                    {{400, 200}, {0.5f, 0.5f, 0, 1}},       // the clear quad leaves red and green
+                    {{100, 400}, {0.5f, 0.75f, 0.75f, 1}},  // half white over sky under half green
+                    {{32, 480}, {1, 0, 1, 1}}};
+    for (const auto& [at, color] : expected) EXPECT_LT(PixelAt(at).DistanceTo(color), 0.03f) << at.x << "," << at.y;
+}
+
 }  // namespace
 }  // namespace Quillo::Render::Testing
 

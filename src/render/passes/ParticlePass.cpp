@@ -1,6 +1,7 @@
 #include "render/passes/ParticlePass.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -15,13 +16,32 @@ namespace Quillo::Render {
 
 namespace {
 
+// The view's six clip planes (left, right, bottom, top, near, far) as world-space planes with unit normals
+// pointing inwards: a point is inside when dot(plane.xyz, point) + plane.w >= 0.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
+    const glm::mat4 m = glm::transpose(viewProjection);
+    std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (auto& plane : planes) {
+        const float length = glm::length(glm::vec3(plane));
+        if (length > 0.0f) plane /= length;
+    }
+    return planes;
+}
+
+// Whether a sphere lies wholly outside one of the planes, so nothing of it reaches the view.
+bool OutsideView(const std::array<glm::vec4, 6>& planes, const glm::vec3& center, float radius) {
+    return std::any_of(planes.begin(), planes.end(),
+                       [&](const glm::vec4& plane) { return glm::dot(glm::vec3(plane), center) + plane.w < -radius; });
+}
+
 glm::vec4 ColorOf(const Engine::Material* material, const glm::vec4& fallback) {
     return material ? material->GetColor(Engine::ParticleSystem::ColorParameterName).value_or(fallback) : fallback;
 }
 
 }  // namespace
 
-void ParticlePass::CollectInstances(Engine::Scene& scene) {
+void ParticlePass::CollectInstances(Engine::Scene& scene, const glm::mat4& viewProjection) {
+    const auto planes = FrustumPlanes(viewProjection);
     std::vector<ParticleInstance>& instances = _instances;
     instances.clear();
     _systems.clear();
@@ -35,10 +55,15 @@ void ParticlePass::CollectInstances(Engine::Scene& scene) {
         for (const auto& particle : system->Particles()) {
             const float share = particle.lifetime > 0.0f ? particle.age / particle.lifetime : 1.0f;
             const float length = trail * glm::length(particle.velocity);
-            instances.push_back({particle.position,
-                                 particle.velocity,
-                                 (trail > 0.0f ? trailColor : color) * particle.color,
-                                 {particle.size, std::clamp(share, 0.0f, 1.0f), length}});
+            const glm::vec4 tint = (trail > 0.0f ? trailColor : color) * particle.color;
+            // Added on top, a particle faded out or of no colour changes no pixel; one whose quad (a square of
+            // half-size `size`, a trail reaching `length` further back) lies beyond the view covers none. Both
+            // would only cost vertex work and binning.
+            const float fade = tint.w * (1.0f - std::clamp(share, 0.0f, 1.0f));
+            if (fade <= 0.0f || glm::vec3(tint) == glm::vec3(0.0f)) continue;
+            if (OutsideView(planes, particle.position, particle.size * 1.5f + length)) continue;
+            instances.push_back(
+                {particle.position, particle.velocity, tint, {particle.size, std::clamp(share, 0.0f, 1.0f), length}});
         }
     }
 }
@@ -78,7 +103,7 @@ ParticlePass::~ParticlePass() {
 }
 
 int ParticlePass::Draw(Engine::Scene& scene, const FrameState& frame) {
-    CollectInstances(scene);
+    CollectInstances(scene, frame.viewProjection);
     const std::vector<ParticleInstance>& instances = _instances;
     if (instances.empty()) return 0;
     _gl.Enable(GL_BLEND);

@@ -35,8 +35,9 @@ private:
         glm::vec4 color;
         glm::vec3 params;
     };
-    // Fills _instances from every active system; the buffer keeps its capacity from frame to frame.
-    void CollectInstances(Engine::Scene& scene);
+    // Fills _instances from every active system with the particles that can show in the view; the buffer keeps its
+    // capacity from frame to frame.
+    void CollectInstances(Engine::Scene& scene, const glm::mat4& viewProjection);
 
     const GlFunctions& _gl;
     // Kept from frame to frame with their capacity, like the instances.
