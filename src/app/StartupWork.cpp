@@ -3,20 +3,13 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/Threads.h"
+
 namespace Quillo::App {
-namespace {
-
-// A WebAssembly build without threads does the work on the caller's thread, in the same order.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool ThreadsAvailable = false;
-#else
-constexpr bool ThreadsAvailable = true;
-#endif
-
-}  // namespace
 
 StartupWork::StartupWork(std::function<void()> work) : _work(std::move(work)) {
-    if (ThreadsAvailable) {
+    // Without threads the work is done on the caller's thread, in the same order.
+    if (Engine::ThreadsAvailable) {
         try {
             _thread = std::thread([this] { Run(); });
             return;

@@ -5,17 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/Threads.h"
+
 namespace Quillo::Engine {
-namespace {
-
-// A WebAssembly build without threads has no thread to start: it writes on the caller's thread from the outset.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool ThreadsAvailable = false;
-#else
-constexpr bool ThreadsAvailable = true;
-#endif
-
-}  // namespace
 
 BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path path, WriteFunction write)
     : _path(std::move(path)), _write(std::move(write)) {}
@@ -32,6 +24,7 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 void BackgroundFileWriter::Submit(std::string text, std::uint64_t generation) {
     {
         std::unique_lock lock(_mutex);
+        // Without threads the writer writes on the caller's thread from the outset.
         if (!_thread.joinable() && ThreadsAvailable) {
             try {
                 _thread = std::thread([this] { Run(); });

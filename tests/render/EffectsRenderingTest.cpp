@@ -14,6 +14,24 @@ const glm::vec4 Sky{0.0f, 0.0f, 0.3f, 1.0f};
 
 using EffectsRenderingTest = RenderFixture;
 
+// One red particle flying along +x from `at` with a trail, simulated to 0.01 s after a 1 s warm-up.
+void AddTrailEmitter(Engine::Scene& scene, const glm::vec3& at, Engine::ParticleSystem::Settings settings) {
+    auto& trailObject = scene.CreateObject("Trails");
+    trailObject.GetTransform().SetPosition(at);
+    settings.startSpeed = 10.0f;
+    settings.spread = 0.0f;
+    settings.direction = {1.0f, 0.0f, 0.0f};
+    settings.startSize = 0.05f;
+    auto& trails = trailObject.AddComponent<Engine::ParticleSystem>(settings);
+    trails.SetTrailLifetime(0.1f);
+    auto trailMaterial = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Trail);
+    trailMaterial->SetColor(Engine::ParticleSystem::ColorParameterName, {1.0f, 0.0f, 0.0f, 1.0f});
+    trails.SetTrailMaterial(trailMaterial);
+    trails.Play();
+    trails.Simulate(1.0f);
+    trails.Simulate(0.01f);
+}
+
 TEST_F(EffectsRenderingTest, TheRingIsDrawnAtItsSizeInItsImpulseColour) {
     BuildStage(Sky, Sky, -9.0f);
     auto& object = _scene.CreateObject("Ring");
@@ -56,20 +74,7 @@ TEST_F(EffectsRenderingTest, ParticlesAddTheirColourAndTrailsStretchBehindThem) 
     EXPECT_LT(PixelAt(glm::vec3(0, 1.0f, 0)).DistanceTo(Sky), 0.03f);
 
     // A moving particle with a trail material leaves a streak behind it.
-    auto& trailObject = _scene.CreateObject("Trails");
-    trailObject.GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
-    settings.startSpeed = 10.0f;
-    settings.spread = 0.0f;
-    settings.direction = {1.0f, 0.0f, 0.0f};
-    settings.startSize = 0.05f;
-    auto& trails = trailObject.AddComponent<Engine::ParticleSystem>(settings);
-    trails.SetTrailLifetime(0.1f);
-    auto trailMaterial = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Trail);
-    trailMaterial->SetColor(Engine::ParticleSystem::ColorParameterName, {1.0f, 0.0f, 0.0f, 1.0f});
-    trails.SetTrailMaterial(trailMaterial);
-    trails.Play();
-    trails.Simulate(1.0f);
-    trails.Simulate(0.01f);  // the particle is 0.1 ahead of where it was born, its trail 1.0 long
+    AddTrailEmitter(_scene, {0.0f, 1.0f, 0.0f}, settings);  // the particle 0.1 ahead of its birth, its trail 1.0 long
     Render();
     EXPECT_GT(PixelAt(glm::vec3(-0.4f, 1.0f, 0)).r, 0.3f);
     EXPECT_LT(PixelAt(glm::vec3(-1.5f, 1.0f, 0)).DistanceTo(Sky), 0.03f);
@@ -98,20 +103,7 @@ TEST_F(EffectsRenderingTest, ParticlesOutOfViewAreNotDrawnButATrailReachingInIs)
     EXPECT_EQ(_view->World().LastDrawCount(), empty) << "no particle is in view, so none is drawn";
 
     // The view's right edge at z = 0 is at x = 6 tan 30 = 3.46; the particle is 0.24 beyond it, its trail 1.0 long.
-    auto& trailObject = _scene.CreateObject("Trails");
-    trailObject.GetTransform().SetPosition({3.6f, 0.0f, 0.0f});
-    settings.startSpeed = 10.0f;
-    settings.spread = 0.0f;
-    settings.direction = {1.0f, 0.0f, 0.0f};
-    settings.startSize = 0.05f;
-    auto& trails = trailObject.AddComponent<Engine::ParticleSystem>(settings);
-    trails.SetTrailLifetime(0.1f);
-    auto trailMaterial = std::make_shared<Engine::Material>(Engine::RenderContract::ShaderKind::Trail);
-    trailMaterial->SetColor(Engine::ParticleSystem::ColorParameterName, {1.0f, 0.0f, 0.0f, 1.0f});
-    trails.SetTrailMaterial(trailMaterial);
-    trails.Play();
-    trails.Simulate(1.0f);
-    trails.Simulate(0.01f);
+    AddTrailEmitter(_scene, {3.6f, 0.0f, 0.0f}, settings);
     Render();
     EXPECT_EQ(_view->World().LastDrawCount(), empty + 1);
     EXPECT_GT(PixelAt(glm::vec3(3.2f, 0, 0)).r, 0.3f);
